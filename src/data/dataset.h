@@ -1,0 +1,89 @@
+#pragma once
+// DataSet: the record of the worksheet being worked on. Fields keep their names, kinds and fixed
+// bounds for the whole run; every access is bounds-checked and an index outside fails with 9
+// (subscript out of range). Indexes given as values are first converted by rule 6 (toIndex).
+// Nothing ever clears the record; a load overwrites only what it reads.
+// RawCell(n, k) and DataValue(n, k): sheet row n + 1, column k + 2 (n 0..500, k 0..5).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/value.h"
+
+namespace hk {
+
+inline constexpr int kSeriesCount = 6;    // series 0..5, columns B..G
+inline constexpr int kLastRow = 500;      // rows 0..500 of RawCell and DataValue
+inline constexpr int kLastStepSlot = 12;  // StepTable(0..12)
+
+// A fixed array of values indexed 0..last.
+class ValueArray {
+public:
+  explicit ValueArray(int last);
+  Value& operator()(int i);
+  const Value& operator()(int i) const;
+  Value& operator()(const Value& i) { return (*this)(toIndex(i)); }
+  const Value& operator()(const Value& i) const { return (*this)(toIndex(i)); }
+  int last() const { return static_cast<int>(items_.size()) - 1; }
+
+private:
+  std::vector<Value> items_;
+};
+
+// A fixed grid of values indexed (0..500, 0..5).
+class ValueGrid {
+public:
+  ValueGrid();
+  Value& operator()(int n, int k);
+  const Value& operator()(int n, int k) const;
+
+private:
+  std::vector<Value> items_;
+};
+
+// StepTable: 16-bit integers indexed 0..12.
+class StepArray {
+public:
+  std::int16_t& operator()(int i);
+  std::int16_t operator()(int i) const;
+
+private:
+  std::array<std::int16_t, kLastStepSlot + 1> items_{};
+};
+
+struct DataSet {
+  ValueGrid RawCell;
+  Value Title;
+  Value Unit;
+  ValueArray SeriesName{kSeriesCount - 1};
+  std::u16string SheetName;
+  ValueGrid DataValue;
+  Value SortSwap;
+  Value AxisBottom;
+  Value AxisTop;
+  ValueArray MinValue{kSeriesCount - 1};
+  ValueArray FirstQuartile{kSeriesCount - 1};
+  ValueArray Median{kSeriesCount - 1};
+  ValueArray ThirdQuartile{kSeriesCount - 1};
+  ValueArray MaxValue{kSeriesCount - 1};
+  ValueArray DataCount{kSeriesCount - 1};
+  ValueArray HalfCount{kSeriesCount - 1};
+  Value StepIndex;
+  StepArray StepTable;
+
+  // Series k takes part only when its name is not the empty text (rule 1).
+  bool isNamed(int k) const { return !equalsEmptyText(SeriesName(k)); }
+};
+
+// What the window does to the record at start-up: SheetName "サンプル" and
+// StepTable(1..12) = 1, 2, 3, 4, 5, 10, 20, 50, 100, 1000, 5000, 10000.
+void startUpRecord(DataSet& d);
+
+// The six worksheet names, index 0 "サンプル" to 5 "データ５" (full-width digits).
+inline constexpr int kWorksheetCount = 6;
+std::u16string_view worksheetName(int index);
+
+}  // namespace hk

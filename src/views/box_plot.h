@@ -1,0 +1,16 @@
+#pragma once
+// DrawBoxPlot: the box plot on Picture3 (the work of ③, after ScaleAxis). Shows and clears the
+// surface, prints the names row, the tick labels and the unit, and places the column rules
+// Line3, the ticks Line4, the dotted grid Line9 and, per series k, the whisker Line5(k), the caps
+// Line6(k) and Line8(k), the box Shape1(k) and the median bar Line7(k). Changes no field of the
+// record. Positions in twips; a value v sits at y = 0.1 H + (AxisTop - v) r, r = 0.8 H / range.
+
+#include "data/dataset.h"
+#include "stats/axis.h"
+#include "views/surface.h"
+
+namespace hk {
+
+void DrawBoxPlot(const DataSet& d, const AxisScale& axis, Surface& picture3);
+
+}  // namespace hk

@@ -1,0 +1,15 @@
+#pragma once
+// DrawSummaryTable: the ruled table of five-number summaries on Picture2 (the work of ②).
+// Shows and clears the surface, places the rules Line1(0..6) and Line2(0..4), prints the row
+// labels, the unit in parentheses and, for every named series, its name and five values; calls
+// SummariseSeries for each named series first (which sorts its values in place).
+// Positions in twips: U = W / 7.6, R = H / 6, a 2050-twip pitch per series.
+
+#include "data/dataset.h"
+#include "views/surface.h"
+
+namespace hk {
+
+void DrawSummaryTable(DataSet& d, Surface& picture2);
+
+}  // namespace hk
