@@ -1,0 +1,20 @@
+#pragma once
+// The program's entry points, one per way it is started. Each returns the process's exit code:
+// 0 done, 1 a failure (its message on standard error), 2 bad usage.
+// argv[0] is the program and argv[1] the command's name ("summary", "render"); the window's
+// entry takes the whole command line.
+
+#include <filesystem>
+
+namespace hk {
+
+// hakohige summary [--file PATH] [--sheet NAME] [--format text|json]: no window, no display.
+int runSummaryCommand(int argc, char** argv);
+
+// hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N].
+int runRenderCommand(int argc, char** argv);
+
+// The window on the given workbook.
+int runWindow(int argc, char** argv, const std::filesystem::path& workbook);
+
+}  // namespace hk

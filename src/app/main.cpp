@@ -1,0 +1,39 @@
+// hakohige: the window by default; "summary" and "render" run the same work without one.
+#include <cstdio>
+#include <cstring>
+
+#include "app/commands.h"
+#include "app/workbook_location.h"
+
+namespace {
+
+const char kUsage[] =
+    "使い方:\n"
+    "  hakohige                      ウィンドウを開きます\n"
+    "  hakohige summary [--file PATH] [--sheet NAME] [--format text|json]\n"
+    "                                四分位数等と目盛りを表示します\n"
+    "  hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
+    "                                表と箱ひげ図を画像 (.png .svg .pdf .json) に書き出します\n"
+    "  hakohige --version            版を表示します\n"
+    "  hakohige --help               この説明を表示します\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2) {
+    const char* command = argv[1];
+    if (std::strcmp(command, "summary") == 0) return hk::runSummaryCommand(argc, argv);
+    if (std::strcmp(command, "render") == 0) return hk::runRenderCommand(argc, argv);
+    if (std::strcmp(command, "--version") == 0) {
+      std::printf("hakohige %s\n", HK_VERSION);
+      return 0;
+    }
+    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  return hk::runWindow(argc, argv, hk::defaultWorkbookPath());
+}
