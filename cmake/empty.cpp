@@ -1,0 +1,1 @@
+// Nothing: a source for a library whose folder has none yet.

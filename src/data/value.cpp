@@ -1,0 +1,485 @@
+#include "data/value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "data/failure.h"
+
+namespace hk {
+
+std::string numberTextAscii(double d);
+
+Value Value::integer(std::int16_t i) { return Value(Data(std::in_place_index<1>, i)); }
+Value Value::number(double d) { return Value(Data(std::in_place_index<2>, d)); }
+Value Value::text(std::u16string t) { return Value(Data(std::in_place_index<3>, std::move(t))); }
+Value Value::boolean(bool b) { return Value(Data(std::in_place_index<4>, b)); }
+Value Value::date(double serial) { return Value(Data(std::in_place_index<5>, DateSerial{serial})); }
+Value Value::currency(std::int64_t amount) { return Value(Data(std::in_place_index<6>, Money{amount})); }
+Value Value::error(std::u16string code) { return Value(Data(std::in_place_index<7>, ErrorCode{std::move(code)})); }
+
+bool Value::isNumeric() const {
+  switch (kind()) {
+    case ValueKind::Integer:
+    case ValueKind::Double:
+    case ValueKind::Boolean:
+    case ValueKind::Date:
+    case ValueKind::Currency: return true;
+    default: return false;
+  }
+}
+
+namespace {
+
+[[noreturn]] void typeMismatch(const Value& v) {
+  std::string detail;
+  if (v.isError()) detail = toUtf8(v.textContent());
+  else if (v.isText()) detail = "\"" + toUtf8(v.textContent()) + "\"";
+  throw Failure(FailureNumber::TypeMismatch, detail);
+}
+
+double checked(double d) {
+  if (!std::isfinite(d)) throw Failure(FailureNumber::Overflow);
+  return d;
+}
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Reads a decimal number from ASCII text that is known to have the form
+// [sign] digits [. digits] [E [sign] digits]. Overflow fails with 6; underflow gives 0.
+double decimalFromAscii(const std::string& s) {
+  double result = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), result, std::chars_format::general);
+  (void)ptr;
+  if (ec == std::errc()) return result;
+  // Out of range: decide between overflow and underflow from the decimal exponent.
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  long long point = -1, firstNonZero = -1, digits = 0;
+  for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+    if (s[i] == '.') { point = digits; continue; }
+    if (s[i] != '0' && firstNonZero < 0) firstNonZero = digits;
+    ++digits;
+  }
+  if (point < 0) point = digits;
+  long long exponent = 0;
+  if (i < s.size()) {
+    ++i;
+    bool expNegative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+    for (; i < s.size(); ++i) {
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[i] - '0');
+    }
+    if (expNegative) exponent = -exponent;
+  }
+  if (firstNonZero < 0) return negative ? -0.0 : 0.0;
+  if (point - firstNonZero - 1 + exponent > 0) throw Failure(FailureNumber::Overflow, s);
+  return negative ? -0.0 : 0.0;
+}
+
+// Reads &H / &O digits from position i (just past the letter). Returns the whole number.
+double radixNumber(std::u16string_view t, std::size_t& i, int radix) {
+  double value = 0;
+  for (; i < t.size(); ++i) {
+    char16_t c = t[i];
+    int digit;
+    if (c >= u'0' && c <= u'9') digit = c - u'0';
+    else if (radix == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+    else if (radix == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+    else break;
+    if (digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return checked(value);
+}
+
+// The longest leading decimal number of t from position i; returns the characters consumed
+// into `out` (ASCII) and moves i past them. Empty when no digit is found.
+std::string leadingDecimal(std::u16string_view t, std::size_t& i) {
+  std::string out;
+  std::size_t j = i;
+  if (j < t.size() && (t[j] == u'+' || t[j] == u'-')) out += static_cast<char>(t[j++]);
+  bool sawDigit = false, sawPoint = false;
+  for (; j < t.size(); ++j) {
+    if (isDigit(t[j])) { out += static_cast<char>(t[j]); sawDigit = true; }
+    else if (t[j] == u'.' && !sawPoint) { out += '.'; sawPoint = true; }
+    else break;
+  }
+  if (!sawDigit) return {};
+  if (j < t.size() && (t[j] == u'e' || t[j] == u'E')) {
+    std::size_t k = j + 1;
+    std::string exp = "E";
+    if (k < t.size() && (t[k] == u'+' || t[k] == u'-')) exp += static_cast<char>(t[k++]);
+    bool expDigit = false;
+    for (; k < t.size() && isDigit(t[k]); ++k) { exp += static_cast<char>(t[k]); expDigit = true; }
+    if (expDigit) { out += exp; j = k; }
+  }
+  i = j;
+  return out;
+}
+
+std::optional<double> radixPrefix(std::u16string_view t, std::size_t& i) {
+  if (i + 1 < t.size() && t[i] == u'&') {
+    char16_t c = t[i + 1];
+    if (c == u'H' || c == u'h' || c == u'O' || c == u'o') {
+      i += 2;
+      return radixNumber(t, i, (c == u'H' || c == u'h') ? 16 : 8);
+    }
+  }
+  return std::nullopt;
+}
+
+std::u16string ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+std::u16string currencyText(std::int64_t amount) {
+  bool negative = amount < 0;
+  unsigned long long a = negative ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
+  std::string s = std::to_string(a / 10000);
+  unsigned long long frac = a % 10000;
+  if (frac != 0) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04llu", frac);
+    std::string f = buf;
+    while (!f.empty() && f.back() == '0') f.pop_back();
+    s += "." + f;
+  }
+  return ascii((negative ? "-" : "") + s);
+}
+
+// Days from 1970-01-01 to a civil date and back (proleptic Gregorian).
+void civilFromDays(long long z, long long& y, unsigned& m, unsigned& d) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  y = static_cast<long long>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp < 10 ? mp + 3 : mp - 9;
+  if (m <= 2) ++y;
+}
+
+std::u16string dateText(double serial) {
+  if (!std::isfinite(serial) || std::fabs(serial) > 3e6) return ascii(numberTextAscii(serial));
+  double dayPart = std::floor(serial);
+  long long seconds = std::llround((serial - dayPart) * 86400.0);
+  long long days = static_cast<long long>(dayPart);
+  if (seconds >= 86400) { ++days; seconds -= 86400; }
+  char buf[48];
+  std::string out;
+  if (days != 0 || seconds == 0) {
+    long long y; unsigned m, d;
+    civilFromDays(days - 25569, y, m, d);  // day 0 is 1899-12-30
+    std::snprintf(buf, sizeof buf, "%04lld/%02u/%02u", y, m, d);
+    out = buf;
+  }
+  if (seconds != 0) {
+    std::snprintf(buf, sizeof buf, "%s%lld:%02lld:%02lld", out.empty() ? "" : " ", seconds / 3600,
+                  seconds / 60 % 60, seconds % 60);
+    out += buf;
+  }
+  return ascii(out);
+}
+
+Value fromDouble(double d) { return Value::number(checked(d)); }
+
+bool fitsInteger(long long v) { return v >= -32768 && v <= 32767; }
+
+double operand(const Value& v) {
+  if (v.isError()) typeMismatch(v);
+  return v.toDouble();
+}
+
+}  // namespace
+
+double Value::toDouble() const {
+  switch (kind()) {
+    case ValueKind::Empty: return 0;
+    case ValueKind::Integer: return std::get<1>(data_);
+    case ValueKind::Double: return std::get<2>(data_);
+    case ValueKind::Text: {
+      auto n = strictNumber(std::get<3>(data_));
+      if (!n) typeMismatch(*this);
+      return *n;
+    }
+    case ValueKind::Boolean: return std::get<4>(data_) ? -1 : 0;
+    case ValueKind::Date: return std::get<5>(data_).serial;
+    case ValueKind::Currency: return static_cast<double>(std::get<6>(data_).amount) / 10000.0;
+    case ValueKind::Error: typeMismatch(*this);
+  }
+  return 0;
+}
+
+const std::u16string& Value::textContent() const {
+  static const std::u16string none;
+  if (kind() == ValueKind::Text) return std::get<3>(data_);
+  if (kind() == ValueKind::Error) return std::get<7>(data_).code;
+  return none;
+}
+
+std::int16_t Value::integerContent() const { return std::get<1>(data_); }
+double Value::doubleContent() const {
+  return kind() == ValueKind::Date ? std::get<5>(data_).serial : std::get<2>(data_);
+}
+bool Value::booleanContent() const { return std::get<4>(data_); }
+std::int64_t Value::currencyContent() const { return std::get<6>(data_).amount; }
+
+bool equalsEmptyText(const Value& v) {
+  switch (v.kind()) {
+    case ValueKind::Empty: return true;
+    case ValueKind::Text: return v.textContent().empty();
+    case ValueKind::Error: typeMismatch(v);
+    default: return false;
+  }
+}
+
+int compare(const Value& a, const Value& b) {
+  if (a.isText() && b.isText()) {
+    int c = a.textContent().compare(b.textContent());
+    return (c > 0) - (c < 0);
+  }
+  double x = operand(a), y = operand(b);
+  return (x > y) - (x < y);
+}
+
+Value operator+(const Value& a, const Value& b) {
+  if (a.isError()) typeMismatch(a);
+  if (b.isError()) typeMismatch(b);
+  if (a.isText() && b.isText()) return Value::text(a.textContent() + b.textContent());
+  if (a.isEmpty() && b.isEmpty()) return Value::integer(0);
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  if (a.kind() == ValueKind::Integer && b.kind() == ValueKind::Integer) {
+    long long s = static_cast<long long>(a.integerContent()) + b.integerContent();
+    if (fitsInteger(s)) return Value::integer(static_cast<std::int16_t>(s));
+    return Value::number(static_cast<double>(s));
+  }
+  return fromDouble(operand(a) + operand(b));
+}
+
+Value operator-(const Value& a, const Value& b) {
+  if (a.kind() == ValueKind::Integer && b.kind() == ValueKind::Integer) {
+    long long s = static_cast<long long>(a.integerContent()) - b.integerContent();
+    if (fitsInteger(s)) return Value::integer(static_cast<std::int16_t>(s));
+    return Value::number(static_cast<double>(s));
+  }
+  return fromDouble(operand(a) - operand(b));
+}
+
+Value operator*(const Value& a, const Value& b) {
+  if (a.kind() == ValueKind::Integer && b.kind() == ValueKind::Integer) {
+    long long s = static_cast<long long>(a.integerContent()) * b.integerContent();
+    if (fitsInteger(s)) return Value::integer(static_cast<std::int16_t>(s));
+    return Value::number(static_cast<double>(s));
+  }
+  return fromDouble(operand(a) * operand(b));
+}
+
+Value operator/(const Value& a, const Value& b) {
+  double x = operand(a), y = operand(b);
+  if (y == 0) throw Failure(FailureNumber::DivisionByZero);
+  return fromDouble(x / y);
+}
+
+double Int(double x) { return std::floor(x); }
+
+Value Int(const Value& x) {
+  switch (x.kind()) {
+    case ValueKind::Empty: return Value::integer(0);
+    case ValueKind::Integer: return x;
+    case ValueKind::Double: return Value::number(std::floor(x.doubleContent()));
+    case ValueKind::Boolean: return Value::integer(x.booleanContent() ? -1 : 0);
+    case ValueKind::Date: return Value::date(std::floor(x.doubleContent()));
+    case ValueKind::Currency: {
+      std::int64_t a = x.currencyContent();
+      std::int64_t whole = a / 10000 * 10000;
+      if (whole > a) whole -= 10000;
+      return Value::currency(whole);
+    }
+    case ValueKind::Text: return Value::number(std::floor(x.toDouble()));
+    case ValueKind::Error: typeMismatch(x);
+  }
+  return x;
+}
+
+std::int16_t toIndex(double d) {
+  double r = std::nearbyint(d);  // the default rounding mode rounds a half to the even neighbour
+  if (!(r >= -32768.0 && r <= 32767.0)) throw Failure(FailureNumber::Overflow);
+  return static_cast<std::int16_t>(r);
+}
+
+std::int16_t toIndex(const Value& v) {
+  if (v.kind() == ValueKind::Integer) return v.integerContent();
+  return toIndex(operand(v));
+}
+
+float toPosition(const Value& v) { return static_cast<float>(operand(v)); }
+
+std::string numberTextAscii(double d) {
+  if (std::isnan(d)) return "NaN";
+  if (std::isinf(d)) return d < 0 ? "-Infinity" : "Infinity";
+  if (d == 0) return "0";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", d);  // 15 significant digits: d.dddddddddddddde±x
+  std::string s = buf;
+  bool negative = s[0] == '-';
+  std::size_t start = negative ? 1 : 0;
+  std::size_t e = s.find('e');
+  std::string digits;
+  for (std::size_t i = start; i < e; ++i)
+    if (s[i] != '.') digits += s[i];
+  int exponent = std::stoi(s.substr(e + 1));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = negative ? "-" : "";
+  if (exponent >= -4 && exponent < 15) {
+    if (exponent >= 0) {
+      std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
+      if (digits.size() <= intLen) {
+        out += digits + std::string(intLen - digits.size(), '0');
+      } else {
+        out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+      }
+    } else {
+      out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+  } else {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char ebuf[16];
+    std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out += ebuf;
+  }
+  return out;
+}
+
+std::u16string numberText(double d) { return ascii(numberTextAscii(d)); }
+
+std::u16string textForm(const Value& v) {
+  switch (v.kind()) {
+    case ValueKind::Empty: return {};
+    case ValueKind::Integer: return ascii(std::to_string(v.integerContent()));
+    case ValueKind::Double: return numberText(v.doubleContent());
+    case ValueKind::Text: return v.textContent();
+    case ValueKind::Boolean: return v.booleanContent() ? u"True" : u"False";
+    case ValueKind::Date: return dateText(v.doubleContent());
+    case ValueKind::Currency: return currencyText(v.currencyContent());
+    case ValueKind::Error: typeMismatch(v);
+  }
+  return {};
+}
+
+int Len(const Value& v) { return static_cast<int>(textForm(v).size()); }
+
+std::u16string printedForm(const Value& v) {
+  switch (v.kind()) {
+    case ValueKind::Integer:
+    case ValueKind::Double:
+    case ValueKind::Currency: {
+      std::u16string t = textForm(v);
+      bool negative = !t.empty() && t[0] == u'-';
+      return negative ? t + u" " : u" " + t + u" ";
+    }
+    default: return textForm(v);
+  }
+}
+
+double numericReading(std::u16string_view text) {
+  std::u16string t;
+  t.reserve(text.size());
+  for (char16_t c : text)
+    if (!isBlank(c)) t += c;
+  std::size_t i = 0;
+  if (auto r = radixPrefix(t, i)) return *r;
+  std::string number = leadingDecimal(t, i);
+  if (number.empty()) return 0;
+  return decimalFromAscii(number);
+}
+
+std::optional<double> strictNumber(std::u16string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (isBlank(text[b]) || text[b] == u'\r')) ++b;
+  while (e > b && (isBlank(text[e - 1]) || text[e - 1] == u'\r')) --e;
+  std::u16string_view t = text.substr(b, e - b);
+  if (t.empty()) return std::nullopt;
+  std::size_t i = 0;
+  if (auto r = radixPrefix(t, i)) {
+    if (i != t.size() || i == 2) return std::nullopt;
+    return r;
+  }
+  std::string number = leadingDecimal(t, i);
+  if (number.empty() || i != t.size()) return std::nullopt;
+  return decimalFromAscii(number);
+}
+
+std::u16string fromUtf8(std::string_view s) {
+  std::u16string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp;
+    int extra;
+    if (c < 0x80) { cp = c; extra = 0; }
+    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
+    else { out += u'\uFFFD'; ++i; continue; }
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      if (i + static_cast<std::size_t>(k) >= s.size()) { ok = false; break; }
+      unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((cc & 0xC0) != 0x80) { ok = false; break; }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static const char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
+    if (!ok || cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out += u'\uFFFD';
+      ++i;
+      continue;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (cp >> 10));
+      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(cp);
+    }
+  }
+  return out;
+}
+
+std::string toUtf8(std::u16string_view s) {
+  std::string out;
+  out.reserve(s.size() * 3);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char32_t cp = s[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) out += static_cast<char>(cp);
+    else if (cp < 0x800) { out += static_cast<char>(0xC0 | (cp >> 6)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
+    else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace hk
