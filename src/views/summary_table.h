@@ -12,4 +12,8 @@ namespace hk {
 
 void DrawSummaryTable(DataSet& d, Surface& picture2);
 
+// The unit as both views print it: its text form in parentheses, so that a unit cell holding a
+// number or a date shows as "(2024)"; an empty unit gives "()". An error value fails with 13.
+Value unitCaption(const Value& unit);
+
 }  // namespace hk

@@ -1,0 +1,68 @@
+#include "views/summary_table.h"
+
+#include <string>
+
+#include "stats/summary.h"
+
+namespace hk {
+
+namespace {
+
+void printAt(Surface& s, double x, double y, const Value& v) {
+  s.CurrentX = static_cast<float>(x);
+  s.CurrentY = static_cast<float>(y);
+  s.Print(v);
+}
+
+}  // namespace
+
+Value unitCaption(const Value& unit) {
+  return Value::text(u"(" + textForm(unit) + u")");
+}
+
+void DrawSummaryTable(DataSet& d, Surface& p) {
+  p.Visible = true;
+  p.Cls();
+
+  // W and H are read afresh for every position; they do not change during the draw.
+  auto U = [&p] { return static_cast<double>(p.ScaleWidth()) / 7.6; };
+  auto R = [&p] { return static_cast<double>(p.ScaleHeight()) / 6; };
+
+  for (int i = 0; i <= 6; ++i) {
+    LineFigure& rule = p.line(FigureArray::Line1, i);
+    rule.X1 = static_cast<float>((i + 1) * U());
+    rule.X2 = rule.X1;
+  }
+  // The row rules end where the last column rule was just placed.
+  for (int i = 0; i <= 4; ++i) {
+    LineFigure& rule = p.line(FigureArray::Line2, i);
+    rule.X2 = p.line(FigureArray::Line1, 6).X1;
+    rule.Y1 = static_cast<float>((i + 1) * R());
+    rule.Y2 = rule.Y1;
+  }
+
+  printAt(p, U() - 1500, 1.2 * R(), Value::text(u"最大値"));
+  printAt(p, U() - 2050, 2.2 * R(), Value::text(u"第３四分位数"));
+  printAt(p, U() - 2050, 3.2 * R(), Value::text(u"第２四分位数"));
+  printAt(p, U() - 2050, 4.2 * R(), Value::text(u"第１四分位数"));
+  printAt(p, U() - 1500, 5.2 * R(), Value::text(u"最小値"));
+
+  printAt(p, 7.1 * U(), 5.2 * R(), unitCaption(d.Unit));
+
+  // Columns keep a fixed 2050-twip pitch; a series without a name leaves its column blank.
+  for (int k = 0; k <= 5; ++k) {
+    if (!d.isNamed(k)) continue;
+    SummariseSeries(d, k);
+    const Value& name = d.SeriesName(k);
+    printAt(p, U() + 1000 - 150 * Len(name) + 2050 * k, 0.2 * R(), name);
+    // A series without values has empty results, which print as nothing.
+    const double x = U() + 600 + 2050 * k;
+    printAt(p, x, 5.2 * R(), d.MinValue(k));
+    printAt(p, x, 4.2 * R(), d.FirstQuartile(k));
+    printAt(p, x, 3.2 * R(), d.Median(k));
+    printAt(p, x, 2.2 * R(), d.ThirdQuartile(k));
+    printAt(p, x, 1.2 * R(), d.MaxValue(k));
+  }
+}
+
+}  // namespace hk
