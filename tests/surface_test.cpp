@@ -1,0 +1,201 @@
+#include "views/surface.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/failure.h"
+
+namespace hk {
+namespace {
+
+using A = FigureArray;
+
+TEST(SurfaceTest, Picture2HasTheTableRulesFixedByTheLayout) {
+  const Surface s = Surface::picture2();
+  EXPECT_EQ(s.name(), "Picture2");
+  EXPECT_FALSE(s.Visible);
+  EXPECT_FLOAT_EQ(s.ScaleWidth(), 15585.0f);
+  EXPECT_FLOAT_EQ(s.ScaleHeight(), 3360.0f);
+  EXPECT_DOUBLE_EQ(s.FontSize(), 18.0);
+  ASSERT_EQ(s.count(A::Line1), 7);
+  ASSERT_EQ(s.count(A::Line2), 5);
+  EXPECT_EQ(s.count(A::Line3), 0);
+  EXPECT_EQ(s.count(A::Shape1), 0);
+  for (int i = 0; i <= 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(s.line(A::Line1, i).Y1, 0.0f);
+    EXPECT_EQ(s.line(A::Line1, i).Y2, 3360.0f);
+    EXPECT_TRUE(s.line(A::Line1, i).Visible);
+    EXPECT_EQ(s.line(A::Line1, i).style, LineStyle::Solid);
+  }
+  for (int i = 0; i <= 4; ++i) EXPECT_EQ(s.line(A::Line2, i).X1, 0.0f);
+  EXPECT_EQ(s.stackingOrder().size(), 12u);
+}
+
+TEST(SurfaceTest, Picture3HasEveryFigureWithItsStyle) {
+  const Surface s = Surface::picture3();
+  EXPECT_EQ(s.name(), "Picture3");
+  EXPECT_FALSE(s.Visible);
+  EXPECT_FLOAT_EQ(s.ScaleWidth(), 15585.0f);
+  EXPECT_FLOAT_EQ(s.ScaleHeight(), 5385.0f);
+  EXPECT_DOUBLE_EQ(s.FontSize(), 20.25);
+  struct Case { A array; int count; LineStyle style; };
+  const Case cases[] = {
+      {A::Line3, 7, LineStyle::Solid},  {A::Line4, 12, LineStyle::Solid},
+      {A::Line5, 6, LineStyle::Solid},  {A::Line6, 6, LineStyle::Solid},
+      {A::Line7, 6, LineStyle::Thick},  {A::Line8, 6, LineStyle::Solid},
+      {A::Line9, 12, LineStyle::Dotted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(figureArrayName(c.array));
+    ASSERT_EQ(s.count(c.array), c.count);
+    for (int i = 0; i < c.count; ++i) EXPECT_EQ(s.line(c.array, i).style, c.style);
+  }
+  EXPECT_EQ(s.count(A::Shape1), 6);
+  EXPECT_EQ(s.count(A::Line1), 0);
+}
+
+TEST(SurfaceTest, IndexesAreRoundedHalfToEven) {
+  Surface s = Surface::picture3();
+  struct Case { const char* label; Value index; int element; };
+  const Case cases[] = {
+      {"2.5", Value::number(2.5), 2},   {"3.5", Value::number(3.5), 4},
+      {"empty", Value(), 0},            {"text 7", Value::text(u"7"), 7},
+      {"11.4", Value::number(11.4), 11}, {"-0.5", Value::number(-0.5), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(&s.line(A::Line4, c.index), &s.line(A::Line4, c.element));
+  }
+  EXPECT_EQ(&s.shape1(Value::number(4.5)), &s.shape1(4));
+}
+
+TEST(SurfaceTest, IndexWithoutElementFails) {
+  Surface p2 = Surface::picture2();
+  Surface p3 = Surface::picture3();
+  struct Case { const char* label; void (*touch)(Surface&, Surface&); FailureNumber number; };
+  const Case cases[] = {
+      {"Line4(12)", [](Surface&, Surface& s) { s.line(A::Line4, 12); }, FailureNumber::SubscriptOutOfRange},
+      {"Line4(-1)", [](Surface&, Surface& s) { s.line(A::Line4, -1); }, FailureNumber::SubscriptOutOfRange},
+      {"Line5(6)", [](Surface&, Surface& s) { s.line(A::Line5, Value::number(5.5)); }, FailureNumber::SubscriptOutOfRange},
+      {"Shape1(6)", [](Surface&, Surface& s) { s.shape1(6); }, FailureNumber::SubscriptOutOfRange},
+      {"Shape1 as a line", [](Surface&, Surface& s) { s.line(A::Shape1, 0); }, FailureNumber::SubscriptOutOfRange},
+      {"Line1 on Picture3", [](Surface&, Surface& s) { s.line(A::Line1, 0); }, FailureNumber::SubscriptOutOfRange},
+      {"Shape1 on Picture2", [](Surface& s, Surface&) { s.shape1(0); }, FailureNumber::SubscriptOutOfRange},
+      {"Line2(5)", [](Surface& s, Surface&) { s.line(A::Line2, 5); }, FailureNumber::SubscriptOutOfRange},
+      {"text index", [](Surface&, Surface& s) { s.line(A::Line4, Value::text(u"a")); }, FailureNumber::TypeMismatch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    try {
+      c.touch(p2, p3);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.failureNumber(), c.number);
+    }
+  }
+}
+
+TEST(SurfaceTest, OutOfRangeNamesTheFigure) {
+  const Surface s = Surface::picture3();
+  try {
+    s.line(A::Line9, 12);
+    FAIL() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_NE(f.detail().find("Line9(12)"), std::string::npos) << f.detail();
+  }
+}
+
+TEST(SurfaceTest, PrintKeepsThePrintedFormAtThePrintPosition) {
+  Surface s = Surface::picture2();
+  struct Case { const char* label; Value value; std::u16string printed; };
+  const Case cases[] = {
+      {"whole number", Value::number(100), u" 100 "},
+      {"fraction", Value::number(12.5), u" 12.5 "},
+      {"negative", Value::number(-50), u"-50 "},
+      {"zero", Value::number(0), u" 0 "},
+      {"integer", Value::integer(7), u" 7 "},
+      {"text", Value::text(u"最大値"), u"最大値"},
+      {"text of a number", Value::text(u"12"), u"12"},
+      {"empty", Value(), u""},
+      {"empty text", Value::text(u""), u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    s.Cls();
+    s.CurrentX = 123.5f;
+    s.CurrentY = 456.25f;
+    s.Print(c.value);
+    ASSERT_EQ(s.texts().size(), 1u);
+    EXPECT_EQ(s.texts()[0].text, c.printed);
+    EXPECT_EQ(s.texts()[0].x, 123.5f);
+    EXPECT_EQ(s.texts()[0].y, 456.25f);
+  }
+}
+
+TEST(SurfaceTest, ClsErasesTextsAndResetsThePositionButKeepsFigures) {
+  Surface s = Surface::picture3();
+  s.line(A::Line4, 3).X1 = 99.0f;
+  s.shape1(2).Visible = false;
+  s.CurrentX = 10;
+  s.CurrentY = 20;
+  s.Print(Value::text(u"a"));
+  s.Print(Value::text(u"b"));
+  EXPECT_EQ(s.texts().size(), 2u);
+  s.CurrentX = 30;
+  s.CurrentY = 40;
+  s.Cls();
+  EXPECT_TRUE(s.texts().empty());
+  EXPECT_EQ(s.CurrentX, 0.0f);
+  EXPECT_EQ(s.CurrentY, 0.0f);
+  EXPECT_EQ(s.line(A::Line4, 3).X1, 99.0f);
+  EXPECT_FALSE(s.shape1(2).Visible);
+}
+
+// Position of a figure in the stacking order: smaller is higher.
+std::ptrdiff_t depth(const Surface& s, A a, int i) {
+  const auto& order = s.stackingOrder();
+  auto it = std::find(order.begin(), order.end(), FigureRef{a, i});
+  EXPECT_NE(it, order.end()) << figureArrayName(a) << "(" << i << ")";
+  return it - order.begin();
+}
+
+TEST(SurfaceTest, Picture3StacksEveryFigureOnce) {
+  const Surface s = Surface::picture3();
+  const auto& order = s.stackingOrder();
+  const A arrays[] = {A::Line3, A::Line4, A::Line5, A::Line6, A::Line7, A::Line8, A::Line9, A::Shape1};
+  std::size_t total = 0;
+  for (A a : arrays) {
+    total += static_cast<std::size_t>(s.count(a));
+    for (int i = 0; i < s.count(a); ++i)
+      EXPECT_EQ(std::count(order.begin(), order.end(), FigureRef{a, i}), 1)
+          << figureArrayName(a) << "(" << i << ")";
+  }
+  EXPECT_EQ(order.size(), total);
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front(), (FigureRef{A::Line3, 6}));
+  EXPECT_EQ(order.back(), (FigureRef{A::Line9, 9}));
+}
+
+TEST(SurfaceTest, Picture3StackingPutsBarOnBoxAndBoxOverWhiskerAndGrid) {
+  const Surface s = Surface::picture3();
+  for (int k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_LT(depth(s, A::Line7, k), depth(s, A::Shape1, k));
+    EXPECT_LT(depth(s, A::Shape1, k), depth(s, A::Line5, k));
+    for (int g = 0; g <= 11; ++g) EXPECT_LT(depth(s, A::Shape1, k), depth(s, A::Line9, g)) << g;
+  }
+  // A few neighbours taken straight from the layout's list.
+  EXPECT_EQ(depth(s, A::Line8, 2) + 1, depth(s, A::Line7, 5));
+  EXPECT_EQ(depth(s, A::Line5, 1) + 1, depth(s, A::Line4, 11));
+  EXPECT_EQ(depth(s, A::Line4, 10) + 1, depth(s, A::Line7, 0));
+  EXPECT_EQ(depth(s, A::Line3, 0) + 1, depth(s, A::Line4, 0));
+  EXPECT_EQ(depth(s, A::Line4, 7) + 1, depth(s, A::Line9, 8));
+  EXPECT_EQ(depth(s, A::Line9, 0) + 1, depth(s, A::Line9, 11));
+}
+
+}  // namespace
+}  // namespace hk
