@@ -53,7 +53,9 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // [sign] digits [. digits] [E [sign] digits]. Overflow fails with 6; underflow gives 0.
 double decimalFromAscii(const std::string& s) {
   double result = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), result, std::chars_format::general);
+  const char* first = s.data();
+  if (!s.empty() && s[0] == '+') ++first;  // from_chars takes no plus sign
+  auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), result, std::chars_format::general);
   (void)ptr;
   if (ec == std::errc()) return result;
   // Out of range: decide between overflow and underflow from the decimal exponent.
@@ -431,16 +433,19 @@ std::u16string fromUtf8(std::string_view s) {
     else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
     else { out += u'\uFFFD'; ++i; continue; }
     bool ok = true;
+    int seen = 0;  // continuation bytes that belong to this sequence
     for (int k = 1; k <= extra; ++k) {
       if (i + static_cast<std::size_t>(k) >= s.size()) { ok = false; break; }
       unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
       if ((cc & 0xC0) != 0x80) { ok = false; break; }
       cp = (cp << 6) | (cc & 0x3F);
+      ++seen;
     }
     static const char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
     if (!ok || cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      // One replacement for the broken sequence, however many of its bytes were there.
       out += u'\uFFFD';
-      ++i;
+      i += static_cast<std::size_t>(ok ? extra : seen) + 1;
       continue;
     }
     i += static_cast<std::size_t>(extra) + 1;

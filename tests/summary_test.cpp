@@ -1,0 +1,109 @@
+// The five-number summary: the sort in place and the median-of-halves quartiles.
+#include "stats/summary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
+namespace hk {
+namespace {
+
+void load(DataSet& d, int k, const std::vector<double>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) d.DataValue(static_cast<int>(i) + 1, k) = Value::number(values[i]);
+  d.DataCount(k) = Value::integer(static_cast<std::int16_t>(values.size()));
+}
+
+struct Five { double min, q1, median, q3, max; int half; };
+
+void expectFive(const DataSet& d, int k, const Five& f) {
+  EXPECT_EQ(d.MinValue(k), Value::number(f.min));
+  EXPECT_EQ(d.FirstQuartile(k), Value::number(f.q1));
+  EXPECT_EQ(d.Median(k), Value::number(f.median));
+  EXPECT_EQ(d.ThirdQuartile(k), Value::number(f.q3));
+  EXPECT_EQ(d.MaxValue(k), Value::number(f.max));
+  EXPECT_EQ(d.HalfCount(k), Value::integer(static_cast<std::int16_t>(f.half)));
+}
+
+TEST(SummariseSeries, MedianOfHalves) {
+  struct Case { const char* label; std::vector<double> values; Five five; } cases[] = {
+      {"n 5", {1, 3, 5, 7, 9}, {1, 2, 5, 8, 9, 2}},
+      {"n 6", {1, 2, 3, 4, 5, 6}, {1, 2, 3.5, 5, 6, 3}},
+      {"n 7", {1, 2, 3, 4, 5, 6, 7}, {1, 2, 4, 6, 7, 3}},
+      {"n 8", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2.5, 4.5, 6.5, 8, 4}},
+      {"n 9", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2.5, 5, 7.5, 9, 4}},
+      {"n 2", {8, 3}, {3, 3, 5.5, 8, 8, 1}},
+      {"n 3", {30, 10, 20}, {10, 10, 20, 30, 30, 1}},
+      {"n 4", {4, 1, 3, 2}, {1, 1.5, 2.5, 3.5, 4, 2}},
+      {"repeated values", {2, 5, 2, 2}, {2, 2, 2, 3.5, 5, 2}},
+      {"negative and fractional", {-1.5, 0, -3}, {-3, -3, -1.5, 0, 0, 1}},
+      {"mean in double precision", {0.1, 0.2}, {0.1, 0.1, (0.1 + 0.2) / 2, 0.2, 0.2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataSet d;
+    load(d, 3, c.values);
+    SummariseSeries(d, 3);
+    expectFive(d, 3, c.five);
+  }
+}
+
+TEST(SummariseSeries, SortsInPlaceThroughTheSwapSlot) {
+  DataSet d;
+  load(d, 0, {5, 4, 3, 2, 1});
+  SummariseSeries(d, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(d.DataValue(i, 0), Value::number(i));
+  EXPECT_FALSE(d.SortSwap.isEmpty());
+
+  // Already ascending: nothing is exchanged, so the swap slot is not touched.
+  DataSet sorted;
+  load(sorted, 0, {1, 2, 3});
+  SummariseSeries(sorted, 0);
+  EXPECT_TRUE(sorted.SortSwap.isEmpty());
+
+  // A second run on the sorted data gives the same results.
+  SummariseSeries(d, 0);
+  expectFive(d, 0, {1, 1.5, 3, 4.5, 5, 2});
+}
+
+TEST(SummariseSeries, FiveHundredValues) {
+  std::vector<double> values(500);
+  std::iota(values.begin(), values.end(), 1.0);
+  std::shuffle(values.begin(), values.end(), std::mt19937(7));
+  DataSet d;
+  load(d, 5, values);
+  SummariseSeries(d, 5);
+  // Positions 125/126, 250/251 and 375/376 of 1..500.
+  expectFive(d, 5, {1, 125.5, 250.5, 375.5, 500, 250});
+}
+
+TEST(SummariseSeries, FewerThanTwoValuesShowNothingStale) {
+  DataSet d;
+  // What an earlier, longer load left behind at positions 1 and 2.
+  load(d, 1, {70, 90, 80});
+  SummariseSeries(d, 1);
+
+  d.DataValue(1, 1) = Value::number(42);
+  d.DataCount(1) = Value::integer(1);
+  SummariseSeries(d, 1);
+  expectFive(d, 1, {42, 42, 42, 42, 42, 0});
+
+  d.DataCount(1) = Value::integer(0);
+  SummariseSeries(d, 1);
+  EXPECT_TRUE(d.MinValue(1).isEmpty());
+  EXPECT_TRUE(d.FirstQuartile(1).isEmpty());
+  EXPECT_TRUE(d.Median(1).isEmpty());
+  EXPECT_TRUE(d.ThirdQuartile(1).isEmpty());
+  EXPECT_TRUE(d.MaxValue(1).isEmpty());
+  EXPECT_EQ(d.HalfCount(1), Value::integer(0));
+
+  // A count never written (empty) is no values.
+  DataSet fresh;
+  SummariseSeries(fresh, 4);
+  EXPECT_TRUE(fresh.Median(4).isEmpty());
+}
+
+}  // namespace
+}  // namespace hk
