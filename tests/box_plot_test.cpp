@@ -1,0 +1,232 @@
+#include "views/box_plot.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/failure.h"
+
+namespace hk {
+namespace {
+
+using A = FigureArray;
+
+// Picture3's inner size: W = 15585, H = 5385, so U = 2050.657894..., H / 10 = 538.5, and
+// 10 * FontSize = 202.5 (20.25 pt).
+constexpr double kU = 2050.657894736842;
+constexpr double kH = 5385;
+
+struct Summary { double min, q1, median, q3, max; };
+
+void setSummary(DataSet& d, int k, std::u16string name, Summary s) {
+  d.SeriesName(k) = Value::text(std::move(name));
+  d.MinValue(k) = Value::number(s.min);
+  d.FirstQuartile(k) = Value::number(s.q1);
+  d.Median(k) = Value::number(s.median);
+  d.ThirdQuartile(k) = Value::number(s.q3);
+  d.MaxValue(k) = Value::number(s.max);
+}
+
+DataSet axis(double top, double bottom) {
+  DataSet d;
+  startUpRecord(d);
+  d.AxisTop = Value::number(top);
+  d.AxisBottom = Value::number(bottom);
+  return d;
+}
+
+void expectLine(const LineFigure& f, double x1, double y1, double x2, double y2) {
+  EXPECT_NEAR(f.X1, x1, 0.01);
+  EXPECT_NEAR(f.Y1, y1, 0.01);
+  EXPECT_NEAR(f.X2, x2, 0.01);
+  EXPECT_NEAR(f.Y2, y2, 0.01);
+}
+
+// Top 90, bottom 10, step 10, 8 intervals: d = 0.1 H, r = 0.01 H.
+TEST(BoxPlotTest, WorkedExample) {
+  DataSet d = axis(90, 10);
+  d.Unit = Value::text(u"点");
+  setSummary(d, 0, u"A組", {12, 30, 45, 60, 87});
+  Surface p = Surface::picture3();
+
+  DrawBoxPlot(d, AxisScale{8, 10}, p);
+
+  EXPECT_TRUE(p.Visible);
+  for (int i = 0; i <= 6; ++i) {
+    SCOPED_TRACE(testing::Message() << "Line3(" << i << ")");
+    expectLine(p.line(A::Line3, i), (1 + i) * kU, 5008.05, (1 + i) * kU, 376.95);
+  }
+  // Tick i at 0.1 H (i + 1); its grid line is Line9(i + 1).
+  for (int i = 0; i <= 11; ++i) {
+    SCOPED_TRACE(testing::Message() << "Line4(" << i << ")");
+    const LineFigure& tick = p.line(A::Line4, i);
+    EXPECT_EQ(tick.Visible, i <= 8);
+    if (i <= 8) expectLine(tick, kU, 0.1 * kH * (i + 1), kU - 200, 0.1 * kH * (i + 1));
+  }
+  for (int g = 0; g <= 11; ++g) {
+    SCOPED_TRACE(testing::Message() << "Line9(" << g << ")");
+    const LineFigure& grid = p.line(A::Line9, g);
+    EXPECT_EQ(grid.Visible, g >= 1 && g <= 9);
+    if (grid.Visible) expectLine(grid, kU, 0.1 * kH * g, 7 * kU, 0.1 * kH * g);
+  }
+
+  // Six names, nine tick labels, the unit.
+  ASSERT_EQ(p.texts().size(), 16u);
+  EXPECT_EQ(p.texts()[0].text, u"A組");
+  EXPECT_NEAR(p.texts()[0].x, kU + 1000 - 300, 0.01);
+  EXPECT_NEAR(p.texts()[0].y, 5008.05, 0.01);
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(testing::Message() << "name " << i);
+    EXPECT_EQ(p.texts()[i].text, u"");  // unnamed, yet in its place
+    EXPECT_NEAR(p.texts()[i].x, kU + 1000 + 2050 * i, 0.01);
+    EXPECT_NEAR(p.texts()[i].y, 5008.05, 0.01);
+  }
+  const char16_t* labels[] = {u" 90 ", u" 80 ", u" 70 ", u" 60 ", u" 50 ",
+                              u" 40 ", u" 30 ", u" 20 ", u" 10 "};
+  for (int i = 0; i <= 8; ++i) {
+    SCOPED_TRACE(testing::Message() << "label " << i);
+    const PrintedText& t = p.texts()[6 + i];
+    EXPECT_EQ(t.text, labels[i]);
+    EXPECT_NEAR(t.x, kU - 800 - 200, 0.01);
+    EXPECT_NEAR(t.y, 538.5 * (i + 1) - 202.5, 0.01);
+  }
+  EXPECT_EQ(p.texts()[15].text, u"(点)");
+  EXPECT_EQ(p.texts()[15].x, 0.0f);
+  EXPECT_EQ(p.texts()[15].y, 0.0f);
+
+  const double x = 1.5 * kU;
+  EXPECT_TRUE(p.line(A::Line5, 0).Visible);
+  expectLine(p.line(A::Line5, 0), x, 0.13 * kH, x, 0.88 * kH);
+  expectLine(p.line(A::Line6, 0), x - 200, 0.13 * kH, x + 200, 0.13 * kH);
+  expectLine(p.line(A::Line8, 0), x - 200, 0.88 * kH, x + 200, 0.88 * kH);
+  expectLine(p.line(A::Line7, 0), x - 300, 0.55 * kH, x + 290, 0.55 * kH);
+  const RectFigure& box = p.shape1(0);
+  EXPECT_TRUE(box.Visible);
+  EXPECT_NEAR(box.Left, x - 300, 0.01);
+  EXPECT_NEAR(box.Top, 0.4 * kH, 0.01);
+  EXPECT_EQ(box.Width, 600.0f);
+  EXPECT_NEAR(box.Height, 0.3 * kH, 0.01);
+  EXPECT_EQ(d.AxisTop, Value::number(90));  // the record is only read
+}
+
+// Axis 21 .. -9 in steps of 3: ten intervals of 0.08 H = 430.8; and 1000 .. 0 in steps of 100.
+TEST(BoxPlotTest, TenIntervalsUseEveryTickButTheLastAndEveryGridLineButTheFirst) {
+  struct Label { double top, bottom, step; int i; std::u16string text; double x; };
+  const Label labels[] = {
+      {21, -9, 3, 0, u" 21 ", kU - 1000},
+      {21, -9, 3, 7, u" 0 ", kU - 900},
+      {21, -9, 3, 8, u"-3 ", kU - 1000},
+      {21, -9, 3, 10, u"-9 ", kU - 1000},
+      {1000, 0, 100, 0, u" 1000 ", kU - 1200},
+      {1000, 0, 100, 1, u" 900 ", kU - 1100},
+      {1000, 0, 100, 10, u" 0 ", kU - 900},
+  };
+  for (const Label& c : labels) {
+    SCOPED_TRACE(testing::Message() << "top " << c.top << " tick " << c.i);
+    DataSet d = axis(c.top, c.bottom);
+    Surface p = Surface::picture3();
+    DrawBoxPlot(d, AxisScale{10, c.step}, p);
+    for (int i = 0; i <= 10; ++i) {
+      EXPECT_TRUE(p.line(A::Line4, i).Visible) << i;
+      EXPECT_TRUE(p.line(A::Line9, i + 1).Visible) << i + 1;
+      EXPECT_NEAR(p.line(A::Line9, i + 1).Y1, 538.5 + 430.8 * i, 0.01);
+    }
+    EXPECT_FALSE(p.line(A::Line4, 11).Visible);
+    EXPECT_FALSE(p.line(A::Line9, 0).Visible);
+    ASSERT_EQ(p.texts().size(), 6u + 11u + 1u);
+    const PrintedText& t = p.texts()[6 + c.i];
+    EXPECT_EQ(t.text, c.text);
+    EXPECT_NEAR(t.x, c.x, 0.01);
+    EXPECT_NEAR(t.y, 538.5 + 430.8 * c.i - 202.5, 0.01);
+  }
+}
+
+TEST(BoxPlotTest, RedrawingHidesTicksOfTheEarlierPlot) {
+  DataSet d = axis(21, -9);
+  Surface p = Surface::picture3();
+  DrawBoxPlot(d, AxisScale{10, 3}, p);
+  d = axis(90, 10);
+  DrawBoxPlot(d, AxisScale{8, 10}, p);
+  EXPECT_TRUE(p.line(A::Line4, 8).Visible);
+  EXPECT_FALSE(p.line(A::Line4, 9).Visible);
+  EXPECT_FALSE(p.line(A::Line4, 10).Visible);
+  EXPECT_FALSE(p.line(A::Line9, 10).Visible);
+  EXPECT_FALSE(p.line(A::Line9, 11).Visible);
+  EXPECT_EQ(p.texts().size(), 6u + 9u + 1u);
+}
+
+// Top 90, bottom 10: r = 53.85, a value v at 538.5 + (90 - v) * 53.85.
+TEST(BoxPlotTest, FiguresOfUnnamedEmptyAndSingleValueSeries) {
+  DataSet d = axis(90, 10);
+  setSummary(d, 1, u"", {20, 30, 40, 50, 80});  // left by an earlier load
+  d.SeriesName(2) = Value::text(u"空");          // named, no values: five empty results
+  setSummary(d, 3, u"一", {50, 50, 50, 50, 50});
+  Surface p = Surface::picture3();
+
+  DrawBoxPlot(d, AxisScale{8, 10}, p);
+
+  struct Case { int k; bool shown; double whiskerTop, whiskerBottom, boxTop, boxHeight, bar; };
+  const Case cases[] = {
+      {1, false, 1077, 4308, 2692.5, 1077, 3231},
+      {2, false, 5385, 5385, 5385, 0, 5385},  // moved with empty counting as 0
+      {3, true, 2692.5, 2692.5, 2692.5, 0, 2692.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "series " << c.k);
+    const double x = (1.5 + c.k) * kU;
+    const A lines[] = {A::Line5, A::Line6, A::Line7, A::Line8};
+    for (A a : lines) EXPECT_EQ(p.line(a, c.k).Visible, c.shown) << figureArrayName(a);
+    EXPECT_EQ(p.shape1(c.k).Visible, c.shown);
+    expectLine(p.line(A::Line5, c.k), x, c.whiskerTop, x, c.whiskerBottom);
+    expectLine(p.line(A::Line7, c.k), x - 300, c.bar, x + 290, c.bar);
+    EXPECT_NEAR(p.shape1(c.k).Top, c.boxTop, 0.01);
+    EXPECT_NEAR(p.shape1(c.k).Height, c.boxHeight, 0.01);
+  }
+}
+
+TEST(BoxPlotTest, UnitIsShownInParenthesesWhateverItHolds) {
+  struct Case { const char* label; Value unit; std::u16string shown; };
+  const Case cases[] = {
+      {"number", Value::number(2024), u"(2024)"},
+      {"empty", Value(), u"()"},
+      {"text", Value::text(u"kg"), u"(kg)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataSet d = axis(90, 10);
+    d.Unit = c.unit;
+    Surface p = Surface::picture3();
+    DrawBoxPlot(d, AxisScale{8, 10}, p);
+    ASSERT_FALSE(p.texts().empty());
+    EXPECT_EQ(p.texts().back().text, c.shown);
+  }
+}
+
+TEST(BoxPlotTest, DegenerateAxes) {
+  {
+    SCOPED_TRACE("no intervals: a division by zero is reported, not drawn");
+    DataSet d = axis(4, 4);
+    Surface p = Surface::picture3();
+    try {
+      DrawBoxPlot(d, AxisScale{0, 1}, p);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.failureNumber(), FailureNumber::DivisionByZero);
+    }
+  }
+  {
+    SCOPED_TRACE("negative count: no tick, grid line or label");
+    DataSet d = axis(-60, -55);
+    Surface p = Surface::picture3();
+    DrawBoxPlot(d, AxisScale{-5, 1}, p);
+    for (int i = 0; i <= 11; ++i) {
+      EXPECT_FALSE(p.line(A::Line4, i).Visible) << i;
+      EXPECT_FALSE(p.line(A::Line9, i).Visible) << i;
+    }
+    EXPECT_EQ(p.texts().size(), 7u);  // names and unit
+  }
+}
+
+}  // namespace
+}  // namespace hk
