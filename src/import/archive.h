@@ -1,0 +1,59 @@
+#pragma once
+// Archive: the seam between the workbook reader and the container it reads. An archive lists its
+// entries (name as stored, declared inflated size, stored size) and streams one entry at a time.
+// Two implementations: a zip file opened read-only through libzip (nothing is ever written, locked
+// or touched), and entries held in memory, for tests.
+// Readers throw hk::Failure 1004 with `bookName` and the reason; openWorkbookFile also throws 53.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hk {
+
+struct ArchiveEntry {
+  std::string name;             // as stored in the container
+  std::uint64_t size = 0;       // inflated size as declared (not to be trusted)
+  std::uint64_t storedSize = 0; // bytes the entry takes in the container
+};
+
+// Streams one entry. read() fills up to `capacity` bytes and returns how many; 0 at the end.
+class EntryStream {
+public:
+  virtual ~EntryStream() = default;
+  virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
+};
+
+class Archive {
+public:
+  virtual ~Archive() = default;
+  // What failures name: the path of the file, or a label for an archive in memory.
+  virtual const std::string& bookName() const = 0;
+  virtual std::size_t entryCount() const = 0;
+  virtual const ArchiveEntry& entry(std::size_t index) const = 0;
+  virtual std::unique_ptr<EntryStream> open(std::size_t index) = 0;
+};
+
+// Throws Failure 1004 naming `bookName`: "<book> はブックとして読み込めません: <reason>".
+[[noreturn]] void refuseBook(const std::string& bookName, std::string_view reason);
+
+// Opens the workbook file read-only. Failures: 53 when there is no regular file at `file`;
+// 1004 for an empty file, an OLE2 container (a password-protected workbook, an .xls), a file that
+// is not a zip, a damaged zip, or one with too many entries.
+std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file);
+
+// Entries held in memory, stored as given (stored size = size).
+std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,
+                                       std::string bookName = "(memory)");
+
+// The path as UTF-8, as failures print it.
+std::string pathText(const std::filesystem::path& file);
+
+inline constexpr std::size_t kMaxEntries = 10000;
+
+}  // namespace hk

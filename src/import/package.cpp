@@ -1,0 +1,246 @@
+#include "import/package.h"
+
+#include <expat.h>
+
+#include <cstring>
+#include <exception>
+
+namespace hk {
+
+namespace {
+
+constexpr std::string_view kMainTransitional = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr std::string_view kMainStrict = "http://purl.oclc.org/ooxml/spreadsheetml/main";
+constexpr std::string_view kRelTransitional = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kRelStrict = "http://purl.oclc.org/ooxml/officeDocument/relationships";
+constexpr std::string_view kPackageRel = "http://schemas.openxmlformats.org/package/2006/relationships";
+
+// expat joins a namespaced name as "URI local" (a blank cannot occur in a URI).
+constexpr char kNsSeparator = ' ';
+
+Ns nsOf(std::string_view uri) {
+  if (uri == kMainTransitional || uri == kMainStrict) return Ns::Main;
+  if (uri == kRelTransitional || uri == kRelStrict) return Ns::Relationships;
+  if (uri == kPackageRel) return Ns::PackageRelationships;
+  return Ns::Other;
+}
+
+XmlName splitName(const char* raw) {
+  std::string_view s(raw);
+  const auto blank = s.find(kNsSeparator);
+  if (blank == std::string_view::npos) return {Ns::None, s};
+  return {nsOf(s.substr(0, blank)), s.substr(blank + 1)};
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+struct ParseState {
+  XML_Parser parser = nullptr;
+  XmlHandler* handler = nullptr;
+  int depth = 0;
+  bool doctype = false;
+  bool tooDeep = false;
+  bool stopped = false;
+  std::exception_ptr error;  // a handler's failure, rethrown once expat has returned
+};
+
+void stopParser(ParseState& st) {
+  if (!st.stopped) XML_StopParser(st.parser, XML_FALSE);
+  st.stopped = true;
+}
+
+// Exceptions must not unwind through expat's C frames: keep them until the parse call returns.
+template <typename F>
+void guarded(ParseState& st, F&& f) {
+  if (st.stopped) return;  // expat may deliver a last event after a stop
+  try {
+    f();
+  } catch (...) {
+    st.error = std::current_exception();
+  }
+  if (st.error || st.handler->stopRequested) stopParser(st);
+}
+
+void XMLCALL onStart(void* user, const XML_Char* name, const XML_Char** atts) {
+  auto& st = *static_cast<ParseState*>(user);
+  if (st.stopped) return;
+  if (++st.depth > kMaxDepth) {
+    st.tooDeep = true;
+    stopParser(st);
+    return;
+  }
+  guarded(st, [&] { st.handler->start(splitName(name), XmlAttributes(atts)); });
+}
+
+void XMLCALL onEnd(void* user, const XML_Char* name) {
+  auto& st = *static_cast<ParseState*>(user);
+  --st.depth;
+  guarded(st, [&] { st.handler->end(splitName(name)); });
+}
+
+void XMLCALL onText(void* user, const XML_Char* s, int len) {
+  auto& st = *static_cast<ParseState*>(user);
+  guarded(st, [&] { st.handler->text(std::string_view(s, static_cast<std::size_t>(len))); });
+}
+
+void XMLCALL onDoctype(void* user, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+  auto& st = *static_cast<ParseState*>(user);
+  st.doctype = true;
+  stopParser(st);
+}
+
+struct ParserOwner {
+  XML_Parser p;
+  ~ParserOwner() { XML_ParserFree(p); }
+};
+
+class RelationshipsHandler final : public XmlHandler {
+public:
+  RelationshipsHandler(std::string_view source, std::vector<Relationship>& out) : source_(source), out_(out) {}
+  void start(const XmlName& name, const XmlAttributes& atts) override {
+    if (!name.is(Ns::PackageRelationships, "Relationship")) return;
+    const auto mode = atts.get(Ns::None, "TargetMode");
+    if (mode && *mode == "External") return;
+    const auto id = atts.get(Ns::None, "Id");
+    const auto type = atts.get(Ns::None, "Type");
+    const auto target = atts.get(Ns::None, "Target");
+    if (!id || !type || !target) return;
+    Relationship r;
+    r.id = *id;
+    const auto slash = type->rfind('/');
+    r.type = slash == std::string_view::npos ? *type : type->substr(slash + 1);
+    r.target = resolveTarget(source_, *target);
+    out_.push_back(std::move(r));
+  }
+  void end(const XmlName&) override {}
+
+private:
+  std::string_view source_;
+  std::vector<Relationship>& out_;
+};
+
+}  // namespace
+
+std::optional<std::string_view> XmlAttributes::get(Ns ns, std::string_view local) const {
+  for (const char** a = atts_; a && *a; a += 2) {
+    const XmlName n = splitName(a[0]);
+    if (n.ns == ns && n.local == local) return std::string_view(a[1]);
+  }
+  return std::nullopt;
+}
+
+std::string normalisePartName(std::string_view name) {
+  std::vector<std::string> segments;
+  std::string current;
+  auto flush = [&] {
+    if (current == "..") {
+      if (!segments.empty()) segments.pop_back();
+    } else if (!current.empty() && current != ".") {
+      segments.push_back(current);
+    }
+    current.clear();
+  };
+  for (char c : name) {
+    if (c == '/' || c == '\\') flush();
+    else current.push_back(asciiLower(c));
+  }
+  flush();
+  std::string out;
+  for (const auto& s : segments) {
+    if (!out.empty()) out.push_back('/');
+    out += s;
+  }
+  return out;
+}
+
+std::string resolveTarget(std::string_view sourcePart, std::string_view target) {
+  if (!target.empty() && (target.front() == '/' || target.front() == '\\')) return normalisePartName(target);
+  std::string base(sourcePart);
+  const auto slash = base.find_last_of("/\\");
+  base = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
+  return normalisePartName(base + std::string(target));
+}
+
+Package::Package(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {
+  for (std::size_t i = 0; i < archive_->entryCount(); ++i) {
+    const std::string& raw = archive_->entry(i).name;
+    if (!raw.empty() && (raw.back() == '/' || raw.back() == '\\')) continue;  // a folder entry
+    std::string name = normalisePartName(raw);
+    if (name.empty()) continue;
+    if (!index_.emplace(name, i).second) damaged("同じ名前の部品が二つあります（" + name + "）");
+  }
+}
+
+bool Package::has(std::string_view partName) const {
+  return index_.count(normalisePartName(partName)) != 0;
+}
+
+void Package::damaged(std::string_view why) const {
+  refuseBook(bookName(), std::string("壊れています: ") + std::string(why));
+}
+
+void Package::tooLarge(std::string_view why) const {
+  refuseBook(bookName(), std::string("大きすぎます: ") + std::string(why));
+}
+
+void Package::parse(std::string_view partName, XmlHandler& handler) {
+  const std::string name = normalisePartName(partName);
+  const auto found = index_.find(name);
+  if (found == index_.end()) damaged("部品 " + name + " がありません");
+  const ArchiveEntry& entry = archive_->entry(found->second);
+  auto outOfProportion = [&](std::uint64_t inflated) {
+    return inflated > kRatioCheckFrom && inflated / kMaxRatio > entry.storedSize;
+  };
+  if (outOfProportion(entry.size)) tooLarge("部品 " + name + " の圧縮率が異常です");
+
+  auto stream = archive_->open(found->second);
+  ParserOwner owner{XML_ParserCreateNS(nullptr, kNsSeparator)};
+  if (!owner.p) tooLarge("メモリーが足りません");
+  ParseState st;
+  st.parser = owner.p;
+  st.handler = &handler;
+  XML_SetUserData(owner.p, &st);
+  XML_SetElementHandler(owner.p, onStart, onEnd);
+  XML_SetCharacterDataHandler(owner.p, onText);
+  XML_SetStartDoctypeDeclHandler(owner.p, onDoctype);
+
+  constexpr int kChunk = 64 * 1024;
+  std::uint64_t partBytes = 0;
+  for (;;) {
+    void* buffer = XML_GetBuffer(owner.p, kChunk);
+    if (!buffer) tooLarge("メモリーが足りません");
+    const std::size_t n = stream->read(static_cast<char*>(buffer), kChunk);
+    partBytes += n;
+    total_ += n;
+    if (partBytes > kMaxPartBytes) tooLarge("部品 " + name + " が大きすぎます");
+    if (total_ > kMaxTotalBytes) tooLarge("展開したデータの合計が大きすぎます");
+    if (outOfProportion(partBytes)) tooLarge("部品 " + name + " の圧縮率が異常です");
+    const XML_Status status = XML_ParseBuffer(owner.p, static_cast<int>(n), n == 0);
+    if (st.error) std::rethrow_exception(st.error);
+    if (st.doctype) damaged("部品 " + name + " に DOCTYPE 宣言があります");
+    if (st.tooDeep) tooLarge("部品 " + name + " の要素の入れ子が深すぎます");
+    if (handler.stopRequested) return;
+    if (status == XML_STATUS_ERROR) {
+      damaged("部品 " + name + " の XML が正しくありません（" +
+              std::to_string(XML_GetCurrentLineNumber(owner.p)) + " 行目: " +
+              XML_ErrorString(XML_GetErrorCode(owner.p)) + "）");
+    }
+    if (n == 0) return;
+  }
+}
+
+std::vector<Relationship> Package::relationships(std::string_view sourcePart) {
+  const std::string source = normalisePartName(sourcePart);
+  std::string relsName;
+  const auto slash = source.rfind('/');
+  if (source.empty()) relsName = "_rels/.rels";
+  else if (slash == std::string::npos) relsName = "_rels/" + source + ".rels";
+  else relsName = source.substr(0, slash + 1) + "_rels/" + source.substr(slash + 1) + ".rels";
+  std::vector<Relationship> out;
+  if (!has(relsName)) return out;
+  RelationshipsHandler h(source, out);
+  parse(relsName, h);
+  return out;
+}
+
+}  // namespace hk

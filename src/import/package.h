@@ -1,0 +1,91 @@
+#pragma once
+// Package: the parts of a workbook archive by name, and the streaming of one part through expat.
+// Part names are normalised (backslashes to "/", no leading "/", "." and ".." resolved) and looked
+// up ASCII-case-insensitively; a package holding two parts of the same normalised name is refused.
+// Every byte inflated is counted, per part and in all, and a large part whose declared size is out
+// of proportion to its stored size is refused before it is inflated. XML is matched by namespace
+// URI and local name, whatever the prefix; a DOCTYPE and deep nesting are refused.
+// Failures: 1004 naming the book and the reason.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "import/archive.h"
+
+namespace hk {
+
+inline constexpr std::uint64_t kMaxPartBytes = 64ull << 20;   // inflated, one part
+inline constexpr std::uint64_t kMaxTotalBytes = 256ull << 20; // inflated, one load
+inline constexpr std::uint64_t kRatioCheckFrom = 1ull << 20;  // parts larger than this...
+inline constexpr std::uint64_t kMaxRatio = 200;               // ...may inflate at most 200:1
+inline constexpr int kMaxDepth = 256;
+
+// The namespaces the reader knows; transitional and Strict URIs map to the same one.
+enum class Ns { None, Main, Relationships, PackageRelationships, Other };
+
+struct XmlName {
+  Ns ns = Ns::None;
+  std::string_view local;
+  bool is(Ns n, std::string_view l) const { return ns == n && local == l; }
+};
+
+class XmlAttributes {
+public:
+  explicit XmlAttributes(const char** atts) : atts_(atts) {}
+  // The value of the attribute, or nullopt. Unprefixed attributes have Ns::None.
+  std::optional<std::string_view> get(Ns ns, std::string_view local) const;
+
+private:
+  const char** atts_;
+};
+
+class XmlHandler {
+public:
+  virtual ~XmlHandler() = default;
+  virtual void start(const XmlName& name, const XmlAttributes& atts) = 0;
+  virtual void end(const XmlName& name) = 0;
+  virtual void text(std::string_view) {}
+  // Set by a handler to end the parse early: nothing more of the part is inflated.
+  bool stopRequested = false;
+};
+
+struct Relationship {
+  std::string id;
+  std::string type;    // the last segment of the relationship type, such as "worksheet"
+  std::string target;  // resolved, normalised part name
+};
+
+class Package {
+public:
+  explicit Package(std::unique_ptr<Archive> archive);
+
+  const std::string& bookName() const { return archive_->bookName(); }
+  bool has(std::string_view partName) const;
+  // Streams the part through expat into the handler, until its end or the handler's stop.
+  void parse(std::string_view partName, XmlHandler& handler);
+  // The relationships of a part ("" for the package itself); none when it has no .rels part.
+  // External targets are left out.
+  std::vector<Relationship> relationships(std::string_view sourcePart);
+
+  [[noreturn]] void damaged(std::string_view why) const;
+  [[noreturn]] void tooLarge(std::string_view why) const;
+
+  std::uint64_t inflatedBytes() const { return total_; }
+
+private:
+  std::unique_ptr<Archive> archive_;
+  std::unordered_map<std::string, std::size_t> index_;
+  std::uint64_t total_ = 0;
+};
+
+// "xl/./worksheets\\..\\Workbook.xml" -> "xl/workbook.xml"
+std::string normalisePartName(std::string_view name);
+// The target of a relationship, relative to the folder of its source part, or to the root with "/".
+std::string resolveTarget(std::string_view sourcePart, std::string_view target);
+
+}  // namespace hk

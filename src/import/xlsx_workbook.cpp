@@ -1,0 +1,112 @@
+#include "import/xlsx_workbook.h"
+
+#include <unordered_map>
+
+#include "data/failure.h"
+#include "import/sheet_reader.h"
+
+namespace hk {
+
+namespace {
+
+class WorkbookHandler final : public XmlHandler {
+public:
+  void start(const XmlName& name, const XmlAttributes& atts) override {
+    ++depth_;
+    if (depth_ == 1) {
+      isWorkbook = name.is(Ns::Main, "workbook");
+      if (!isWorkbook) stopRequested = true;
+      return;
+    }
+    if (depth_ == 2 && name.is(Ns::Main, "workbookPr")) {
+      const auto v = atts.get(Ns::None, "date1904");
+      date1904 = v && (*v == "1" || *v == "true");
+    } else if (depth_ == 2 && name.is(Ns::Main, "sheets")) {
+      inSheets_ = true;
+    } else if (depth_ == 3 && inSheets_ && name.is(Ns::Main, "sheet")) {
+      const auto sheetName = atts.get(Ns::None, "name");
+      const auto id = atts.get(Ns::Relationships, "id");
+      sheets.push_back({sheetName ? std::string(*sheetName) : std::string(), id ? std::string(*id) : std::string()});
+    }
+  }
+  void end(const XmlName& name) override {
+    // The workbook's properties come before its list of sheets; nothing after it is needed.
+    if (depth_ == 2 && name.is(Ns::Main, "sheets")) stopRequested = true;
+    --depth_;
+  }
+
+  bool isWorkbook = false;
+  bool date1904 = false;
+  std::vector<std::pair<std::string, std::string>> sheets;  // name, relationship id
+
+private:
+  int depth_ = 0;
+  bool inSheets_ = false;
+};
+
+char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; }
+
+bool sameSheetName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+XlsxWorkbook::XlsxWorkbook(std::unique_ptr<Archive> archive) : package_(std::move(archive)) {
+  for (const Relationship& r : package_.relationships("")) {
+    if (r.type == "officeDocument") {
+      workbookPart_ = r.target;
+      break;
+    }
+  }
+  if (workbookPart_.empty() || !package_.has(workbookPart_)) {
+    if (!package_.has("_rels/.rels")) refuseBook(bookName(), "Excel のブック（.xlsx）ではありません");
+    package_.damaged("ブック本体の部品が見つかりません");
+  }
+  WorkbookHandler wb;
+  package_.parse(workbookPart_, wb);
+  if (!wb.isWorkbook) refuseBook(bookName(), "Excel のブック（.xlsx）ではありません");
+  date1904_ = wb.date1904;
+
+  std::unordered_map<std::string, Relationship> byId;
+  for (Relationship& r : package_.relationships(workbookPart_)) {
+    if (r.type == "sharedStrings" && sharedStringsPart_.empty()) sharedStringsPart_ = r.target;
+    else if (r.type == "styles" && stylesPart_.empty()) stylesPart_ = r.target;
+    byId.emplace(r.id, std::move(r));
+  }
+  for (const auto& [name, id] : wb.sheets) {
+    SheetEntry e;
+    e.name = fromUtf8(name);
+    const auto found = byId.find(id);
+    if (found != byId.end()) {
+      e.part = found->second.target;
+      e.worksheet = found->second.type == "worksheet";
+    }
+    sheets_.push_back(std::move(e));
+  }
+}
+
+const SheetEntry& XlsxWorkbook::worksheet(std::u16string_view name) const {
+  for (const SheetEntry& e : sheets_) {
+    if (!sameSheetName(e.name, name)) continue;
+    if (!e.worksheet)
+      throw Failure(FailureNumber::SubscriptOutOfRange, "シート「" + toUtf8(name) + "」はワークシートではありません");
+    if (e.part.empty() || !package_.has(e.part)) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
+    return e;
+  }
+  throw Failure(FailureNumber::SubscriptOutOfRange, "シート「" + toUtf8(name) + "」がありません");
+}
+
+CellGrid XlsxWorkbook::readCells(const SheetEntry& sheet) {
+  SheetSources sources;
+  sources.sheetPart = sheet.part;
+  sources.sharedStringsPart = sharedStringsPart_;
+  sources.stylesPart = stylesPart_;
+  sources.date1904 = date1904_;
+  return readSheetCells(package_, sources);
+}
+
+}  // namespace hk

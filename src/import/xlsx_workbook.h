@@ -1,0 +1,53 @@
+#pragma once
+// XlsxWorkbook: a workbook file read the way its authors meant it: the package relationships lead
+// to the workbook part, the workbook part names its sheets, and the workbook's relationships lead
+// to each sheet's part. Only worksheets count as sheets here (a chart sheet of the asked name is
+// as good as missing); hidden worksheets are read like any other. Opening reads the relationships
+// and the workbook part only; readCells reads one worksheet's rows 1..501, columns A..G and stops
+// there, then only the shared strings and cell formats that those cells use.
+// Failures: 1004 (not a workbook, damaged, too large), 9 no worksheet of that name.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/archive.h"
+#include "import/cell_grid.h"
+#include "import/package.h"
+
+namespace hk {
+
+struct SheetEntry {
+  std::u16string name;
+  std::string part;       // resolved part name; empty when the relationship is missing
+  bool worksheet = false; // false for chart sheets, dialog sheets and the like
+};
+
+class XlsxWorkbook {
+public:
+  explicit XlsxWorkbook(std::unique_ptr<Archive> archive);
+
+  const std::string& bookName() const { return package_.bookName(); }
+  const std::vector<SheetEntry>& sheets() const { return sheets_; }
+  bool date1904() const { return date1904_; }
+
+  // The worksheet of that name (compared ASCII-case-insensitively, as spreadsheet programs do);
+  // fails with 9 naming the sheet when there is none.
+  const SheetEntry& worksheet(std::u16string_view name) const;
+
+  CellGrid readCells(const SheetEntry& sheet);
+
+  // Bytes inflated so far, for the benchmarks.
+  std::uint64_t inflatedBytes() const { return package_.inflatedBytes(); }
+
+private:
+  Package package_;
+  std::string workbookPart_;
+  std::string sharedStringsPart_;
+  std::string stylesPart_;
+  std::vector<SheetEntry> sheets_;
+  bool date1904_ = false;
+};
+
+}  // namespace hk
