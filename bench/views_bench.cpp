@@ -1,0 +1,73 @@
+// The drawing work of ② and ③ on a full record: six named series of 500 values each.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "data/dataset.h"
+#include "stats/axis.h"
+#include "views/box_plot.h"
+#include "views/summary_table.h"
+#include "views/surface.h"
+
+namespace {
+
+// Values in a scrambled order (a fixed linear congruential walk), so the exchange sort has work.
+void fillRecord(hk::DataSet& d) {
+  hk::startUpRecord(d);
+  d.Unit = hk::Value::text(u"点");
+  std::uint32_t x = 12345;
+  for (int k = 0; k < hk::kSeriesCount; ++k) {
+    d.SeriesName(k) = hk::Value::text(u"系列" + std::u16string(1, static_cast<char16_t>(u'１' + k)));
+    for (int n = 1; n <= hk::kLastRow; ++n) {
+      x = x * 1103515245u + 12345u;
+      d.DataValue(n, k) = hk::Value::number(static_cast<double>((x >> 8) % 100000) / 100.0);
+    }
+    d.DataCount(k) = hk::Value::integer(static_cast<std::int16_t>(hk::kLastRow));
+  }
+}
+
+// First press of ②: every series still unsorted.
+void BM_DrawSummaryTableUnsorted(benchmark::State& state) {
+  hk::Surface p = hk::Surface::picture2();
+  for (auto _ : state) {
+    state.PauseTiming();
+    hk::DataSet d;
+    fillRecord(d);
+    state.ResumeTiming();
+    hk::DrawSummaryTable(d, p);
+    benchmark::DoNotOptimize(p.texts().data());
+  }
+}
+BENCHMARK(BM_DrawSummaryTableUnsorted)->Unit(benchmark::kMillisecond);
+
+// A further press of ②: the series are already in order, the sort still compares every pair.
+void BM_DrawSummaryTableSorted(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface p = hk::Surface::picture2();
+  hk::DrawSummaryTable(d, p);
+  for (auto _ : state) {
+    hk::DrawSummaryTable(d, p);
+    benchmark::DoNotOptimize(p.texts().data());
+  }
+}
+BENCHMARK(BM_DrawSummaryTableSorted)->Unit(benchmark::kMillisecond);
+
+// ③: the axis from the summaries, then the plot.
+void BM_ScaleAxisAndDrawBoxPlot(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface table = hk::Surface::picture2();
+  hk::DrawSummaryTable(d, table);
+  hk::Surface p = hk::Surface::picture3();
+  for (auto _ : state) {
+    const hk::AxisScale axis = hk::ScaleAxis(d);
+    hk::DrawBoxPlot(d, axis, p);
+    benchmark::DoNotOptimize(p.texts().data());
+  }
+}
+BENCHMARK(BM_ScaleAxisAndDrawBoxPlot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
