@@ -242,6 +242,10 @@ bool equalsEmptyText(const Value& v) {
 }
 
 int compare(const Value& a, const Value& b) {
+  if (a.kind() == ValueKind::Double && b.kind() == ValueKind::Double) {
+    const double x = a.doubleContent(), y = b.doubleContent();
+    return (x > y) - (x < y);
+  }
   if (a.isText() && b.isText()) {
     int c = a.textContent().compare(b.textContent());
     return (c > 0) - (c < 0);
