@@ -1,8 +1,200 @@
+// hakohige render: the work of ①, ② and ③ without a window, the table (Picture2) and the plot
+// (Picture3) written to files in the format their extension names, through the window's painter.
+// Everything is computed before the first file is written, so a failing load or draw leaves the
+// outputs untouched.
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QString>
 
 #include "app/commands.h"
+#include "app/fonts.h"
+#include "app/surface_export.h"
+#include "app/workbook_location.h"
+#include "data/dataset.h"
+#include "data/failure.h"
+#include "data/value.h"
+#include "import/import.h"
+#include "stats/axis.h"
+#include "views/box_plot.h"
+#include "views/summary_table.h"
+#include "views/surface.h"
 
 namespace hk {
-// Placeholder until the command lands.
-int runRenderCommand(int, char**) { std::fputs("render: not built yet\n", stderr); return 1; }
+
+namespace {
+
+const char kRenderUsage[] =
+    "使い方: hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
+    "  --file PATH    読み込むブック (省略時はプログラムの横の データＣ.xlsx)\n"
+    "  --sheet NAME   ワークシート (省略時は サンプル)\n"
+    "  --table OUT    四分位数等の表を書き出すファイル\n"
+    "  --plot OUT     箱ひげ図を書き出すファイル\n"
+    "  --scale N      PNG の倍率 (0 より大きく 8 以下、省略時は 2)\n"
+    "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
+    "  --table と --plot の少なくとも一方を指定してください。\n";
+
+constexpr double kDefaultScale = 2.0;
+constexpr double kLargestScale = 8.0;
+
+struct Output {
+  QString path;
+  ExportFormat format;
+};
+
+struct Options {
+  std::filesystem::path file;
+  std::u16string sheet = std::u16string(worksheetName(0));
+  std::optional<Output> table;
+  std::optional<Output> plot;
+  double scale = kDefaultScale;
+};
+
+struct UsageError {
+  std::string reason;  // UTF-8, shown above the usage
+};
+
+std::optional<double> readScale(const char* text) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || *end != '\0' || !(value > 0) || value > kLargestScale) return std::nullopt;
+  return value;
+}
+
+Output readOutput(const char* option, const char* text) {
+  const QString path = QFile::decodeName(text);
+  const std::optional<ExportFormat> format = exportFormatFor(path);
+  if (!format)
+    throw UsageError{std::string(option) + " " + text +
+                     ": 拡張子は .png .svg .pdf .json のどれかにしてください。"};
+  return {path, *format};
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  bool fileSeen = false, sheetSeen = false, scaleSeen = false;
+  for (int i = 2; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string name(arg);
+    const char* value = nullptr;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = std::string(arg.substr(0, eq));
+      value = argv[i] + eq + 1;
+    }
+    auto takeValue = [&]() -> const char* {
+      if (value != nullptr) return value;
+      if (i + 1 >= argc) throw UsageError{name + " の値がありません。"};
+      return argv[++i];
+    };
+    auto once = [&](bool& seen) {
+      if (seen) throw UsageError{name + " が二度指定されています。"};
+      seen = true;
+    };
+    if (name == "--file") {
+      once(fileSeen);
+      o.file = std::filesystem::path(takeValue());
+    } else if (name == "--sheet") {
+      once(sheetSeen);
+      o.sheet = fromUtf8(takeValue());
+    } else if (name == "--table") {
+      if (o.table) throw UsageError{name + " が二度指定されています。"};
+      o.table = readOutput("--table", takeValue());
+    } else if (name == "--plot") {
+      if (o.plot) throw UsageError{name + " が二度指定されています。"};
+      o.plot = readOutput("--plot", takeValue());
+    } else if (name == "--scale") {
+      once(scaleSeen);
+      const char* text = takeValue();
+      const std::optional<double> scale = readScale(text);
+      if (!scale) throw UsageError{"--scale " + std::string(text) + ": 倍率は 0 より大きく 8 以下の数にしてください。"};
+      o.scale = *scale;
+    } else {
+      throw UsageError{"知らないオプションです: " + std::string(arg)};
+    }
+  }
+  if (!o.table && !o.plot) throw UsageError{"--table と --plot のどちらも指定されていません。"};
+  if (o.table && o.plot &&
+      QFileInfo(o.table->path).absoluteFilePath() == QFileInfo(o.plot->path).absoluteFilePath())
+    throw UsageError{"--table と --plot に同じファイルが指定されています。"};
+  if (!fileSeen) o.file = defaultWorkbookPath();
+  return o;
+}
+
+// With no display at all, Qt's offscreen platform paints just as well; a platform chosen by
+// the user is left alone.
+void chooseHeadlessPlatform() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool wantsHelp(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+  return false;
+}
+
+int render(const Options& o) {
+  DataSet d;
+  startUpRecord(d);
+  d.SheetName = o.sheet;
+  ImportWorksheet(d, o.file, d.SheetName);
+
+  // The table summarises every named series; the plot needs those summaries.
+  Surface picture2 = Surface::picture2();
+  DrawSummaryTable(d, picture2);
+  Surface picture3 = Surface::picture3();
+  if (o.plot) {
+    const AxisScale axis = ScaleAxis(d);
+    DrawBoxPlot(d, axis, picture3);
+  }
+
+  const QPalette palette = QGuiApplication::palette();
+  if (o.table) exportSurface(picture2, o.table->path, o.table->format, o.scale, palette);
+  if (o.plot) exportSurface(picture3, o.plot->path, o.plot->format, o.scale, palette);
+  return 0;
+}
+
+}  // namespace
+
+int runRenderCommand(int argc, char** argv) {
+  if (wantsHelp(argc, argv)) {
+    std::fputs(kRenderUsage, stdout);
+    return 0;
+  }
+  Options options;
+  try {
+    options = parse(argc, argv);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "hakohige render: %s\n%s", e.reason.c_str(), kRenderUsage);
+    return 2;
+  }
+
+  chooseHeadlessPlatform();
+  // Qt sees only the program's name: the command's own options are not Qt's to read.
+  static int qtArgc = 1;
+  static char* qtArgv[] = {argv[0], nullptr};
+  std::optional<QGuiApplication> app;
+  if (QCoreApplication::instance() == nullptr) app.emplace(qtArgc, qtArgv);
+  installFontSubstitutions();
+
+  try {
+    return render(options);
+  } catch (const Failure& f) {
+    std::fprintf(stderr, "%s\n", f.message().c_str());
+  } catch (const ExportError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+  return 1;
+}
+
 }  // namespace hk

@@ -1,0 +1,284 @@
+#include "app/surface_export.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "app/surface_painter.h"
+
+namespace hk {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+std::string utf8(const QString& s) {
+  const QByteArray bytes = s.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+[[noreturn]] void cannotWrite(const QString& path, const QString& reason) {
+  std::string message = "エラー: ファイルに書き込めません。 " + utf8(QDir::toNativeSeparators(path));
+  if (!reason.isEmpty()) message += " (" + utf8(reason) + ")";
+  throw ExportError(message);
+}
+
+// Paints the whole surface, background included, in logical pixels from its top-left inner
+// corner, with the window's painter and colours.
+void paintWhole(QPainter& painter, const Surface& s, const QPalette& palette) {
+  paintSurface(painter, s, surfaceColours(s, palette));
+}
+
+// The file behind an export: a temporary file beside `path` that replaces it on commit, and
+// that is thrown away when the export fails before then.
+class Output {
+public:
+  explicit Output(const QString& path) : path_(path), file_(path) {
+    if (QFileInfo(path).isDir()) cannotWrite(path, QStringLiteral("フォルダーです"));
+    if (!file_.open(QIODevice::WriteOnly)) cannotWrite(path, file_.errorString());
+  }
+  QSaveFile& device() { return file_; }
+  void fail(const QString& reason) {
+    file_.cancelWriting();
+    cannotWrite(path_, reason);
+  }
+  void commit() {
+    if (!file_.commit()) cannotWrite(path_, file_.errorString());
+  }
+
+private:
+  QString path_;
+  QSaveFile file_;
+};
+
+void writePng(const Surface& s, Output& out, double scale, const QPalette& palette) {
+  const QImage image = surfaceImage(s, scale, palette);
+  QImageWriter writer(&out.device(), "png");
+  if (!writer.write(image)) out.fail(writer.errorString());
+}
+
+void writeSvg(const Surface& s, Output& out, const QPalette& palette) {
+  const QSize size = surfacePixelSize(s);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&out.device());
+  // At 96 dots per inch a point of the surface's font is as large as in the window.
+  svg.setResolution(96);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle(QString::fromStdString(s.name()));
+  QPainter painter;
+  if (!painter.begin(&svg)) out.fail(out.device().errorString());
+  paintWhole(painter, s, palette);
+  if (!painter.end()) out.fail(out.device().errorString());
+}
+
+void writePdf(const Surface& s, Output& out, const QPalette& palette) {
+  const QSize size = surfacePixelSize(s);
+  QPdfWriter pdf(&out.device());
+  pdf.setResolution(96);
+  pdf.setCreator(QStringLiteral("hakohige"));
+  pdf.setTitle(QString::fromStdString(s.name()));
+  // A page holds whole points: rounded up, so that nothing of the surface is cut off.
+  const QSizeF points(std::ceil(size.width() * 72.0 / 96.0), std::ceil(size.height() * 72.0 / 96.0));
+  pdf.setPageSize(QPageSize(points, QPageSize::Point, QString::fromStdString(s.name()),
+                            QPageSize::ExactMatch));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  if (!painter.begin(&pdf)) out.fail(out.device().errorString());
+  // The strip that rounding the page up adds takes the surface's background as well.
+  painter.fillRect(QRect(0, 0, size.width() + 2, size.height() + 2),
+                   surfaceColours(s, palette).background);
+  paintWhole(painter, s, palette);
+  if (!painter.end()) out.fail(out.device().errorString());
+}
+
+void writeJson(const Surface& s, Output& out) {
+  const QByteArray json = surfaceJson(s);
+  if (out.device().write(json) != json.size()) out.fail(out.device().errorString());
+}
+
+// Numbers as their shortest form that reads back to the same single- or double-precision value,
+// so 2050.658 stays 2050.658 rather than the digits of its widening to double.
+template <typename T>
+void appendNumber(QByteArray& out, T value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
+void appendString(QByteArray& out, const QString& text) {
+  out += '"';
+  for (const char c : text.toUtf8()) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"') out += "\\\"";
+    else if (c == '\\') out += "\\\\";
+    else if (u < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else out += c;
+  }
+  out += '"';
+}
+
+void appendKey(QByteArray& out, const char* key) {
+  out += '"';
+  out += key;
+  out += "\": ";
+}
+
+const char* styleName(LineStyle style) {
+  switch (style) {
+    case LineStyle::Solid: return "solid";
+    case LineStyle::Thick: return "thick";
+    case LineStyle::Dotted: return "dotted";
+  }
+  return "solid";
+}
+
+}  // namespace
+
+std::optional<ExportFormat> exportFormatFor(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == u"png") return ExportFormat::Png;
+  if (suffix == u"svg") return ExportFormat::Svg;
+  if (suffix == u"pdf") return ExportFormat::Pdf;
+  if (suffix == u"json") return ExportFormat::Json;
+  return std::nullopt;
+}
+
+QSize surfacePixelSize(const Surface& s) {
+  return QSize(static_cast<int>(std::ceil(s.ScaleWidth() / kTwipsPerPixel)),
+               static_cast<int>(std::ceil(s.ScaleHeight() / kTwipsPerPixel)));
+}
+
+QImage surfaceImage(const Surface& s, double scale, const QPalette& palette) {
+  const QSize size = surfacePixelSize(s);
+  QImage image(static_cast<int>(std::ceil(size.width() * scale)),
+               static_cast<int>(std::ceil(size.height() * scale)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  // A fractional scale rounds the image up; the extra edge takes the background too.
+  image.fill(surfaceColours(s, palette).background);
+  QPainter painter(&image);
+  paintWhole(painter, s, palette);
+  return image;
+}
+
+QByteArray surfaceJson(const Surface& s) {
+  QByteArray out;
+  out += "{\n  ";
+  appendKey(out, "surface");
+  appendString(out, QString::fromStdString(s.name()));
+  out += ",\n  ";
+  appendKey(out, "scaleWidth");
+  appendNumber(out, s.ScaleWidth());
+  out += ",\n  ";
+  appendKey(out, "scaleHeight");
+  appendNumber(out, s.ScaleHeight());
+  out += ",\n  ";
+  appendKey(out, "fontSize");
+  appendNumber(out, s.FontSize());
+  out += ",\n  ";
+
+  appendKey(out, "texts");
+  out += "[";
+  bool first = true;
+  for (const PrintedText& t : s.texts()) {
+    out += first ? "\n    {" : ",\n    {";
+    first = false;
+    appendKey(out, "x");
+    appendNumber(out, t.x);
+    out += ", ";
+    appendKey(out, "y");
+    appendNumber(out, t.y);
+    out += ", ";
+    appendKey(out, "text");
+    appendString(out, QString::fromStdU16String(t.text));
+    out += "}";
+  }
+  out += first ? "],\n  " : "\n  ],\n  ";
+
+  appendKey(out, "figures");
+  out += "[";
+  first = true;
+  for (const FigureRef& ref : s.stackingOrder()) {
+    out += first ? "\n    {" : ",\n    {";
+    first = false;
+    appendKey(out, "name");
+    appendString(out, QString::fromLatin1(figureArrayName(ref.array)));
+    out += ", ";
+    appendKey(out, "index");
+    out += QByteArray::number(ref.index);
+    out += ", ";
+    if (ref.array == FigureArray::Shape1) {
+      const RectFigure& r = s.shape1(ref.index);
+      out += "\"kind\": \"rect\", ";
+      appendKey(out, "left");
+      appendNumber(out, r.Left);
+      out += ", ";
+      appendKey(out, "top");
+      appendNumber(out, r.Top);
+      out += ", ";
+      appendKey(out, "width");
+      appendNumber(out, r.Width);
+      out += ", ";
+      appendKey(out, "height");
+      appendNumber(out, r.Height);
+      out += ", ";
+      appendKey(out, "visible");
+      out += r.Visible ? "true" : "false";
+    } else {
+      const LineFigure& l = s.line(ref.array, ref.index);
+      out += "\"kind\": \"line\", ";
+      appendKey(out, "x1");
+      appendNumber(out, l.X1);
+      out += ", ";
+      appendKey(out, "y1");
+      appendNumber(out, l.Y1);
+      out += ", ";
+      appendKey(out, "x2");
+      appendNumber(out, l.X2);
+      out += ", ";
+      appendKey(out, "y2");
+      appendNumber(out, l.Y2);
+      out += ", ";
+      appendKey(out, "style");
+      appendString(out, QString::fromLatin1(styleName(l.style)));
+      out += ", ";
+      appendKey(out, "visible");
+      out += l.Visible ? "true" : "false";
+    }
+    out += "}";
+  }
+  out += first ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
+
+void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale,
+                   const QPalette& palette) {
+  Output out(path);
+  switch (format) {
+    case ExportFormat::Png: writePng(s, out, scale, palette); break;
+    case ExportFormat::Svg: writeSvg(s, out, palette); break;
+    case ExportFormat::Pdf: writePdf(s, out, palette); break;
+    case ExportFormat::Json: writeJson(s, out); break;
+  }
+  out.commit();
+}
+
+}  // namespace hk
