@@ -11,6 +11,8 @@
 //                                0 General, 1 a date (built-in 14), 2 a currency code "¥#,##0".
 //   sheetXml(cells)              the worksheet part alone, for tests that build their own package.
 //   setPart(parts, name, bytes)  replaces or adds one part.
+//   TempFolder                   a fresh folder under the system's temporary folder, removed with
+//                                everything in it when the object goes.
 //
 // Cells are given by reference and kind: number("B2", "12.5"), shared("A1", "点"),
 // inlineText(...), formulaText(...), boolean(...), error("C5", "#DIV/0!"), isoDate(...), and a
@@ -18,6 +20,9 @@
 
 #include <zip.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -28,6 +33,28 @@
 namespace hk::test {
 
 using Parts = std::vector<std::pair<std::string, std::string>>;
+
+class TempFolder {
+public:
+  TempFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("hakohige-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / std::filesystem::path(std::u8string(name.begin(), name.end())); }
+
+private:
+  std::filesystem::path path_;
+};
 
 enum class Compression { Deflate, Store };
 
