@@ -9,6 +9,7 @@ std::string_view describe(FailureNumber number) {
     case FailureNumber::DivisionByZero: return "0 で除算しました。";
     case FailureNumber::TypeMismatch: return "型が一致しません。";
     case FailureNumber::FileNotFound: return "ファイルが見つかりません。";
+    case FailureNumber::SpreadsheetUnavailable: return "表計算ソフトでブックを開けません。";
     case FailureNumber::WorkbookUnreadable: return "ブックを読み込めません。";
   }
   return "エラーが発生しました。";

@@ -17,6 +17,7 @@ enum class FailureNumber : int {
   DivisionByZero = 11,
   TypeMismatch = 13,
   FileNotFound = 53,
+  SpreadsheetUnavailable = 429,
   WorkbookUnreadable = 1004,
 };
 
