@@ -1,0 +1,43 @@
+#include "app/failure_report.h"
+
+#include <QMessageBox>
+#include <new>
+
+#include "data/failure.h"
+
+namespace hk {
+
+QString FailureReport::heading() const {
+  return QStringLiteral("エラー %1: %2").arg(number).arg(description);
+}
+
+FailureReport reportOf(const Failure& failure) {
+  const std::string_view description = failure.description();
+  return {failure.number(),
+          QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())),
+          QString::fromStdString(failure.detail())};
+}
+
+FailureReport reportOf(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+    return {7, QStringLiteral("メモリが不足しています。"), QString()};
+  FailureReport r = unknownFailureReport();
+  r.detail = QString::fromLocal8Bit(e.what());
+  return r;
+}
+
+FailureReport unknownFailureReport() {
+  return {0, QStringLiteral("予期しないエラーが発生しました。"), QString()};
+}
+
+void showFailureReport(QWidget* parent, const FailureReport& report) {
+  // Plain text throughout: the detail quotes names from the workbook and the file system.
+  QString text = report.heading();
+  if (!report.detail.isEmpty()) text += QStringLiteral("\n\n") + report.detail;
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kReportTitle), text, QMessageBox::Ok,
+                  parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace hk

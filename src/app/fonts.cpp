@@ -1,0 +1,28 @@
+#include "app/fonts.h"
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+
+namespace hk {
+
+void installFontSubstitutions() {
+  QFont::insertSubstitutions(QString::fromUtf8(kLayoutFamily),
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+                              QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
+                              QStringLiteral("Noto Sans JP"), QStringLiteral("TakaoPGothic"),
+                              QStringLiteral("IPAGothic")});
+}
+
+QFont layoutFont(double pointSize) {
+  QFont font(QString::fromUtf8(kLayoutFamily));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(static_cast<int>(std::lround(pointSize * 20.0 / 15.0)));
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return font;
+}
+
+}  // namespace hk

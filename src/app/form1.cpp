@@ -1,0 +1,274 @@
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QColor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "app/fonts.h"
+#include "app/sample_sheet.h"
+#include "app/surface_widget.h"
+#include "data/failure.h"
+#include "data/value.h"
+#include "import/import.h"
+#include "stats/axis.h"
+#include "views/box_plot.h"
+#include "views/summary_table.h"
+
+namespace hk {
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kWhite(255, 255, 255);
+
+// A control's place in twips and its font in points (0: the window's own font).
+struct Place {
+  int left, top, width, height;
+  double pointSize;
+};
+
+constexpr Place kLabel2{120, 120, 5535, 615, 27.75};
+constexpr Place kLabel1{12300, 300, 135, 400, 20.25};
+constexpr Place kCommand1{19080, 240, 975, 495, 0};
+constexpr Place kCommand2{360, 1200, 3255, 615, 14.25};
+constexpr Place kCommand6{1560, 2640, 1935, 375, 0};
+constexpr Place kCommand3{360, 3600, 3255, 615, 14.25};
+constexpr Place kCommand4{360, 5280, 3255, 615, 14.25};
+constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
+constexpr Place kPicture3{4200, 4800, 15615, 5415, 20.25};
+// Option1(0..5): two rows of three.
+constexpr int kOptionLeft[3] = {720, 1800, 2880};
+constexpr int kOptionTop[2] = {1920, 2280};
+constexpr int kOptionWidth = 975;
+constexpr int kOptionHeight = 255;
+
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+void place(QWidget* w, const Place& p) {
+  w->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
+  if (p.pointSize > 0) w->setFont(layoutFont(p.pointSize));
+}
+
+void setColours(QWidget* w, const QColor& back, const QColor& text) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, back);
+  pal.setColor(QPalette::WindowText, text);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const Place& p) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  place(b, p);
+  return b;
+}
+
+}  // namespace
+
+Form1::Form1(std::filesystem::path workbook, QWidget* parent)
+    : QWidget(parent), workbook_(std::move(workbook)) {
+  reporter_ = [this](const FailureReport& r) { showFailureReport(this, r); };
+  buildControls();
+
+  // Start-up.
+  setColours(label1_, kGreen, Qt::black);
+  command3_->setEnabled(false);
+  picture2_.Visible = false;
+  command4_->setEnabled(false);
+  picture3_.Visible = false;
+  startUpRecord(dataSet_);
+  syncSurfaces();
+  command2_->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("ソルベナ　　　by Orvane"));
+  setFont(layoutFont(kDefaultPointSize));
+
+  // Everything lies on a content widget of the layout's size; the window scrolls it when it is
+  // smaller and shows green around it when it is larger.
+  content_ = new QWidget;
+  content_->setObjectName(QStringLiteral("content"));
+  content_->setFixedSize(kClientWidth, kClientHeight);
+  setColours(content_, kGreen, Qt::black);
+
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setObjectName(QStringLiteral("scrollArea"));
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setWidgetResizable(false);
+  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scrollArea_->setWidget(content_);
+  setColours(scrollArea_->viewport(), kGreen, Qt::black);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollArea_);
+
+  label2_ = new QLabel(QStringLiteral("四分位数と箱ひげ図Ｃ"), content_);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  label2_->setTextFormat(Qt::PlainText);
+  label2_->setAlignment(Qt::AlignCenter);
+  place(label2_, kLabel2);
+  setColours(label2_, QColor(255, 255, 192), QColor(128, 128, 0));
+
+  // The title label sizes itself to its caption from a fixed left and top; its caption comes
+  // from the workbook and is shown as plain text, never as markup.
+  label1_ = new QLabel(content_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setTextFormat(Qt::PlainText);
+  label1_->setAlignment(Qt::AlignCenter);
+  place(label1_, kLabel1);
+
+  command1_ = makeButton(content_, "Command1", QStringLiteral("終了"), kCommand1);
+  command2_ = makeButton(content_, "Command2", QStringLiteral("① データの読み込み"), kCommand2);
+  command3_ = makeButton(content_, "Command3", QStringLiteral("② 四分位数等を表示"), kCommand3);
+  command4_ = makeButton(content_, "Command4", QStringLiteral("③ 箱ひげ図を表示"), kCommand4);
+  command6_ = makeButton(content_, "Command6", QStringLiteral("データ作成のヒント"), kCommand6);
+
+  // The radio buttons keep the desktop's own colours on their background, which keeps their
+  // captions readable on the green.
+  option1Group_ = new QButtonGroup(this);
+  option1Group_->setExclusive(true);
+  for (int i = 0; i < kWorksheetCount; ++i) {
+    auto* o = new QRadioButton(QString::fromStdU16String(std::u16string(worksheetName(i))), content_);
+    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    o->setGeometry(px(kOptionLeft[i % 3]), px(kOptionTop[i / 3]), px(kOptionWidth),
+                   px(kOptionHeight));
+    o->setPalette(QApplication::palette());
+    o->setAutoFillBackground(true);
+    option1Group_->addButton(o, i);
+    option1_[i] = o;
+  }
+  option1_[0]->setChecked(true);
+
+  picture2Widget_ = new SurfaceWidget(picture2_, content_);
+  picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
+  picture3Widget_ = new SurfaceWidget(picture3_, content_);
+  picture3Widget_->move(px(kPicture3.left), px(kPicture3.top));
+
+  // Keyboard order; the labels and the surfaces take no focus.
+  QWidget* order[] = {command2_, command1_, command3_, command4_, command6_,
+                      option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5]};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  connect(command1_, &QPushButton::clicked, this, [this] { onCommand1(); });
+  connect(command2_, &QPushButton::clicked, this, [this] { onCommand2(); });
+  connect(command3_, &QPushButton::clicked, this, [this] { onCommand3(); });
+  connect(command4_, &QPushButton::clicked, this, [this] { onCommand4(); });
+  connect(command6_, &QPushButton::clicked, this, [this] { onCommand6(); });
+  connect(option1Group_, &QButtonGroup::idClicked, this, [this](int id) { onOption1(id); });
+
+  resize(kClientWidth, kClientHeight);
+}
+
+void Form1::onOption1(int index) {
+  runHandler(
+      [&] {
+        if (index >= 0 && index < kWorksheetCount)
+          dataSet_.SheetName = std::u16string(worksheetName(index));
+        enterChosen();
+      },
+      [&] { enterChosen(); });
+}
+
+void Form1::onCommand1() { close(); }
+
+void Form1::onCommand2() {
+  runHandler(
+      [&] {
+        ImportWorksheet(dataSet_, workbook_, dataSet_.SheetName);
+        const QString title = QString::fromStdU16String(textForm(dataSet_.Title));
+        // What the surfaces showed, and the axis ③ would reuse, belong to the earlier load.
+        picture2_.Visible = false;
+        picture3_.Visible = false;
+        command4_->setEnabled(false);
+        showTitle(title);
+        command3_->setEnabled(true);
+      },
+      [&] { enterChosen(); });
+}
+
+void Form1::onCommand3() {
+  runHandler(
+      [&] {
+        DrawSummaryTable(dataSet_, picture2_);
+        command4_->setEnabled(true);
+      },
+      [&] {
+        picture2_.Visible = false;
+        command4_->setEnabled(false);
+      });
+}
+
+void Form1::onCommand4() {
+  runHandler(
+      [&] {
+        const AxisScale axis = ScaleAxis(dataSet_);
+        DrawBoxPlot(dataSet_, axis, picture3_);
+      },
+      [&] { picture3_.Visible = false; });
+}
+
+void Form1::onCommand6() {
+  runHandler([&] { openSampleSheet(workbook_); }, [] {});
+}
+
+void Form1::enterChosen() {
+  setColours(label1_, kGreen, Qt::black);
+  label1_->clear();
+  label1_->setGeometry(px(kLabel1.left), px(kLabel1.top), px(kLabel1.width), px(kLabel1.height));
+  command3_->setEnabled(false);
+  picture2_.Visible = false;
+  command4_->setEnabled(false);
+  picture3_.Visible = false;
+}
+
+void Form1::showTitle(const QString& text) {
+  setColours(label1_, kWhite, Qt::black);
+  label1_->setText(text);
+  // AutoSize: the label grows to its caption, its left and top edges staying where they are.
+  QSize size = label1_->sizeHint();
+  if (text.isEmpty()) size = QSize(px(kLabel1.width), QFontMetrics(label1_->font()).height());
+  label1_->setGeometry(px(kLabel1.left), px(kLabel1.top), size.width(), size.height());
+}
+
+void Form1::syncSurfaces() {
+  picture2Widget_->sync();
+  picture3Widget_->sync();
+}
+
+void Form1::runHandler(const std::function<void()>& work, const std::function<void()>& recover) {
+  FailureReport report;
+  try {
+    work();
+    syncSurfaces();
+    return;
+  } catch (const Failure& f) {
+    report = reportOf(f);
+  } catch (const std::exception& e) {
+    report = reportOf(e);
+  } catch (...) {
+    report = unknownFailureReport();
+  }
+  // Back to a consistent stage first, so that the report is read over the window it speaks of.
+  recover();
+  syncSurfaces();
+  if (reporter_) reporter_(report);
+}
+
+}  // namespace hk

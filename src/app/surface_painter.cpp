@@ -1,0 +1,87 @@
+#include "app/surface_painter.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include "app/fonts.h"
+
+namespace hk {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+QPen figurePen(const QColor& colour, LineStyle style) {
+  // Widths in twips, so that the pen scales with the painter like the figures do.
+  QPen pen(colour, style == LineStyle::Thick ? 2 * kTwipsPerPixel : kTwipsPerPixel);
+  pen.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+void paintRectangle(QPainter& painter, const RectFigure& r, const SurfaceColours& colours) {
+  const QRectF outer = QRectF(r.Left, r.Top, r.Width, r.Height).normalized();
+  painter.fillRect(outer, colours.base);
+  // The border lies inside the figure's extent, as the outer size is the figure's size.
+  const double half = kTwipsPerPixel / 2;
+  if (outer.width() <= kTwipsPerPixel || outer.height() <= kTwipsPerPixel) {
+    painter.fillRect(outer, colours.text);
+    return;
+  }
+  painter.setPen(figurePen(colours.text, LineStyle::Solid));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(outer.adjusted(half, half, -half, -half));
+}
+
+}  // namespace
+
+SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette) {
+  SurfaceColours c;
+  c.text = palette.color(QPalette::Active, QPalette::Text);
+  c.base = palette.color(QPalette::Active, QPalette::Base);
+  c.background = surface.name() == "Picture3" ? QColor(Qt::white) : c.base;
+  return c;
+}
+
+QFont surfaceFont(double pointSize) { return layoutFont(pointSize); }
+
+void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColours& colours) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+
+  painter.fillRect(QRectF(0, 0, surface.ScaleWidth() / kTwipsPerPixel,
+                          surface.ScaleHeight() / kTwipsPerPixel),
+                   colours.background);
+
+  // Printed text lies beneath every figure; it is set in pixels so that glyphs are hinted at
+  // their real size rather than scaled down from a huge one.
+  painter.setFont(surfaceFont(surface.FontSize()));
+  painter.setPen(colours.text);
+  for (const PrintedText& t : surface.texts()) {
+    if (t.text.empty()) continue;
+    const QRectF at(t.x / kTwipsPerPixel, t.y / kTwipsPerPixel, 0, 0);
+    painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     QString::fromStdU16String(t.text));
+  }
+
+  painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+  const std::vector<FigureRef>& order = surface.stackingOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (it->array == FigureArray::Shape1) {
+      const RectFigure& r = surface.shape1(it->index);
+      if (r.Visible) paintRectangle(painter, r, colours);
+      continue;
+    }
+    const LineFigure& l = surface.line(it->array, it->index);
+    if (!l.Visible) continue;
+    painter.setPen(figurePen(colours.text, l.style));
+    painter.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
+  }
+  painter.restore();
+}
+
+}  // namespace hk

@@ -1,0 +1,37 @@
+#pragma once
+// Painting a drawing surface (hk::Surface) with QPainter: shared by the window's SurfaceWidget
+// and the picture export. The painter's coordinates on entry are logical pixels with (0, 0) at
+// the surface's top-left inner corner; the surface's twips are mapped to them by a scale of 1/15,
+// so a caller that scales the painter (a larger export, a high-DPI screen) scales everything.
+// Painted, bottom first: the background over ScaleWidth x ScaleHeight, the printed texts, then
+// the visible figures from the bottom of the stacking order to its top. Lines and rectangle
+// borders are one pixel wide (two for a thick line); rectangles are opaque. Nothing is clipped
+// and the painter's state is restored on return. Hidden figures are skipped; the surface's own
+// Visible flag is left to the caller.
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "views/surface.h"
+
+class QPainter;
+
+namespace hk {
+
+struct SurfaceColours {
+  QColor text;        // printed text, lines and rectangle borders
+  QColor base;        // the inside of a rectangle
+  QColor background;  // the surface itself
+};
+
+// The colours of a text field from the palette (Text, Base); Picture3's background is white,
+// every other surface's the palette's Base.
+SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette);
+
+// The font in which a surface prints, at its size in points, set in logical pixels.
+QFont surfaceFont(double pointSize);
+
+void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColours& colours);
+
+}  // namespace hk

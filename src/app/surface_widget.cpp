@@ -1,0 +1,36 @@
+#include "app/surface_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QString>
+
+#include "app/surface_painter.h"
+
+namespace hk {
+
+SurfaceWidget::SurfaceWidget(const Surface& surface, QWidget* parent)
+    : QFrame(parent), surface_(surface) {
+  setObjectName(QString::fromStdString(surface.name()));
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(static_cast<int>(surface.ScaleWidth() / 15) + 2 * lineWidth(),
+               static_cast<int>(surface.ScaleHeight() / 15) + 2 * lineWidth());
+}
+
+void SurfaceWidget::sync() {
+  setVisible(surface_.Visible);
+  update();
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);  // the border
+  QPainter painter(this);
+  const QRect inner = contentsRect();
+  painter.setClipRect(inner);
+  painter.translate(inner.topLeft());
+  paintSurface(painter, surface_, surfaceColours(surface_, palette()));
+}
+
+}  // namespace hk

@@ -1,0 +1,33 @@
+#pragma once
+// SurfaceWidget: shows one drawing surface of the window (Picture2, Picture3). It owns nothing
+// of the surface: it paints the model it was given, inside a single fixed border of one pixel,
+// so that its inner area is ScaleWidth/15 x ScaleHeight/15 logical pixels. The window calls
+// sync() after each handler to follow the model's Visible flag and repaint.
+
+#include <QFrame>
+
+#include "views/surface.h"
+
+class QPaintEvent;
+
+namespace hk {
+
+class SurfaceWidget : public QFrame {
+  Q_OBJECT
+public:
+  // `surface` must outlive the widget.
+  SurfaceWidget(const Surface& surface, QWidget* parent = nullptr);
+
+  const Surface& surface() const { return surface_; }
+
+  // Shows or hides the widget as the model says and repaints what it shows.
+  void sync();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  const Surface& surface_;
+};
+
+}  // namespace hk

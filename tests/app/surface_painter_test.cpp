@@ -1,0 +1,114 @@
+// Painting a surface model into an image: the stacking of figures over the printed text, the
+// opaque box, the styles, the colours, and a painter scaled for a larger picture.
+#include "app/surface_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "views/surface.h"
+
+namespace hk {
+namespace {
+
+const QColor kText(0, 0, 0);
+const QColor kBase(255, 255, 0);  // not white, so that a box's inside shows against the surface
+const QColor kBack(255, 255, 255);
+
+// A plot surface with every figure hidden but a box at x 200..300 px, y 60..160 px, its median
+// bar at y 80 px, its whisker at x 250 px from y 20 to 180 px, a dotted grid line at y 100 px
+// running behind the box, a hidden grid line at y 200 px, and a text printed under the box.
+Surface boxOnGrid() {
+  Surface s = Surface::picture3();
+  for (const FigureRef& f : s.stackingOrder()) {
+    if (f.array == FigureArray::Shape1) s.shape1(f.index).Visible = false;
+    else s.line(f.array, f.index).Visible = false;
+  }
+  s.shape1(0) = {3000, 900, 1500, 1500, true};
+  s.line(FigureArray::Line7, 0) = {3000, 1200, 4500, 1200, true, LineStyle::Thick};
+  s.line(FigureArray::Line5, 0) = {3750, 300, 3750, 2700, true, LineStyle::Solid};
+  s.line(FigureArray::Line9, 0) = {0, 1500, 15585, 1500, true, LineStyle::Dotted};
+  s.line(FigureArray::Line9, 1) = {0, 3000, 15585, 3000, false, LineStyle::Dotted};
+  s.CurrentX = 3150;
+  s.CurrentY = 1350;
+  s.Print(Value::text(u"箱の下"));
+  s.CurrentX = 9000;
+  s.CurrentY = 300;
+  s.Print(Value::text(u"見える"));
+  return s;
+}
+
+QImage paint(const Surface& s, int scale) {
+  QImage image(static_cast<int>(s.ScaleWidth() / 15) * scale,
+               static_cast<int>(s.ScaleHeight() / 15) * scale, QImage::Format_RGB32);
+  image.fill(Qt::red);  // anything left red was not painted
+  QPainter painter(&image);
+  painter.scale(scale, scale);
+  paintSurface(painter, s, {kText, kBase, kBack});
+  painter.end();
+  return image;
+}
+
+int countInRow(const QImage& image, int y, int x0, int x1, const QColor& c) {
+  int n = 0;
+  for (int x = x0; x <= x1; ++x) n += image.pixelColor(x, y) == c;
+  return n;
+}
+
+TEST(SurfacePainter, OpaqueBoxHidesGridWhiskerAndTextBehindItAndCarriesItsMedianBar) {
+  const Surface s = boxOnGrid();
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const QImage image = paint(s, scale);
+    auto at = [&](int x, int y) { return image.pixelColor(x * scale, y * scale); };
+
+    // The whole surface is painted.
+    EXPECT_EQ(countInRow(image, 5 * scale, 0, image.width() - 1, Qt::red), 0);
+
+    // Inside the box, away from its median bar, nothing but its fill: no dots of the grid, no
+    // whisker, no text.
+    for (int y = 63; y <= 157; ++y) {
+      if (y >= 77 && y <= 83) continue;
+      ASSERT_EQ(countInRow(image, y * scale, 203 * scale, 298 * scale - 1, kBase), 95 * scale)
+          << "row " << y;
+    }
+    // The median bar lies on the box, two pixels thick.
+    int barRows = 0;
+    for (int y = 77; y <= 83; ++y) barRows += at(220, y) == kText;
+    EXPECT_EQ(barRows, 2);
+    // The box's border and the whisker outside it.
+    EXPECT_EQ(at(200, 120), kText);
+    EXPECT_EQ(at(299, 120), kText);
+    EXPECT_EQ(at(250, 40), kText);
+    EXPECT_EQ(at(250, 170), kText);
+
+    // Outside the box the grid line is dotted: some pixels of its row are dots, others not.
+    const int dots = countInRow(image, 100 * scale, 0, 199 * scale, kText);
+    EXPECT_GT(dots, 40 * scale);
+    EXPECT_LT(dots, 160 * scale);
+    // A hidden figure is not painted.
+    EXPECT_EQ(countInRow(image, 200 * scale, 0, image.width() - 1, kBack), image.width());
+    // Text outside any figure shows.
+    int textPixels = 0;
+    for (int y = 20; y < 50; ++y) textPixels += countInRow(image, y * scale, 600 * scale, 700 * scale, kText);
+    EXPECT_GT(textPixels, 0);
+  }
+}
+
+TEST(SurfacePainter, ColoursComeFromTheTextFieldRolesAndPicture3IsWhite) {
+  QPalette palette;
+  palette.setColor(QPalette::Text, QColor(10, 20, 30));
+  palette.setColor(QPalette::Base, QColor(200, 200, 255));
+  const SurfaceColours table = surfaceColours(Surface::picture2(), palette);
+  EXPECT_EQ(table.text, QColor(10, 20, 30));
+  EXPECT_EQ(table.base, QColor(200, 200, 255));
+  EXPECT_EQ(table.background, QColor(200, 200, 255));
+  const SurfaceColours plot = surfaceColours(Surface::picture3(), palette);
+  EXPECT_EQ(plot.text, QColor(10, 20, 30));
+  EXPECT_EQ(plot.base, QColor(200, 200, 255));
+  EXPECT_EQ(plot.background, QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace hk
