@@ -222,7 +222,8 @@ std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file) {
   int err = 0;
   zip_t* za = zip_open(file.c_str(), ZIP_RDONLY, &err);
   if (!za) {
-    if (err == ZIP_ER_NOZIP) refuseBook(book, "ZIP 形式ではありません");
+    // The file starts like a zip, so a missing or broken directory means a damaged one.
+    if (err == ZIP_ER_NOZIP) refuseBook(book, "壊れています: ZIP の目録が見つかりません");
     if (err == ZIP_ER_OPEN || err == ZIP_ER_READ) refuseBook(book, "ファイルを読み取れません");
     if (err == ZIP_ER_MEMORY) refuseBook(book, "大きすぎます: ZIP の目録を読み込めません");
     refuseBook(book, "壊れています: ZIP の目録が正しくありません");
