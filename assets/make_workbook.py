@@ -102,11 +102,12 @@ def temperature_sheet(ws):
 
 def steps_sheet(ws):
     rng = random.Random(5003)
-    days = [("月", 8200, 2100), ("火", 8600, 2300), ("水", 7900, 2000),
-            ("木", 8400, 2200), ("金", 9100, 2400), ("土", 6800, 3300)]
+    # Kept between 2,000 and 12,000 so that the axis runs in steps of 1,000.
+    days = [("月", 7600, 1800), ("火", 7900, 1900), ("水", 7300, 1700),
+            ("木", 7700, 1800), ("金", 8300, 1900), ("土", 6200, 2300)]
     series = []
     for name, mean, spread in days:
-        values = [int(clamp(round(rng.gauss(mean, spread)), 1200, 17800)) for _ in range(30)]
+        values = [int(clamp(round(rng.gauss(mean, spread)), 2150, 11850)) for _ in range(30)]
         series.append((name, values))
     lay_out(ws, "５年生３０人の１日の歩数", "歩", series)
 

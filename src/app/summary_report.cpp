@@ -1,0 +1,229 @@
+#include "app/summary_report.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "data/dataset.h"
+#include "data/failure.h"
+#include "import/import.h"
+#include "stats/axis.h"
+#include "stats/summary.h"
+
+namespace hk {
+
+namespace {
+
+// A1 and A2 are shown as text; an error value there has no text form, and the failure names
+// the cell as the import does for the cells it tests.
+std::u16string cellText(const Value& v, const char* cell) {
+  if (v.isError()) throw Failure(FailureNumber::TypeMismatch, std::string(cell) + " " + toUtf8(v.textContent()));
+  return textForm(v);
+}
+
+// Decodes one code point of valid UTF-8 (the formatters only see toUtf8's output); a stray
+// byte counts as one character.
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  if (i + extra >= s.size()) extra = 0;
+  char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+  for (int j = 1; j <= extra; ++j) cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+  i += 1 + extra;
+  return cp;
+}
+
+int codePointWidth(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return 0;
+  if ((c >= 0x0300 && c <= 0x036F) || c == 0x3099 || c == 0x309A || c == 0x200B) return 0;
+  const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+                    (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                    (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                    (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                    (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                    (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
+                    (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD);
+  return wide ? 2 : 1;
+}
+
+// A cell text on one line: a header with a line break or a tab must not break the table.
+std::string oneLine(std::u16string_view text) {
+  std::u16string flat(text);
+  for (char16_t& c : flat)
+    if (c < 0x20 || c == 0x7F) c = u' ';
+  return toUtf8(flat);
+}
+
+std::string padRight(const std::string& s, int width) {
+  return s + std::string(static_cast<std::size_t>(std::max(0, width - displayWidth(s))), ' ');
+}
+
+std::string padLeft(const std::string& s, int width) {
+  return std::string(static_cast<std::size_t>(std::max(0, width - displayWidth(s))), ' ') + s;
+}
+
+// The form the window's table shows: 15 significant digits; an empty result as a dash.
+std::string resultText(const Value& v) { return v.isEmpty() ? "-" : toUtf8(textForm(v)); }
+
+std::string jsonValue(const Value& v) { return v.isEmpty() ? "null" : shortestNumber(v.toDouble()); }
+
+// "label  : value" lines with the colons in one column.
+std::string labelled(const std::vector<std::pair<std::string, std::string>>& lines) {
+  int width = 0;
+  for (const auto& [label, value] : lines) width = std::max(width, displayWidth(label));
+  std::string out;
+  for (const auto& [label, value] : lines) out += padRight(label, width) + " : " + value + "\n";
+  return out;
+}
+
+}  // namespace
+
+SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet) {
+  DataSet d;
+  startUpRecord(d);
+  d.SheetName = std::u16string(sheet);
+  ImportWorksheet(d, file, d.SheetName);
+
+  SummaryReport report;
+  report.file = toUtf8(fromUtf8(file.string()));
+  report.sheet = d.SheetName;
+  report.title = cellText(d.Title, "A1");
+  report.unit = cellText(d.Unit, "A2");
+
+  // The values are taken in sheet order before the summary sorts them in place.
+  for (int k = 0; k < kSeriesCount; ++k) {
+    if (!d.isNamed(k)) continue;
+    SeriesReport s;
+    s.index = k;
+    s.name = textForm(d.SeriesName(k));
+    s.count = toIndex(d.DataCount(k));
+    s.values.reserve(static_cast<std::size_t>(s.count));
+    for (int n = 1; n <= s.count; ++n) s.values.push_back(d.DataValue(n, k).toDouble());
+    report.series.push_back(std::move(s));
+  }
+
+  for (SeriesReport& s : report.series) {
+    SummariseSeries(d, s.index);
+    s.minimum = d.MinValue(s.index);
+    s.firstQuartile = d.FirstQuartile(s.index);
+    s.median = d.Median(s.index);
+    s.thirdQuartile = d.ThirdQuartile(s.index);
+    s.maximum = d.MaxValue(s.index);
+  }
+
+  const AxisScale axis = ScaleAxis(d);
+  report.axisTop = d.AxisTop.toDouble();
+  report.axisBottom = d.AxisBottom.toDouble();
+  report.tickStep = axis.TickStep;
+  report.intervalCount = axis.IntervalCount;
+  return report;
+}
+
+std::string columnLetter(int k) { return std::string(1, static_cast<char>('B' + k)); }
+
+std::string shortestNumber(double d) {
+  if (!std::isfinite(d)) return "null";
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
+  return std::string(buffer, result.ptr);
+}
+
+std::string jsonString(std::string_view utf8) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char ch : utf8) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += hex[c >> 4];
+          out += hex[c & 0x0F];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+int displayWidth(std::string_view utf8) {
+  int width = 0;
+  for (std::size_t i = 0; i < utf8.size();) width += codePointWidth(nextCodePoint(utf8, i));
+  return width;
+}
+
+std::string formatJson(const SummaryReport& r) {
+  std::string out = "{\n";
+  out += "  \"file\": " + jsonString(r.file) + ",\n";
+  out += "  \"sheet\": " + jsonString(toUtf8(r.sheet)) + ",\n";
+  out += "  \"title\": " + jsonString(toUtf8(r.title)) + ",\n";
+  out += "  \"unit\": " + jsonString(toUtf8(r.unit)) + ",\n";
+  out += "  \"series\": [";
+  for (std::size_t i = 0; i < r.series.size(); ++i) {
+    const SeriesReport& s = r.series[i];
+    out += i == 0 ? "\n" : ",\n";
+    out += "    {\"column\": " + jsonString(columnLetter(s.index)) + ", \"name\": " + jsonString(toUtf8(s.name)) +
+           ", \"count\": " + std::to_string(s.count) + ", \"values\": [";
+    for (std::size_t j = 0; j < s.values.size(); ++j) {
+      if (j) out += ", ";
+      out += shortestNumber(s.values[j]);
+    }
+    out += "], \"min\": " + jsonValue(s.minimum) + ", \"q1\": " + jsonValue(s.firstQuartile) +
+           ", \"median\": " + jsonValue(s.median) + ", \"q3\": " + jsonValue(s.thirdQuartile) +
+           ", \"max\": " + jsonValue(s.maximum) + "}";
+  }
+  out += r.series.empty() ? "],\n" : "\n  ],\n";
+  out += "  \"axis\": {\"top\": " + shortestNumber(r.axisTop) + ", \"bottom\": " + shortestNumber(r.axisBottom) +
+         ", \"step\": " + shortestNumber(r.tickStep) + ", \"intervals\": " + shortestNumber(r.intervalCount) + "}\n";
+  return out + "}\n";
+}
+
+std::string formatText(const SummaryReport& r) {
+  std::string out = labelled({{"ファイル", oneLine(fromUtf8(r.file))},
+                              {"シート", oneLine(r.sheet)},
+                              {"タイトル", oneLine(r.title)},
+                              {"単位", oneLine(r.unit)}});
+  out += "\n";
+
+  if (r.series.empty()) {
+    out += "名前のある系列がありません（B1 から G1 がすべて空です）。\n";
+  } else {
+    // Column and name to the left, counts and values to the right, as in a ruled table.
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back({"列", "名前", "個数", "最小値", "第１四分位数", "第２四分位数", "第３四分位数", "最大値"});
+    for (const SeriesReport& s : r.series)
+      rows.push_back({columnLetter(s.index), oneLine(s.name), std::to_string(s.count), resultText(s.minimum),
+                      resultText(s.firstQuartile), resultText(s.median), resultText(s.thirdQuartile),
+                      resultText(s.maximum)});
+    std::vector<int> widths(rows[0].size(), 0);
+    for (const auto& row : rows)
+      for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
+    for (const auto& row : rows) {
+      std::string line;
+      for (std::size_t c = 0; c < row.size(); ++c) {
+        if (c) line += "  ";
+        line += c < 2 ? padRight(row[c], widths[c]) : padLeft(row[c], widths[c]);
+      }
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      out += line + "\n";
+    }
+  }
+  out += "\n";
+
+  out += labelled({{"目盛りの上端", toUtf8(numberText(r.axisTop))},
+                   {"目盛りの下端", toUtf8(numberText(r.axisBottom))},
+                   {"目盛りの間隔", toUtf8(numberText(r.tickStep))},
+                   {"区間数", toUtf8(numberText(r.intervalCount))}});
+  return out;
+}
+
+}  // namespace hk

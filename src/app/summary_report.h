@@ -1,0 +1,55 @@
+#pragma once
+// SummaryReport: what `hakohige summary` prints, gathered without a window. makeSummaryReport runs
+// the work of ① (the import into a fresh record), of ② (the five-number summary of every named
+// series) and the axis scaling of ③, and keeps each series' values in sheet order as they were
+// loaded, before the summary sorts them. The two formatters turn the report into UTF-8: a table in
+// Japanese for people, one JSON object for programs. Plain C++: no Qt, so the command starts fast.
+// Failures of the work (hk::Failure) pass through to the caller.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/value.h"
+
+namespace hk {
+
+struct SeriesReport {
+  int index = 0;                // series k: column k + 2, B..G
+  std::u16string name;          // text form of the header
+  int count = 0;                // DataCount(k)
+  std::vector<double> values;   // DataValue(1..count, k) in sheet order
+  Value minimum, firstQuartile, median, thirdQuartile, maximum;  // empty when the series has no value
+};
+
+struct SummaryReport {
+  std::string file;             // the workbook's path as given, UTF-8
+  std::u16string sheet;
+  std::u16string title;         // text forms of A1 and A2
+  std::u16string unit;
+  std::vector<SeriesReport> series;  // named series only, in column order
+  double axisTop = 0;
+  double axisBottom = 0;
+  double tickStep = 0;
+  double intervalCount = 0;
+};
+
+SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet);
+
+// The column letter of series k, "B" to "G".
+std::string columnLetter(int k);
+
+// A double in the shortest decimal form that reads back to the same double ("56.5", "1e+20").
+std::string shortestNumber(double d);
+
+// A JSON string literal: quotes, backslashes and control characters escaped, the rest as UTF-8.
+std::string jsonString(std::string_view utf8);
+
+std::string formatJson(const SummaryReport& report);
+std::string formatText(const SummaryReport& report);
+
+// Columns a text takes in a terminal: two for wide and full-width characters, one otherwise.
+int displayWidth(std::string_view utf8);
+
+}  // namespace hk
