@@ -1,0 +1,316 @@
+// The window offscreen: its layout, the stages that ①②③ and the radio buttons lead to, and the
+// failures that are reported while the program goes on in a consistent stage.
+#include "app/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/surface_widget.h"
+#include "support/workbook_builder.h"
+
+namespace hk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace hk::test;
+
+const QColor kGreen(0, 128, 0);
+
+// サンプル: two series. データ１: its unit is an error value, which the table cannot print.
+// データ２: values so far apart that the axis overflows. データ３: an error value as its title.
+// データ４ is missing. データ５: a title that looks like markup.
+Parts testWorkbook() {
+  return minimalWorkbook({
+      {"サンプル", {shared("A1", "身長の記録"), shared("A2", "cm"), shared("B1", "A組"), shared("C1", "B組"),
+                    number("B2", "3"), number("B3", "1"), number("B4", "2"), number("B5", "5"),
+                    number("B6", "4"), number("C2", "10"), number("C3", "20")}},
+      {"データ１", {shared("A1", "単位が壊れた表"), error("A2", "#N/A"), shared("B1", "X"), number("B2", "1")}},
+      {"データ２", {shared("A1", "大きな値"), shared("A2", "m"), shared("B1", "X"), number("B2", "-1.7E+308"),
+                    number("B3", "0"), number("B4", "1.7E+308")}},
+      {"データ３", {error("A1", "#DIV/0!"), shared("B1", "X"), number("B2", "1")}},
+      {"データ５", {shared("A1", "<b>太字</b>"), shared("B1", "X"), number("B2", "1")}},
+  });
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("hk_form1_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    workbook_ = dir_ / "データＣ.xlsx";
+    writeZip(workbook_, testWorkbook());
+  }
+  void TearDown() override {
+    form_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  Form1& open(const fs::path& workbook) {
+    form_ = std::make_unique<Form1>(workbook);
+    form_->setFailureReporter([this](const FailureReport& r) { reports_.push_back(r); });
+    form_->show();
+    return *form_;
+  }
+
+  template <class T> T* child(const char* name) {
+    T* w = form_->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void click(const char* name) { child<QAbstractButton>(name)->click(); }
+
+  struct Stage {
+    QColor label1Back;
+    QString label1Caption;
+    bool command3, picture2, command4, picture3;
+  };
+  void expectStage(const Stage& s) {
+    auto* label1 = child<QLabel>("Label1");
+    EXPECT_EQ(label1->palette().color(QPalette::Window), s.label1Back);
+    EXPECT_EQ(label1->text(), s.label1Caption);
+    EXPECT_EQ(child<QPushButton>("Command3")->isEnabled(), s.command3);
+    EXPECT_EQ(child<SurfaceWidget>("Picture2")->isVisible(), s.picture2);
+    EXPECT_EQ(child<QPushButton>("Command4")->isEnabled(), s.command4);
+    EXPECT_EQ(child<SurfaceWidget>("Picture3")->isVisible(), s.picture3);
+    EXPECT_EQ(form_->picture2().Visible, s.picture2);
+    EXPECT_EQ(form_->picture3().Visible, s.picture3);
+    for (const char* name : {"Command1", "Command2", "Command6"})
+      EXPECT_TRUE(child<QPushButton>(name)->isEnabled()) << name;
+  }
+  static Stage chosen() { return {kGreen, QString(), false, false, false, false}; }
+  static Stage loaded(const QString& title) { return {Qt::white, title, true, false, false, false}; }
+
+  fs::path dir_, workbook_;
+  std::unique_ptr<Form1> form_;
+  std::vector<FailureReport> reports_;
+};
+
+TEST_F(Form1Test, LayoutFollowsTheTableInPixels) {
+  Form1& form = open(workbook_);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("ソルベナ\u3000\u3000\u3000by Orvane"));
+  struct Row { const char* name; QRect geometry; const char* caption; };
+  const Row rows[] = {
+      {"Label2", {8, 8, 369, 41}, "四分位数と箱ひげ図Ｃ"},
+      {"Command1", {1272, 16, 65, 33}, "終了"},
+      {"Command2", {24, 80, 217, 41}, "① データの読み込み"},
+      {"Option1_0", {48, 128, 65, 17}, "サンプル"},
+      {"Option1_1", {120, 128, 65, 17}, "データ１"},
+      {"Option1_2", {192, 128, 65, 17}, "データ２"},
+      {"Option1_3", {48, 152, 65, 17}, "データ３"},
+      {"Option1_4", {120, 152, 65, 17}, "データ４"},
+      {"Option1_5", {192, 152, 65, 17}, "データ５"},
+      {"Command6", {104, 176, 129, 25}, "データ作成のヒント"},
+      {"Command3", {24, 240, 217, 41}, "② 四分位数等を表示"},
+      {"Command4", {24, 352, 217, 41}, "③ 箱ひげ図を表示"},
+      {"Picture2", {280, 72, 1041, 226}, nullptr},
+      {"Picture3", {280, 320, 1041, 361}, nullptr},
+  };
+  QRect all;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    QWidget* w = child<QWidget>(r.name);
+    EXPECT_EQ(w->geometry(), r.geometry);
+    all |= r.geometry;
+    if (r.caption) {
+      const QString caption = QString::fromUtf8(r.caption);
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        EXPECT_EQ(b->text(), caption);
+      } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        EXPECT_EQ(l->text(), caption);
+      }
+    }
+  }
+  // Every control lies inside the restored client area: Command1 is rightmost, Picture3 lowest.
+  EXPECT_EQ(all.right() + 1, (19080 + 975) / 15);
+  EXPECT_EQ(all.bottom() + 1, (4800 + 5415) / 15);
+  EXPECT_EQ(child<QWidget>("content")->size(), QSize(1351, 694));
+
+  // Fonts in pixels: 27.75 pt is 37 px, 14.25 pt 19 px.
+  EXPECT_EQ(child<QLabel>("Label2")->font().pixelSize(), 37);
+  EXPECT_EQ(child<QLabel>("Label1")->font().pixelSize(), 27);
+  EXPECT_EQ(child<QPushButton>("Command2")->font().pixelSize(), 19);
+  EXPECT_EQ(child<QLabel>("Label2")->palette().color(QPalette::Window), QColor(255, 255, 192));
+  EXPECT_EQ(child<QLabel>("Label2")->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+  EXPECT_EQ(child<QWidget>("content")->palette().color(QPalette::Window), kGreen);
+
+  // The surfaces' inner areas are their models' scale sizes.
+  EXPECT_EQ(child<SurfaceWidget>("Picture2")->contentsRect().size(), QSize(15585 / 15, 3360 / 15));
+  EXPECT_EQ(child<SurfaceWidget>("Picture3")->contentsRect().size(), QSize(15585 / 15, 5385 / 15));
+}
+
+TEST_F(Form1Test, StartsChosenWithFocusOnTheFirstStepAndTheLabelsTakeNoFocus) {
+  Form1& form = open(workbook_);
+  expectStage(chosen());
+  EXPECT_TRUE(child<QRadioButton>("Option1_0")->isChecked());
+  EXPECT_EQ(form.dataSet().SheetName, u"サンプル");
+  form.activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("Command2"));
+  EXPECT_EQ(child<QLabel>("Label1")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(child<QLabel>("Label2")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
+  Form1& form = open(workbook_);
+  const QString title = QStringLiteral("身長の記録");
+
+  click("Command2");
+  expectStage(loaded(title));
+  click("Command2");  // ① twice keeps ② enabled
+  expectStage(loaded(title));
+  click("Command3");
+  expectStage({Qt::white, title, true, true, true, false});
+  click("Command4");
+  expectStage({Qt::white, title, true, true, true, true});
+  EXPECT_FALSE(form.picture3().texts().empty());
+
+  // ① again: what the surfaces show belongs to the earlier load.
+  click("Command2");
+  expectStage(loaded(title));
+  click("Command3");
+  click("Command4");
+  expectStage({Qt::white, title, true, true, true, true});
+
+  click("Option1_3");
+  EXPECT_TRUE(child<QRadioButton>("Option1_3")->isChecked());
+  EXPECT_EQ(form.dataSet().SheetName, u"データ３");
+  expectStage(chosen());
+  EXPECT_TRUE(reports_.empty());
+
+  // The title label grows to its caption from a fixed left and top; it shows markup as text.
+  click("Option1_5");
+  click("Command2");
+  auto* label1 = child<QLabel>("Label1");
+  expectStage(loaded(QStringLiteral("<b>太字</b>")));
+  EXPECT_EQ(label1->pos(), QPoint(820, 20));
+  EXPECT_GE(label1->width(), label1->fontMetrics().horizontalAdvance(QStringLiteral("<b>太字</b>")));
+  EXPECT_EQ(label1->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Form1Test, FailuresAreReportedAndLeaveAConsistentStage) {
+  struct Case {
+    const char* label;
+    const char* option;
+    std::vector<const char*> clicks;  // the last one fails
+    int number;
+    const char* detailHas;
+    Stage after;
+  };
+  const QString kept = QStringLiteral("単位が壊れた表");
+  const QString big = QStringLiteral("大きな値");
+  const Case cases[] = {
+      {"missing sheet", "Option1_4", {"Command2"}, 9, "データ４", chosen()},
+      {"title is an error value", "Option1_3", {"Command2"}, 13, "", chosen()},
+      {"unit is an error value", "Option1_1", {"Command2", "Command3"}, 13, "",
+       {Qt::white, kept, true, false, false, false}},
+      {"axis overflows", "Option1_2", {"Command2", "Command3", "Command4"}, 6, "",
+       {Qt::white, big, true, true, true, false}},
+  };
+  open(workbook_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    reports_.clear();
+    click(c.option);
+    for (const char* b : c.clicks) click(b);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0].number, c.number);
+    EXPECT_FALSE(reports_[0].description.isEmpty());
+    EXPECT_TRUE(reports_[0].detail.contains(QString::fromUtf8(c.detailHas))) << reports_[0].detail.toStdString();
+    expectStage(c.after);
+  }
+  // The program goes on: the good sheet loads, tables and plots.
+  reports_.clear();
+  click("Option1_0");
+  click("Command2");
+  click("Command3");
+  click("Command4");
+  EXPECT_TRUE(reports_.empty());
+  expectStage({Qt::white, QStringLiteral("身長の記録"), true, true, true, true});
+}
+
+TEST_F(Form1Test, AMissingWorkbookIsReportedByName) {
+  open(dir_ / "ない.xlsx");
+  click("Command2");
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].number, 53);
+  EXPECT_EQ(reports_[0].heading(), QStringLiteral("エラー 53: ファイルが見つかりません。"));
+  EXPECT_TRUE(reports_[0].detail.contains(QStringLiteral("ない.xlsx")));
+  expectStage(chosen());
+}
+
+TEST_F(Form1Test, TheRealReportIsAMessageBoxWithNumberDescriptionAndDetail) {
+  open(dir_ / "ない.xlsx");
+  form_->setFailureReporter([this](const FailureReport& r) { showFailureReport(form_.get(), r); });
+  QString shown, title;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      title = box->windowTitle();
+      box->accept();
+    }
+  });
+  click("Command2");
+  EXPECT_EQ(title, QStringLiteral("hakohige"));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("エラー 53: ファイルが見つかりません。\n\n"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("ない.xlsx")));
+  expectStage(chosen());
+}
+
+TEST_F(Form1Test, ASmallWindowScrollsItsContent) {
+  Form1& form = open(workbook_);
+  form.resize(600, 400);
+  QApplication::processEvents();
+  auto* area = child<QScrollArea>("scrollArea");
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(child<QWidget>("content")->size(), QSize(1351, 694));
+  form.resize(Form1::kClientWidth, Form1::kClientHeight);
+  QApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+TEST_F(Form1Test, ExitClosesTheWindowInAnyStage) {
+  Form1& form = open(workbook_);
+  click("Command2");
+  click("Command3");
+  click("Command1");
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(Form1Test, EverySheetOfTheBundledWorkbookGoesThroughAllThreeSteps) {
+  const fs::path bundled = fs::path(HK_SOURCE_DIR) / "assets" / "データＣ.xlsx";
+  if (!fs::exists(bundled)) GTEST_SKIP() << "no bundled workbook";
+  open(bundled);
+  for (int i = 0; i < 6; ++i) {
+    const std::string option = "Option1_" + std::to_string(i);
+    SCOPED_TRACE(option);
+    click(option.c_str());
+    click("Command2");
+    click("Command3");
+    click("Command4");
+    EXPECT_TRUE(reports_.empty()) << (reports_.empty() ? "" : reports_[0].heading().toStdString());
+    reports_.clear();
+    expectStage({Qt::white, QString::fromStdU16String(textForm(form_->dataSet().Title)), true, true,
+                 true, true});
+    EXPECT_FALSE(child<QLabel>("Label1")->text().isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace hk
