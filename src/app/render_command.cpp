@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
@@ -79,6 +80,15 @@ Output readOutput(const char* option, const char* text) {
   return {path, *format};
 }
 
+bool samePlace(const QString& a, const QString& b) {
+  auto place = [](const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();  // empty while the file does not exist
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+  };
+  return place(a) == place(b);
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   bool fileSeen = false, sheetSeen = false, scaleSeen = false;
@@ -122,8 +132,7 @@ Options parse(int argc, char** argv) {
     }
   }
   if (!o.table && !o.plot) throw UsageError{"--table と --plot のどちらも指定されていません。"};
-  if (o.table && o.plot &&
-      QFileInfo(o.table->path).absoluteFilePath() == QFileInfo(o.plot->path).absoluteFilePath())
+  if (o.table && o.plot && samePlace(o.table->path, o.plot->path))
     throw UsageError{"--table と --plot に同じファイルが指定されています。"};
   if (!fileSeen) o.file = defaultWorkbookPath();
   return o;
