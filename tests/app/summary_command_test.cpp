@@ -1,0 +1,287 @@
+// End to end: the real hakohige binary, `hakohige summary`, on the bundled workbook beside it
+// and on small workbooks written here. Expected results are worked out by hand from the data.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/workbook_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace hk::test;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with these arguments, straight, with no shell in between.
+Outcome runProgram(const QStringList& args) {
+  QProcess p;
+  p.start(QString::fromUtf8(HK_PROGRAM), QStringList{"summary"} + args);
+  Outcome r;
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished();
+    ADD_FAILURE() << "hakohige summary did not finish";
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = p.readAllStandardOutput().toStdString();
+  r.err = p.readAllStandardError().toStdString();
+  return r;
+}
+
+QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+QJsonObject parseJson(const Outcome& r) {
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << r.out;
+  return doc.object();
+}
+
+std::vector<double> numbers(const QJsonValue& v) {
+  std::vector<double> out;
+  for (const QJsonValue& x : v.toArray()) out.push_back(x.toDouble());
+  return out;
+}
+
+fs::path bundledWorkbook() { return fs::path(HK_PROGRAM).parent_path() / "データＣ.xlsx"; }
+
+// The sample sheet, summarised by hand. Sorted, 1組 (n 20, halves of 10) is
+// 35 42 48 52 55 | 58 60 63 65 68 | 70 72 74 76 78 | 80 83 86 90 95: Q1 (55+58)/2, median
+// (68+70)/2, Q3 (78+80)/2. 2組 (n 21, halves of 10 around position 11) has 53 57 at 5 and 6,
+// 67 at 11 and 77 82 at 16 and 17. 3組 (n 19, halves of 9) has 51 at 5, 70 at 10, 82 at 15.
+// Axis: the largest value 98 rounds up to 100; a range of 100 - 23 = 77 needs 16 intervals of 5
+// but Int(7.7 + 0.9) = 8 of 10, so the bottom is 100 - 80 = 20.
+struct SeriesCase {
+  const char* column;
+  const char* name;
+  std::vector<double> values;
+  double min, q1, median, q3, max;
+};
+
+const std::vector<SeriesCase> kSample = {
+    {"B", "１組", {72, 55, 90, 63, 48, 80, 68, 35, 76, 60, 95, 52, 70, 83, 58, 74, 42, 86, 65, 78}, 35, 56.5, 69, 79, 95},
+    {"C", "２組", {64, 88, 53, 71, 39, 92, 67, 57, 77, 45, 82, 61, 98, 50, 73, 28, 84, 66, 69, 62, 75}, 28, 55, 67, 79.5, 98},
+    {"D", "３組", {59, 82, 40, 71, 96, 47, 65, 23, 87, 54, 76, 62, 91, 44, 70, 85, 51, 79, 73}, 23, 51, 70, 82, 96},
+};
+
+TEST(SummaryCommand, SampleSheetAsJsonMatchesTheHandWorkedSummary) {
+  const Outcome r = runProgram({"--format", "json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const QJsonObject o = parseJson(r);
+  EXPECT_EQ(o["file"].toString(), q(bundledWorkbook()));
+  EXPECT_EQ(o["sheet"].toString(), "サンプル");
+  EXPECT_EQ(o["title"].toString(), "算数テストの得点");
+  EXPECT_EQ(o["unit"].toString(), "点");
+
+  const QJsonArray series = o["series"].toArray();
+  ASSERT_EQ(series.size(), static_cast<qsizetype>(kSample.size()));
+  for (std::size_t i = 0; i < kSample.size(); ++i) {
+    const SeriesCase& c = kSample[i];
+    SCOPED_TRACE(c.name);
+    const QJsonObject s = series[static_cast<qsizetype>(i)].toObject();
+    EXPECT_EQ(s["column"].toString(), c.column);
+    EXPECT_EQ(s["name"].toString(), QString::fromUtf8(c.name));
+    EXPECT_EQ(s["count"].toInt(), static_cast<int>(c.values.size()));
+    // In sheet order: the summary's sort must not show through.
+    EXPECT_EQ(numbers(s["values"]), c.values);
+    EXPECT_EQ(s["min"].toDouble(), c.min);
+    EXPECT_EQ(s["q1"].toDouble(), c.q1);
+    EXPECT_EQ(s["median"].toDouble(), c.median);
+    EXPECT_EQ(s["q3"].toDouble(), c.q3);
+    EXPECT_EQ(s["max"].toDouble(), c.max);
+  }
+  const QJsonObject axis = o["axis"].toObject();
+  EXPECT_EQ(axis["top"].toDouble(), 100);
+  EXPECT_EQ(axis["bottom"].toDouble(), 20);
+  EXPECT_EQ(axis["step"].toDouble(), 10);
+  EXPECT_EQ(axis["intervals"].toDouble(), 8);
+}
+
+TEST(SummaryCommand, SampleSheetAsTextIsAnAlignedJapaneseTable) {
+  // The default sheet and the default format.
+  const Outcome r = runProgram({});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string expected =
+      "ファイル : " + bundledWorkbook().string() + "\n"
+      "シート   : サンプル\n"
+      "タイトル : 算数テストの得点\n"
+      "単位     : 点\n"
+      "\n"
+      "列  名前  個数  最小値  第１四分位数  第２四分位数  第３四分位数  最大値\n"
+      "B   １組    20      35          56.5            69            79      95\n"
+      "C   ２組    21      28            55            67          79.5      98\n"
+      "D   ３組    19      23            51            70            82      96\n"
+      "\n"
+      "目盛りの上端 : 100\n"
+      "目盛りの下端 : 20\n"
+      "目盛りの間隔 : 10\n"
+      "区間数       : 8\n";
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST(SummaryCommand, BundledSheetsKeepTheirLessons) {
+  // データ４: B runs to row 501; C stops at its empty C22, so the late answers below it (up to
+  // 45 minutes) are left out and its largest value is 30.
+  {
+    const Outcome r = runProgram({"--sheet", "データ４", "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QJsonArray series = parseJson(r)["series"].toArray();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[0].toObject()["count"].toInt(), 500);
+    EXPECT_EQ(series[0].toObject()["values"].toArray().size(), 500);
+    const QJsonObject gap = series[1].toObject();
+    EXPECT_EQ(gap["count"].toInt(), 20);
+    EXPECT_EQ(numbers(gap["values"]),
+              (std::vector<double>{12, 8, 15, 22, 5, 18, 10, 25, 14, 9, 30, 16, 7, 20, 11, 13, 27, 6, 17, 19}));
+    EXPECT_EQ(gap["max"].toDouble(), 30);
+  }
+  // データ５: years typed as numbers name their series; three series, D is the last.
+  {
+    const Outcome r = runProgram({"--sheet", "データ５", "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QJsonArray series = parseJson(r)["series"].toArray();
+    ASSERT_EQ(series.size(), 3);
+    EXPECT_EQ(series[0].toObject()["name"].toString(), "2022");
+    EXPECT_EQ(series[2].toObject()["name"].toString(), "2024");
+    EXPECT_EQ(series[2].toObject()["column"].toString(), "D");
+  }
+}
+
+class SummaryCommandOnOwnWorkbook : public testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  fs::path write(const std::string& name, const std::vector<Sheet>& sheets) {
+    const fs::path file = fs::path(dir_.path().toStdString()) / name;
+    writeZip(file, minimalWorkbook(sheets));
+    return file;
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(SummaryCommandOnOwnWorkbook, JsonEscapesTextsUsesShortestNumbersAndNullForNoValues) {
+  // A path full of shell syntax is only ever a file name.
+  const fs::path file = write("a b;$(false) \"q\" 'x'.xlsx",
+                              {{"表", {inlineText("A1", "a\"b\\c\nd\te"), number("B1", "2024"),
+                                       number("B2", "0.30000000000000004"), number("B3", "1E-7"),
+                                       number("B4", "1234.5678"), number("B5", "-2.5"), shared("C1", "空"),
+                                       shared("D1", "")}}});
+  const Outcome r = runProgram({"--file", q(file), "--sheet", "表", "--format", "json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // A cell is read at 15 significant digits, so 0.30000000000000004 is 0.3; then each number is
+  // written in its shortest exact form.
+  EXPECT_NE(r.out.find("\"values\": [0.3, 1e-07, 1234.5678, -2.5]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"title\": \"a\\\"b\\\\c\\nd\\te\""), std::string::npos) << r.out;
+
+  const QJsonObject o = parseJson(r);
+  EXPECT_EQ(o["file"].toString(), q(file));
+  EXPECT_EQ(o["unit"].toString(), "");
+  const QJsonArray series = o["series"].toArray();
+  ASSERT_EQ(series.size(), 2);  // D1 holds the empty text: no series
+  const QJsonObject four = series[0].toObject();
+  EXPECT_EQ(four["name"].toString(), "2024");
+  EXPECT_EQ(four["min"].toDouble(), -2.5);
+  EXPECT_EQ(four["q1"].toDouble(), (-2.5 + 1e-7) / 2);
+  EXPECT_EQ(four["median"].toDouble(), (1e-7 + 0.3) / 2);
+  EXPECT_EQ(four["max"].toDouble(), 1234.5678);
+  // A named series whose row 2 is empty: no values and no results.
+  const QJsonObject none = series[1].toObject();
+  EXPECT_EQ(none["count"].toInt(), 0);
+  EXPECT_TRUE(none["values"].toArray().isEmpty());
+  for (const char* key : {"min", "q1", "median", "q3", "max"}) EXPECT_TRUE(none[key].isNull()) << key;
+  // Largest value 1234.5678 rounds up to 2000; from -2.5 that is Int(2002.5 / 1000 + 0.9) = 2
+  // intervals of 1000, down to 0.
+  const QJsonObject axis = o["axis"].toObject();
+  EXPECT_EQ(axis["top"].toDouble(), 2000);
+  EXPECT_EQ(axis["step"].toDouble(), 1000);
+  EXPECT_EQ(axis["intervals"].toDouble(), 2);
+  EXPECT_EQ(axis["bottom"].toDouble(), 0);
+
+  // The table keeps one line per row: the title's line break and tab become blanks.
+  const Outcome text = runProgram({"--file", q(file), "--sheet", "表"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("タイトル : a\"b\\c d e\n"), std::string::npos) << text.out;
+  // A series without values shows dashes for its five results.
+  const std::size_t row = text.out.find("\nC ");
+  ASSERT_NE(row, std::string::npos) << text.out;
+  std::vector<std::string> fields;
+  std::string field;
+  for (std::size_t i = row + 1; i < text.out.size() && text.out[i] != '\n'; ++i) {
+    if (text.out[i] != ' ') field += text.out[i];
+    else if (!field.empty()) fields.push_back(std::exchange(field, {}));
+  }
+  if (!field.empty()) fields.push_back(field);
+  EXPECT_EQ(fields, (std::vector<std::string>{"C", "空", "0", "-", "-", "-", "-", "-"}));
+}
+
+TEST_F(SummaryCommandOnOwnWorkbook, FailuresPrintTheirMessageAndExitWithOne) {
+  const fs::path missing = fs::path(dir_.path().toStdString()) / "ない.xlsx";
+  const fs::path book = write("book.xlsx", {{"サンプル", {shared("A1", "題"), shared("B1", "x"), number("B2", "1"),
+                                                         number("B3", "2"), error("B4", "#DIV/0!")}},
+                                            {"題なし", {error("A1", "#N/A"), shared("B1", "x"), number("B2", "1")}}});
+  struct Case {
+    const char* label;
+    QStringList args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"missing file", {"--file", q(missing)}, "エラー 53: ファイルが見つかりません。 " + missing.string() + "\n"},
+      {"missing sheet", {"--sheet", "データ９"}, "エラー 9: インデックスが有効範囲にありません。 シート「データ９」がありません\n"},
+      {"error in a series", {"--file", q(book)}, "エラー 13: 型が一致しません。 B4 #DIV/0!\n"},
+      {"error as the title", {"--file", q(book), "--sheet", "題なし"}, "エラー 13: 型が一致しません。 A1 #N/A\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Outcome r = runProgram(c.args + QStringList{"--format", "json"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(SummaryCommand, BadUsageExitsWithTwoAndHelpWithZero) {
+  const std::string usage = "使い方: hakohige summary [--file PATH] [--sheet NAME] [--format text|json]\n";
+  struct Case {
+    const char* label;
+    QStringList args;
+    std::string firstLine;
+  };
+  const std::vector<Case> cases = {
+      {"unknown option", {"--sheets", "サンプル"}, "不明なオプションです: --sheets\n"},
+      {"missing value", {"--sheet"}, "--sheet の値がありません。\n"},
+      {"bad format", {"--format", "xml"}, "--format には text か json を指定してください: xml\n"},
+      {"stray argument", {"データ１"}, "余分な引数です: データ１\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Outcome r = runProgram(c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind(c.firstLine + usage, 0), 0u) << r.err;
+  }
+
+  const Outcome help = runProgram({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind(usage, 0), 0u);
+  EXPECT_NE(help.out.find("--format"), std::string::npos);
+}
+
+}  // namespace
