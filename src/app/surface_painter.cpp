@@ -43,7 +43,17 @@ SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette) {
   SurfaceColours c;
   c.text = palette.color(QPalette::Active, QPalette::Text);
   c.base = palette.color(QPalette::Active, QPalette::Base);
-  c.background = surface.name() == "Picture3" ? QColor(Qt::white) : c.base;
+  if (surface.name() != "Picture3") {
+    c.background = c.base;
+    return c;
+  }
+  c.background = Qt::white;
+  // A dark desktop's light text would vanish on the plot's white: there the plot keeps the
+  // colours of a light text field.
+  if (qGray(c.text.rgb()) > 160) {
+    c.text = Qt::black;
+    c.base = Qt::white;
+  }
   return c;
 }
 

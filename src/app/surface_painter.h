@@ -26,7 +26,8 @@ struct SurfaceColours {
 };
 
 // The colours of a text field from the palette (Text, Base); Picture3's background is white,
-// every other surface's the palette's Base.
+// every other surface's the palette's Base. On a dark palette, whose light text would not show
+// on white, Picture3 takes black on white instead.
 SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette);
 
 // The font in which a surface prints, at its size in points, set in logical pixels.

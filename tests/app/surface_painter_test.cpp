@@ -108,6 +108,18 @@ TEST(SurfacePainter, ColoursComeFromTheTextFieldRolesAndPicture3IsWhite) {
   EXPECT_EQ(plot.text, QColor(10, 20, 30));
   EXPECT_EQ(plot.base, QColor(200, 200, 255));
   EXPECT_EQ(plot.background, QColor(Qt::white));
+
+  // A dark desktop: the table follows it, the white plot keeps dark lines on light boxes.
+  QPalette dark;
+  dark.setColor(QPalette::Text, QColor(240, 240, 240));
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  const SurfaceColours darkTable = surfaceColours(Surface::picture2(), dark);
+  EXPECT_EQ(darkTable.text, QColor(240, 240, 240));
+  EXPECT_EQ(darkTable.background, QColor(30, 30, 30));
+  const SurfaceColours darkPlot = surfaceColours(Surface::picture3(), dark);
+  EXPECT_EQ(darkPlot.text, QColor(Qt::black));
+  EXPECT_EQ(darkPlot.base, QColor(Qt::white));
+  EXPECT_EQ(darkPlot.background, QColor(Qt::white));
 }
 
 }  // namespace
