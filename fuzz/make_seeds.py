@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""The seed corpus of the fuzz targets: small valid workbooks and their pitfall variants.
+
+    make_seeds.py OUTDIR
+
+writes OUTDIR/workbook/*.xlsx (whole files, for fuzz_workbook) and OUTDIR/parts/*.txt (the same
+workbooks as "@@ name" part lists, for fuzz_parts). Nothing here is committed as a binary: the
+seeds are made afresh on every run.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "hostile"))
+from make_hostile import (MAIN_NS, REL_NS, PKG_REL_NS, REL_TYPE, XML_DECL, data_grid,  # noqa: E402
+                          package_parts, sample_workbook_parts, sheet_head, SHEET_TAIL,
+                          workbook_parts, write_workbook, with_sheet)
+
+STRICT_MAIN = "http://purl.oclc.org/ooxml/spreadsheetml/main"
+STRICT_REL = "http://purl.oclc.org/ooxml/officeDocument/relationships"
+
+STYLES = (f'{XML_DECL}<styleSheet xmlns="{MAIN_NS}"><numFmts count="3">'
+          '<numFmt numFmtId="164" formatCode="yyyy/mm/dd"/>'
+          '<numFmt numFmtId="165" formatCode="[$¥-411]#,##0"/>'
+          '<numFmt numFmtId="166" formatCode="&quot;年&quot;0;[h]:mm"/></numFmts>'
+          '<cellXfs count="6"><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="164"/>'
+          '<xf numFmtId="165"/><xf numFmtId="166"/><xf numFmtId="57"/></cellXfs></styleSheet>').encode()
+
+
+def with_part(parts, name, data, rel_type=None):
+    out = [(n, d) for n, d in parts if n != name] + [(name, data)]
+    if rel_type:
+        out = [(n, d.replace(b"</Relationships>",
+                             f'<Relationship Id="rIdX" Type="{REL_TYPE}{rel_type}" '
+                             f'Target="{name[3:]}"/></Relationships>'.encode()))
+               if n == "xl/_rels/workbook.xml.rels" else (n, d) for n, d in out]
+    return out
+
+
+def sheet(rows: str) -> bytes:
+    return (sheet_head() + rows + SHEET_TAIL).encode()
+
+
+def seeds():
+    good = sample_workbook_parts()
+    yield "sample", good
+    yield "inline", workbook_parts([("サンプル", data_grid("題", "cm", [("A", ["12cm", "1,234", "&H1F", " ", "1E999"]),
+                                                                      ("2024", [1, 2, 3])]))], shared=False)
+    full = [(f"系列{k}", [((n * 37 + k * 11) % 1000) / 10 for n in range(520)]) for k in range(6)]
+    yield "full", workbook_parts([("サンプル", data_grid("全部", "点", full))])
+
+    yield "kinds", with_part(with_sheet(good, sheet(
+        '<row r="1"><c r="A1" t="str"><f>"x"</f><v>式</v></c><c r="B1" t="inlineStr"><is><r><t>漢</t></r>'
+        '<r><rPr><b/></rPr><t>字</t></r><rPh sb="0" eb="1"><t>カンジ</t></rPh></is></c>'
+        '<c r="C1" t="s"><v>2</v></c><c r="D1" t="b"><v>1</v></c></row>'
+        '<row r="2"><c r="A2" t="inlineStr"><is><t>a_x005F_b_x000D_</t></is></c>'
+        '<c r="B2" s="1"><v>45000.5</v></c><c r="C2" s="3"><v>1200</v></c><c r="D2" t="b"><v>0</v></c></row>'
+        '<row r="3"><c r="B3" t="d"><v>2024-02-29T12:30:00</v></c><c r="C3" s="2"><v>-1</v></c>'
+        '<c r="D3" t="str"><f>A1</f><v/></c></row>'
+        '<row r="4"><c r="B4" s="4"><v>1.5</v></c><c r="C4" s="5"><v>44000</v></c><c r="D4"><f>1+1</f></c></row>'
+        '<row r="5"><c r="B5" t="e"><v>#DIV/0!</v></c></row>')), "xl/styles.xml", STYLES, "styles")
+
+    yield "no_refs", with_sheet(good, sheet(
+        '<row><c t="inlineStr"><is><t>題</t></is></c><c t="inlineStr"><is><t>系列</t></is></c></row>'
+        '<row><c/><c><v>3</v></c><c r="E2"><v>4</v></c><c><v>5</v></c></row>'
+        '<row r="10"><c r="B10"><v>9</v></c></row><row><c r="B11"><v>8</v></c></row>'))
+
+    prefixed = (f'{XML_DECL}<x:worksheet xmlns:x="{STRICT_MAIN}" xmlns:r="{STRICT_REL}"><x:sheetData>'
+                '<x:row r="1"><x:c r="A1" t="inlineStr"><x:is><x:t>厳格</x:t></x:is></x:c>'
+                '<x:c r="B1" t="inlineStr"><x:is><x:t>値</x:t></x:is></x:c></x:row>'
+                '<x:row r="2"><x:c r="B2"><x:v>1</x:v></x:c></x:row></x:sheetData></x:worksheet>').encode()
+    strict = [(n, d.replace(MAIN_NS.encode(), STRICT_MAIN.encode()).replace(REL_NS.encode(), STRICT_REL.encode()))
+              for n, d in with_sheet(good, prefixed)]
+    yield "strict_prefixed", strict
+
+    wb = (f'{XML_DECL}<workbook xmlns="{MAIN_NS}" xmlns:r="{REL_NS}"><workbookPr date1904="1"/><sheets>'
+          '<sheet name="サンプル" sheetId="1" r:id="rId9"/><sheet name="データ１" sheetId="2" r:id="rId1" state="hidden"/>'
+          '<sheet name="データ２" sheetId="3" r:id="rId2"/></sheets></workbook>').encode()
+    rels = (f'{XML_DECL}<Relationships xmlns="{PKG_REL_NS}">'
+            f'<Relationship Id="rId9" Type="{REL_TYPE}chartsheet" Target="chartsheets/sheet1.xml"/>'
+            f'<Relationship Id="rId1" Type="{REL_TYPE}worksheet" Target="/xl/worksheets/../worksheets/SHEET1.xml"/>'
+            f'<Relationship Id="rId2" Type="{REL_TYPE}worksheet" Target="worksheets\\sheet2.xml"/>'
+            f'<Relationship Id="rId3" Type="{REL_TYPE}sharedStrings" Target="./sharedStrings.xml"/>'
+            f'<Relationship Id="rId4" Type="{REL_TYPE}hyperlink" Target="http://example.invalid/" TargetMode="External"/>'
+            '</Relationships>').encode()
+    targets = [(n, wb if n == "xl/workbook.xml" else rels if n == "xl/_rels/workbook.xml.rels" else d) for n, d in good]
+    targets.append(("xl/chartsheets/sheet1.xml", f'{XML_DECL}<chartsheet xmlns="{MAIN_NS}"/>'.encode()))
+    yield "targets", targets
+
+    yield "empty_row1", with_sheet(good, sheet('<row r="2"><c r="A2"><v>1</v></c></row>'))
+    yield "gap", with_sheet(good, sheet(
+        '<row r="1"><c r="B1" t="inlineStr"><is><t>k</t></is></c></row><row r="2"><c r="B2"><v>1</v></c></row>'
+        '<row r="4"><c r="B4"><v>2</v></c></row><row r="600"><c r="H600"><v>3</v></c></row>'))
+
+
+def parts_text(parts) -> bytes:
+    return b"".join(b"@@ " + n.encode() + b"\n" + d + b"\n" for n, d in parts)
+
+
+def main(out):
+    for sub in ("workbook", "parts"):
+        os.makedirs(os.path.join(out, sub), exist_ok=True)
+    for name, parts in seeds():
+        write_workbook(os.path.join(out, "workbook", name + ".xlsx"), parts)
+        with open(os.path.join(out, "parts", name + ".txt"), "wb") as f:
+            f.write(parts_text(parts))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_seeds.py OUTDIR")
+    main(sys.argv[1])

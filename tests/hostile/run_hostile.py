@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""Runs `hakohige summary` on one hostile workbook (or on the good ones) and checks the outcome.
+
+    run_hostile.py PROGRAM FILES_DIR CASE
+
+A hostile file must end the program with exit code 1 and one line on standard error:
+"エラー N: <description> <the file> ...<the reason>", nothing on standard output, promptly and
+within a memory bound (the address space is capped, and the peak resident size is checked).
+Whatever the outcome, the workbook's bytes, modification and change times stay as they were, and
+no file appears beside it.
+"""
+
+import hashlib
+import json
+import os
+import resource
+import subprocess
+import sys
+
+from make_hostile import SECRET
+
+ADDRESS_SPACE_CAP = 1 << 30   # bytes; a 1 GiB inflate cannot fit beside the program
+PEAK_RSS_BOUND_KIB = 200 * 1024
+WAIT_SECONDS = 60
+
+UNREADABLE = 1004
+NOT_FOUND = 53
+
+# case: (file, failure number, a piece of the reason that must appear)
+FAILING = {
+    "bomb": ("bomb.xlsx", UNREADABLE, "大きすぎます"),
+    "bomb_lying": ("bomb_lying.xlsx", UNREADABLE, "大きすぎます"),
+    "entries_100k": ("entries_100k.xlsx", UNREADABLE, "部品の数が多すぎます"),
+    "billion_laughs": ("billion_laughs.xlsx", UNREADABLE, "DOCTYPE"),
+    "external_entity": ("external_entity.xlsx", UNREADABLE, "DOCTYPE"),
+    "nested_10k": ("nested_10k.xlsx", UNREADABLE, "入れ子が深すぎます"),
+    "shared_1m": ("shared_1m.xlsx", UNREADABLE, "共有文字列が多すぎます"),
+    "text_50mb": ("text_50mb.xlsx", UNREADABLE, "長すぎます"),
+    "truncated": ("truncated.xlsx", UNREADABLE, ""),
+    "bad_crc": ("bad_crc.xlsx", UNREADABLE, "壊れています"),
+    "empty": ("empty.xlsx", UNREADABLE, "空のファイル"),
+    "random": ("random.xlsx", UNREADABLE, "ZIP 形式ではありません"),
+    "ole2_encrypted": ("ole2_encrypted.xlsx", UNREADABLE, "パスワード"),
+    "ole2_xls": ("ole2_xls.xlsx", UNREADABLE, ".xls"),
+    "directory": ("directory.xlsx", NOT_FOUND, ""),
+}
+
+DESCRIPTIONS = {UNREADABLE: "ブックを読み込めません。", NOT_FOUND: "ファイルが見つかりません。"}
+
+BUNDLED_SHEETS = ["サンプル", "データ１", "データ２", "データ３", "データ４", "データ５"]
+
+
+def cap_memory():
+    resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE_CAP, ADDRESS_SPACE_CAP))
+
+
+def run(program, args):
+    """(exit code, stdout, stderr, peak resident KiB) of one run under the caps."""
+    with subprocess.Popen([program] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          preexec_fn=cap_memory) as proc:
+        try:
+            out, err = proc.communicate(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
+            raise AssertionError(f"no answer within {WAIT_SECONDS} s: {args}")
+        # communicate() has reaped the child; its usage is in the children's total.
+        peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+        return proc.returncode, out.decode("utf-8", "replace"), err.decode("utf-8", "replace"), peak
+
+
+def fingerprint(path):
+    st = os.stat(path)
+    digest = ""
+    if os.path.isfile(path):
+        with open(path, "rb") as f:
+            digest = hashlib.file_digest(f, "sha256").hexdigest() if hasattr(hashlib, "file_digest") \
+                else hashlib.sha256(f.read()).hexdigest()
+    return (st.st_size, st.st_mtime_ns, st.st_ctime_ns, st.st_mode, digest)
+
+
+def near(path):
+    """The names in the workbook's folder that could be a lock file or a copy of it."""
+    stem = os.path.splitext(os.path.basename(path))[0]
+    return sorted(n for n in os.listdir(os.path.dirname(path) or ".") if stem in n)
+
+
+class Untouched:
+    def __init__(self, path):
+        self.path = path
+
+    def __enter__(self):
+        self.before = fingerprint(self.path)
+        self.neighbours = near(self.path)
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is None:
+            assert fingerprint(self.path) == self.before, f"{self.path} was changed by a load"
+            assert near(self.path) == self.neighbours, \
+                f"files appeared beside {self.path}: {sorted(set(near(self.path)) - set(self.neighbours))}"
+
+
+def check_failing(program, files, case):
+    name, number, reason = FAILING[case]
+    path = os.path.join(files, name)
+    with Untouched(path):
+        code, out, err, peak = run(program, ["summary", "--file", path, "--format", "json"])
+    print(f"{case}: exit {code}, peak {peak} KiB\n  {err.strip()}")
+    assert code == 1, f"exit code {code}, expected 1; stderr: {err!r}"
+    assert out == "", f"nothing belongs on standard output: {out[:200]!r}"
+    lines = err.strip("\n").split("\n")
+    assert len(lines) == 1, f"one line of message expected: {err[:500]!r}"
+    head = f"エラー {number}: {DESCRIPTIONS[number]} "
+    assert lines[0].startswith(head), f"message should begin {head!r}: {lines[0]!r}"
+    assert path in lines[0], f"message should name the file {path}: {lines[0]!r}"
+    assert reason in lines[0], f"message should say {reason!r}: {lines[0]!r}"
+    assert len(lines[0]) < 400, "the message should be short"
+    assert SECRET not in out + err, "an external entity was read"
+    assert peak <= PEAK_RSS_BOUND_KIB, f"peak resident size {peak} KiB"
+
+
+def check_loads(program, path, sheets, expect=None):
+    """Loads every sheet; each load exits 0 and leaves the file as it was."""
+    for sheet in sheets:
+        with Untouched(path):
+            code, out, err, peak = run(program, ["summary", "--file", path, "--sheet", sheet,
+                                                 "--format", "json"])
+        print(f"{os.path.basename(path)} {sheet}: exit {code}, peak {peak} KiB")
+        assert code == 0, f"{path} {sheet}: exit {code}: {err!r}"
+        result = json.loads(out)
+        assert result["sheet"] == sheet
+        if expect:
+            expect(result)
+        assert peak <= PEAK_RSS_BOUND_KIB, f"peak resident size {peak} KiB"
+
+
+def main():
+    program, files, case = sys.argv[1:4]
+    if case in FAILING:
+        check_failing(program, files, case)
+    elif case == "good":
+        def expect(r):
+            if r["sheet"] == "サンプル":
+                assert r["title"] == "テストの点数" and r["unit"] == "点"
+                assert [s["count"] for s in r["series"]] == [5, 4]
+        check_loads(program, os.path.join(files, "good.xlsx"), ["サンプル", "データ１"], expect)
+        check_loads(program, os.path.join(files, "readonly.xlsx"), ["サンプル"], expect)
+    elif case == "shared_1m_last":
+        def expect(r):
+            assert r["title"] == "s999999"
+            assert [(s["name"], s["count"]) for s in r["series"]] == [("s999999", 1)]
+        check_loads(program, os.path.join(files, "shared_1m_last.xlsx"), ["サンプル"], expect)
+    elif case == "bundled":
+        # The workbook beside the program, as the window and the command line find it.
+        path = os.path.join(os.path.dirname(os.path.abspath(program)), "データＣ.xlsx")
+        check_loads(program, path, BUNDLED_SHEETS)
+    else:
+        sys.exit(f"unknown case {case}")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except AssertionError as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        sys.exit(1)
