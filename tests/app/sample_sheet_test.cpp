@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QThread>
 #include <chrono>
 #include <filesystem>
 #include <optional>
