@@ -2,6 +2,8 @@
 // data (the load stops after row 501, so both should cost about the same), and the floor: a bare
 // pass that only inflates the full sheet's part and runs it through expat without handlers.
 // Counters: inflated bytes of one load; peak resident memory of the process (maxrss).
+// A fourth figure, the reader alone, shows how the time of ① divides between reading the cells
+// and applying the value rules to them.
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -144,24 +146,15 @@ void BM_ImportTall(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportTall)->Name("import with 1,000,000 rows below the data")->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-namespace {
-void BM_ReadOnly(benchmark::State& state) {
+// The reader alone: the same load without the value rules of the import (text form, numeric reading).
+void BM_ReadCells(benchmark::State& state) {
   const auto& file = fullBook().full;
   for (auto _ : state) {
-    hk::XlsxWorkbook wb(hk::openWorkbookFile(file));
-    auto g = wb.readCells(wb.worksheet(u"S"));
+    XlsxWorkbook wb(openWorkbookFile(file));
+    CellGrid g = wb.readCells(wb.worksheet(u"S"));
     benchmark::DoNotOptimize(g);
   }
 }
-BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMicrosecond);
-void BM_OpenOnly(benchmark::State& state) {
-  const auto& file = fullBook().full;
-  for (auto _ : state) {
-    hk::XlsxWorkbook wb(hk::openWorkbookFile(file));
-    benchmark::DoNotOptimize(wb.worksheet(u"S"));
-  }
-}
-BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMicrosecond);
-}
+BENCHMARK(BM_ReadCells)->Name("read cells of the full sheet, no import")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

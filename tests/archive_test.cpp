@@ -117,7 +117,7 @@ TEST(Archive, AZipBombIsRefusedBeforeItIsInflated) {
   const std::uint64_t before = wb.inflatedBytes();
   EXPECT_EQ(failureOf([&] { wb.readCells(wb.worksheet(u"S")); }),
             kUnreadable + pathText(path) + " はブックとして読み込めません: 大きすぎます: 部品 xl/worksheets/sheet1.xml の圧縮率が異常です");
-  EXPECT_EQ(wb.inflatedBytes(), before);
+  EXPECT_LT(wb.inflatedBytes() - before, 4096u);  // the small styles part, none of the sheet
 }
 
 TEST(Archive, TooManyEntriesAreRefusedFromTheEndRecord) {

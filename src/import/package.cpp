@@ -26,6 +26,11 @@ Ns nsOf(std::string_view uri) {
 }
 
 XmlName splitName(const char* raw) {
+  // Nearly every name is in the transitional main namespace: recognise it without measuring the
+  // whole name first (strncmp stops at the end of a shorter one).
+  if (std::strncmp(raw, kMainTransitional.data(), kMainTransitional.size()) == 0 &&
+      raw[kMainTransitional.size()] == kNsSeparator)
+    return {Ns::Main, std::string_view(raw + kMainTransitional.size() + 1)};
   std::string_view s(raw);
   const auto blank = s.find(kNsSeparator);
   if (blank == std::string_view::npos) return {Ns::None, s};
@@ -123,6 +128,10 @@ private:
 
 std::optional<std::string_view> XmlAttributes::get(Ns ns, std::string_view local) const {
   for (const char** a = atts_; a && *a; a += 2) {
+    if (ns == Ns::None) {  // an unprefixed attribute's name is its local name
+      if (local == a[0]) return std::string_view(a[1]);
+      continue;
+    }
     const XmlName n = splitName(a[0]);
     if (n.ns == ns && n.local == local) return std::string_view(a[1]);
   }

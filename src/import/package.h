@@ -39,6 +39,13 @@ public:
   explicit XmlAttributes(const char** atts) : atts_(atts) {}
   // The value of the attribute, or nullopt. Unprefixed attributes have Ns::None.
   std::optional<std::string_view> get(Ns ns, std::string_view local) const;
+  // Calls f(name, value) for each unprefixed attribute whose name is one character long
+  // (r, t, s: the hot path of a worksheet).
+  template <typename F>
+  void forEachShort(F&& f) const {
+    for (const char** a = atts_; a && *a; a += 2)
+      if (a[0][0] != '\0' && a[0][1] == '\0') f(a[0][0], std::string_view(a[1]));
+  }
 
 private:
   const char** atts_;

@@ -18,14 +18,11 @@ constexpr int kMaxSheetColumn = 16384;
 
 enum class CellType { Number, Shared, Inline, FormulaText, Boolean, Error, Date };
 
-struct PendingCell {
-  bool present = false;
-  CellType type = CellType::Number;
-  std::uint32_t style = 0;
-  bool hasValue = false;   // a <v> element
-  bool hasInline = false;  // an <is> element
-  std::string value;       // UTF-8 content of <v>
-  std::u16string inlineText;
+// A shared-string cell waits for the table, which is read after the sheet.
+struct SharedCell {
+  int row;
+  int column;
+  std::uint32_t index;
 };
 
 std::string_view trim(std::string_view s) {
@@ -65,7 +62,8 @@ bool parseCellRef(std::string_view ref, int& row, int& column) {
 
 class SheetHandler final : public XmlHandler {
 public:
-  explicit SheetHandler(Package& package) : package_(package) {}
+  SheetHandler(Package& package, CellGrid& grid, const std::vector<NumberKind>& kinds, bool date1904)
+      : package_(package), grid_(grid), kinds_(kinds), date1904_(date1904) {}
 
   void start(const XmlName& name, const XmlAttributes& atts) override {
     if (!inSheetData_) {
@@ -99,10 +97,10 @@ public:
       inlineText_.start(name);
     } else if (name.is(Ns::Main, "v")) {
       inValue_ = true;
-      cell_.hasValue = true;
+      hasValue_ = true;
     } else if (name.is(Ns::Main, "is")) {
       inInline_ = true;
-      cell_.hasInline = true;
+      hasInline_ = true;
     }
   }
 
@@ -112,7 +110,7 @@ public:
         finishCell();
       } else if (inInline_ && name.is(Ns::Main, "is")) {
         inInline_ = false;
-        cell_.inlineText = inlineText_.take();
+        inlineValue_ = inlineText_.take();
       } else if (inInline_) {
         inlineText_.end(name);
       } else if (name.is(Ns::Main, "v")) {
@@ -127,19 +125,25 @@ public:
   void text(std::string_view s) override {
     if (!active_) return;
     if (inValue_) {
-      if (cell_.value.size() + s.size() > kMaxCellTextBytes) package_.tooLarge("セル " + cellName(cellRow_, column_) + " の値が長すぎます");
-      cell_.value += s;
+      if (value_.size() + s.size() > kMaxCellTextBytes)
+        package_.tooLarge("セル " + cellName(cellRow_, column_) + " の値が長すぎます");
+      value_ += s;
     } else if (inInline_ && !inlineText_.text(s)) {
       package_.tooLarge("セル " + cellName(cellRow_, column_) + " の文字列が長すぎます");
     }
   }
 
-  std::vector<PendingCell> cells = std::vector<PendingCell>(kReadRows * kReadColumns);
+  std::vector<SharedCell> sharedCells;
 
 private:
   void startCell(const XmlAttributes& atts) {
     inCell_ = true;
-    const auto r = atts.get(Ns::None, "r");
+    std::optional<std::string_view> r, t, s;
+    atts.forEachShort([&](char name, std::string_view value) {
+      if (name == 'r') r = value;
+      else if (name == 't') t = value;
+      else if (name == 's') s = value;
+    });
     if (r) {
       int row = 0;
       int column = 0;
@@ -153,33 +157,93 @@ private:
     }
     active_ = cellRow_ <= kReadRows && column_ <= kReadColumns;
     if (!active_) return;
-    cell_ = PendingCell{};
-    cell_.present = true;
-    const auto t = atts.get(Ns::None, "t");
+    value_.clear();
+    inlineValue_.clear();
+    hasValue_ = false;
+    hasInline_ = false;
+    style_ = 0;
     const std::string_view type = t ? *t : "n";
-    if (type == "n") cell_.type = CellType::Number;
-    else if (type == "s") cell_.type = CellType::Shared;
-    else if (type == "inlineStr") cell_.type = CellType::Inline;
-    else if (type == "str") cell_.type = CellType::FormulaText;
-    else if (type == "b") cell_.type = CellType::Boolean;
-    else if (type == "e") cell_.type = CellType::Error;
-    else if (type == "d") cell_.type = CellType::Date;
+    if (type == "n") type_ = CellType::Number;
+    else if (type == "s") type_ = CellType::Shared;
+    else if (type == "inlineStr") type_ = CellType::Inline;
+    else if (type == "str") type_ = CellType::FormulaText;
+    else if (type == "b") type_ = CellType::Boolean;
+    else if (type == "e") type_ = CellType::Error;
+    else if (type == "d") type_ = CellType::Date;
     else package_.damaged("セル " + cellName(cellRow_, column_) + " の型「" + std::string(type) + "」を読めません");
-    if (const auto s = atts.get(Ns::None, "s")) {
+    if (s) {
       const auto n = parseWhole<std::uint32_t>(*s);
       if (!n) package_.damaged("セル " + cellName(cellRow_, column_) + " の書式番号を読めません");
-      cell_.style = *n;
+      style_ = *n;
     }
   }
 
+  [[noreturn]] void unreadable(std::string_view what) const {
+    package_.damaged("セル " + cellName(cellRow_, column_) + " の" + std::string(what) + "「" + value_ + "」を読めません");
+  }
+
   void finishCell() {
-    if (active_) cells[static_cast<std::size_t>((cellRow_ - 1) * kReadColumns + (column_ - 1))] = std::move(cell_);
     inCell_ = false;
     inValue_ = false;
+    if (!active_) return;
     active_ = false;
+    Value& out = grid_.at(cellRow_, column_);
+    out = Value();  // a cell given twice: the later one holds
+    const std::string_view v = trim(value_);
+    switch (type_) {
+      case CellType::Inline:
+        if (hasInline_) out = Value::text(std::move(inlineValue_));
+        else if (hasValue_) out = Value::text(decodeEscapes(fromUtf8(value_)));
+        break;
+      case CellType::FormulaText:
+        if (hasValue_) out = Value::text(decodeEscapes(fromUtf8(value_)));
+        break;
+      case CellType::Shared: {
+        if (!hasValue_) break;
+        const auto n = parseWhole<std::uint32_t>(v);
+        if (!n) package_.damaged("セル " + cellName(cellRow_, column_) + " の共有文字列の番号を読めません");
+        sharedCells.push_back({cellRow_, column_, *n});
+        break;
+      }
+      case CellType::Boolean:
+        if (v.empty()) break;
+        if (v == "1" || v == "true") out = Value::boolean(true);
+        else if (v == "0" || v == "false") out = Value::boolean(false);
+        else unreadable("真偽値");
+        break;
+      case CellType::Error:
+        if (!v.empty()) out = Value::error(fromUtf8(v));
+        break;
+      case CellType::Date:
+        if (v.empty()) break;
+        if (const auto serial = isoDateSerial(v)) out = Value::date(*serial);
+        else unreadable("日付");
+        break;
+      case CellType::Number: {
+        if (v.empty()) break;
+        std::string_view digits = v;
+        if (digits.front() == '+') digits.remove_prefix(1);
+        double x = 0;
+        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), x);
+        if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(x))
+          unreadable("数値");
+        const NumberKind k = style_ < kinds_.size() ? kinds_[style_] : NumberKind::Plain;
+        if (k == NumberKind::Date) {
+          out = Value::date(serialFromExcel(x, date1904_));
+        } else if (k == NumberKind::Currency && std::fabs(x * 10000) < 9.2e18) {
+          out = Value::currency(std::llround(x * 10000));
+        } else {
+          out = Value::number(x);
+        }
+        break;
+      }
+    }
   }
 
   Package& package_;
+  CellGrid& grid_;
+  const std::vector<NumberKind>& kinds_;
+  bool date1904_;
   bool inSheetData_ = false;
   bool inRow_ = false;
   bool inCell_ = false;
@@ -189,7 +253,12 @@ private:
   int row_ = 0;
   int cellRow_ = 0;
   int column_ = 0;
-  PendingCell cell_;
+  CellType type_ = CellType::Number;
+  std::uint32_t style_ = 0;
+  bool hasValue_ = false;   // a <v> element
+  bool hasInline_ = false;  // an <is> element
+  std::string value_;       // UTF-8 content of <v>
+  std::u16string inlineValue_;
   RichTextCollector inlineText_;
 };
 
@@ -271,97 +340,25 @@ double serialFromExcel(double serial, bool date1904) {
 }
 
 CellGrid readSheetCells(Package& package, const SheetSources& sources) {
-  SheetHandler sheet(package);
-  package.parse(sources.sheetPart, sheet);
-
-  std::vector<std::uint32_t> wantedStrings;
-  std::vector<std::uint32_t> wantedStyles;
-  std::vector<std::uint32_t> stringIndex(sheet.cells.size(), 0);
-  for (std::size_t i = 0; i < sheet.cells.size(); ++i) {
-    const PendingCell& c = sheet.cells[i];
-    if (!c.present || !c.hasValue) continue;
-    const int row = static_cast<int>(i) / kReadColumns + 1;
-    const int column = static_cast<int>(i) % kReadColumns + 1;
-    if (c.type == CellType::Shared) {
-      const auto n = parseWhole<std::uint32_t>(c.value);
-      if (!n) package.damaged("セル " + cellName(row, column) + " の共有文字列の番号を読めません");
-      stringIndex[i] = *n;
-      wantedStrings.push_back(*n);
-    } else if (c.type == CellType::Number) {
-      wantedStyles.push_back(c.style);
-    }
-  }
-
-  std::unordered_map<std::uint32_t, std::u16string> strings;
-  if (!wantedStrings.empty()) {
-    if (sources.sharedStringsPart.empty()) package.damaged("共有文字列の部品がありません");
-    strings = readSharedStrings(package, sources.sharedStringsPart, wantedStrings);
-  }
-  std::unordered_map<std::uint32_t, NumberKind> kinds;
-  if (!wantedStyles.empty() && !sources.stylesPart.empty())
-    kinds = readStyleKinds(package, sources.stylesPart, wantedStyles);
-
+  // The cell formats first (a small part, read up to its list of cell formats), so that each
+  // number becomes its value as soon as it is read; the shared strings after the sheet, when the
+  // largest index used is known.
+  const std::vector<NumberKind> kinds = readCellFormatKinds(package, sources.stylesPart);
   CellGrid grid;
-  for (std::size_t i = 0; i < sheet.cells.size(); ++i) {
-    PendingCell& c = sheet.cells[i];
-    if (!c.present) continue;
-    const int row = static_cast<int>(i) / kReadColumns + 1;
-    const int column = static_cast<int>(i) % kReadColumns + 1;
-    auto unreadable = [&](std::string_view what) {
-      package.damaged("セル " + cellName(row, column) + " の" + std::string(what) + "「" + c.value + "」を読めません");
-    };
-    Value& out = grid.at(row, column);
-    const std::string_view v = trim(c.value);
-    switch (c.type) {
-      case CellType::Inline:
-        if (c.hasInline) out = Value::text(std::move(c.inlineText));
-        else if (c.hasValue) out = Value::text(decodeEscapes(fromUtf8(c.value)));
-        break;
-      case CellType::FormulaText:
-        if (c.hasValue) out = Value::text(decodeEscapes(fromUtf8(c.value)));
-        break;
-      case CellType::Shared: {
-        if (!c.hasValue) break;
-        const auto found = strings.find(stringIndex[i]);
-        if (found == strings.end())
-          package.damaged("セル " + cellName(row, column) + " の共有文字列の番号 " + std::to_string(stringIndex[i]) + " が範囲外です");
-        out = Value::text(found->second);
-        break;
-      }
-      case CellType::Boolean:
-        if (v.empty()) break;
-        if (v == "1" || v == "true") out = Value::boolean(true);
-        else if (v == "0" || v == "false") out = Value::boolean(false);
-        else unreadable("真偽値");
-        break;
-      case CellType::Error:
-        if (!v.empty()) out = Value::error(fromUtf8(v));
-        break;
-      case CellType::Date:
-        if (v.empty()) break;
-        if (const auto serial = isoDateSerial(v)) out = Value::date(*serial);
-        else unreadable("日付");
-        break;
-      case CellType::Number: {
-        if (v.empty()) break;
-        std::string_view digits = v;
-        if (digits.front() == '+') digits.remove_prefix(1);
-        double x = 0;
-        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), x);
-        if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(x))
-          unreadable("数値");
-        const auto kind = kinds.find(c.style);
-        const NumberKind k = kind == kinds.end() ? NumberKind::Plain : kind->second;
-        if (k == NumberKind::Date) {
-          out = Value::date(serialFromExcel(x, sources.date1904));
-        } else if (k == NumberKind::Currency && std::fabs(x * 10000) < 9.2e18) {
-          out = Value::currency(std::llround(x * 10000));
-        } else {
-          out = Value::number(x);
-        }
-        break;
-      }
-    }
+  SheetHandler sheet(package, grid, kinds, sources.date1904);
+  package.parse(sources.sheetPart, sheet);
+  if (sheet.sharedCells.empty()) return grid;
+
+  if (sources.sharedStringsPart.empty()) package.damaged("共有文字列の部品がありません");
+  std::vector<std::uint32_t> wanted;
+  wanted.reserve(sheet.sharedCells.size());
+  for (const SharedCell& c : sheet.sharedCells) wanted.push_back(c.index);
+  const auto strings = readSharedStrings(package, sources.sharedStringsPart, std::move(wanted));
+  for (const SharedCell& c : sheet.sharedCells) {
+    const auto found = strings.find(c.index);
+    if (found == strings.end())
+      package.damaged("セル " + cellName(c.row, c.column) + " の共有文字列の番号 " + std::to_string(c.index) + " が範囲外です");
+    grid.at(c.row, c.column) = Value::text(found->second);
   }
   return grid;
 }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <unordered_set>
 
 namespace hk {
 
@@ -17,8 +16,7 @@ std::optional<std::uint32_t> parseUnsigned(std::string_view s) {
 
 class StylesHandler final : public XmlHandler {
 public:
-  StylesHandler(Package& package, const std::vector<std::uint32_t>& wanted)
-      : package_(package), wanted_(wanted.begin(), wanted.end()) {}
+  explicit StylesHandler(Package& package) : package_(package) {}
 
   void start(const XmlName& name, const XmlAttributes& atts) override {
     ++depth_;
@@ -33,12 +31,10 @@ public:
       if (custom_.size() >= kMaxCustomFormats) package_.tooLarge("表示形式が多すぎます");
       custom_[*n] = formatCodeKind(*code);
     } else if (depth_ == 3 && inCellXfs_ && name.is(Ns::Main, "xf")) {
-      const std::uint32_t index = xfCount_++;
-      if (wanted_.count(index)) {
-        const auto id = atts.get(Ns::None, "numFmtId");
-        const auto n = id ? parseUnsigned(*id) : std::optional<std::uint32_t>(0);
-        numFmtOf_[index] = n.value_or(0);
-      }
+      if (numFmtOf_.size() >= kMaxCellFormats) package_.tooLarge("セルの書式が多すぎます");
+      const auto id = atts.get(Ns::None, "numFmtId");
+      const auto n = id ? parseUnsigned(*id) : std::optional<std::uint32_t>(0);
+      numFmtOf_.push_back(n.value_or(0));
     }
   }
 
@@ -55,21 +51,20 @@ public:
     --depth_;
   }
 
-  std::unordered_map<std::uint32_t, NumberKind> kinds() const {
-    std::unordered_map<std::uint32_t, NumberKind> out;
-    for (const auto& [xf, fmt] : numFmtOf_) {
+  std::vector<NumberKind> kinds() const {
+    std::vector<NumberKind> out;
+    out.reserve(numFmtOf_.size());
+    for (const std::uint32_t fmt : numFmtOf_) {
       const auto c = custom_.find(fmt);
-      out[xf] = c != custom_.end() ? c->second : builtInFormatKind(fmt);
+      out.push_back(c != custom_.end() ? c->second : builtInFormatKind(fmt));
     }
     return out;
   }
 
 private:
   Package& package_;
-  std::unordered_set<std::uint32_t> wanted_;
   std::unordered_map<std::uint32_t, NumberKind> custom_;
-  std::unordered_map<std::uint32_t, std::uint32_t> numFmtOf_;
-  std::uint32_t xfCount_ = 0;
+  std::vector<std::uint32_t> numFmtOf_;
   int depth_ = 0;
   bool inFormats_ = false;
   bool inCellXfs_ = false;
@@ -79,10 +74,9 @@ private:
 
 }  // namespace
 
-std::unordered_map<std::uint32_t, NumberKind> readStyleKinds(Package& package, const std::string& part,
-                                                             const std::vector<std::uint32_t>& wanted) {
-  if (wanted.empty() || !package.has(part)) return {};
-  StylesHandler h(package, wanted);
+std::vector<NumberKind> readCellFormatKinds(Package& package, const std::string& part) {
+  if (part.empty() || !package.has(part)) return {};
+  StylesHandler h(package);
   package.parse(part, h);
   return h.kinds();
 }

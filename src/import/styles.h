@@ -1,8 +1,8 @@
 #pragma once
-// The number kind (plain, date, currency) of the cell formats a sheet uses: the style index of a
-// cell points into <cellXfs>, whose numFmtId is looked up among the workbook's own <numFmts> first
-// and then among the built-in formats. Only the wanted style indexes are kept; an index the table
-// does not hold reads as a plain number.
+// The number kind (plain, date, currency) of each cell format of the workbook: the style index of
+// a cell points into <cellXfs>, whose numFmtId is looked up among the workbook's own <numFmts>
+// first and then among the built-in formats. An index the table does not hold reads as plain.
+// One byte per cell format is kept; the parse ends with <cellXfs>.
 
 #include <cstdint>
 #include <string>
@@ -15,8 +15,8 @@
 namespace hk {
 
 inline constexpr std::size_t kMaxCustomFormats = 10000;
+inline constexpr std::size_t kMaxCellFormats = 100000;
 
-std::unordered_map<std::uint32_t, NumberKind> readStyleKinds(Package& package, const std::string& part,
-                                                             const std::vector<std::uint32_t>& wanted);
+std::vector<NumberKind> readCellFormatKinds(Package& package, const std::string& part);
 
 }  // namespace hk
