@@ -113,6 +113,7 @@ void Form1::buildControls() {
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setWidgetResizable(false);
   scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls only
   scrollArea_->setWidget(content_);
   setColours(scrollArea_->viewport(), kGreen, Qt::black);
   auto* layout = new QVBoxLayout(this);

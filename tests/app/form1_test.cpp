@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -163,6 +164,18 @@ TEST_F(Form1Test, StartsChosenWithFocusOnTheFirstStepAndTheLabelsTakeNoFocus) {
   EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("Command2"));
   EXPECT_EQ(child<QLabel>("Label1")->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(child<QLabel>("Label2")->focusPolicy(), Qt::NoFocus);
+
+  // The keyboard order once every step is enabled; the radio group is entered at its choice.
+  click("Command2");
+  click("Command3");
+  child<QWidget>("Command2")->setFocus();
+  QStringList order;
+  for (int i = 0; i < 6; ++i) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(order.join(u' ').toStdString(), "Command1 Command3 Command4 Command6 Option1_0 Command2");
 }
 
 TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
