@@ -275,7 +275,13 @@ TEST(XlsxReader, DamagedAndOversizedParts) {
   Parts hugePart = book("");
   test::setPart(hugePart, "xl/worksheets/sheet1.xml",
                 "<worksheet xmlns=\"" + kMain + "\">" + std::string(65u << 20, ' ') + "<sheetData/></worksheet>");
+  Parts external = book("");
+  test::setPart(external, "xl/_rels/workbook.xml.rels",
+                "<Relationships xmlns=\"" + std::string(test::kPackageRelNs) + "\"><Relationship Id=\"rId1\" Type=\"" + kRel +
+                    "/worksheet\" Target=\"/xl/worksheets/sheet1.xml\" TargetMode=\"External\"/></Relationships>");
   const Case cases[] = {
+      {"external target", external, kDamaged + "シート「S」の部品がありません"},
+      {"impossible date", book("<row r=\"2\"><c r=\"B2\" t=\"d\"><v>2023-02-29</v></c></row>"), kDamaged + "セル B2 の日付「2023-02-29」を読めません"},
       {"shared index out of range", book("<row r=\"3\"><c r=\"C3\" t=\"s\"><v>2</v></c></row>"),
        kDamaged + "セル C3 の共有文字列の番号 2 が範囲外です"},
       {"shared index beyond the cap", book("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1000000</v></c></row>"),

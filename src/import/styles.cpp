@@ -41,13 +41,11 @@ public:
   void end(const XmlName& name) override {
     if (depth_ == 2 && name.is(Ns::Main, "numFmts")) {
       inFormats_ = false;
-      formatsSeen_ = true;
     } else if (depth_ == 2 && name.is(Ns::Main, "cellXfs")) {
+      // The custom formats come before the cell formats: nothing after them matters.
       inCellXfs_ = false;
-      cellXfsSeen_ = true;
+      stopRequested = true;
     }
-    // The custom formats come before the cell formats; once both are read nothing else matters.
-    if (cellXfsSeen_ && formatsSeen_) stopRequested = true;
     --depth_;
   }
 
@@ -68,8 +66,6 @@ private:
   int depth_ = 0;
   bool inFormats_ = false;
   bool inCellXfs_ = false;
-  bool formatsSeen_ = false;
-  bool cellXfsSeen_ = false;
 };
 
 }  // namespace

@@ -92,9 +92,10 @@ XlsxWorkbook::XlsxWorkbook(std::unique_ptr<Archive> archive) : package_(std::mov
 const SheetEntry& XlsxWorkbook::worksheet(std::u16string_view name) const {
   for (const SheetEntry& e : sheets_) {
     if (!sameSheetName(e.name, name)) continue;
+    if (e.part.empty()) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
     if (!e.worksheet)
       throw Failure(FailureNumber::SubscriptOutOfRange, "シート「" + toUtf8(name) + "」はワークシートではありません");
-    if (e.part.empty() || !package_.has(e.part)) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
+    if (!package_.has(e.part)) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
     return e;
   }
   throw Failure(FailureNumber::SubscriptOutOfRange, "シート「" + toUtf8(name) + "」がありません");
