@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
+#include "app/fonts.h"
 #include "views/surface.h"
 
 namespace hk {
@@ -120,6 +123,16 @@ TEST(SurfacePainter, ColoursComeFromTheTextFieldRolesAndPicture3IsWhite) {
   EXPECT_EQ(darkPlot.text, QColor(Qt::black));
   EXPECT_EQ(darkPlot.base, QColor(Qt::white));
   EXPECT_EQ(darkPlot.background, QColor(Qt::white));
+}
+
+TEST(SurfacePainter, FontIsTheLayoutGothicInPixelsWithIPAPGothicStandingIn) {
+  installFontSubstitutions();
+  const QFont font = surfaceFont(20.25);
+  EXPECT_EQ(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(font.pixelSize(), 27);  // 20.25 pt = 405 twips = 27 px
+  if (!QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック"))) {
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+  }
 }
 
 }  // namespace
