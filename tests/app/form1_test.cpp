@@ -266,6 +266,18 @@ TEST_F(Form1Test, AMissingWorkbookIsReportedByName) {
   expectStage(chosen());
 }
 
+TEST_F(Form1Test, AFailingHintChangesNothingOfTheWindow) {
+  open(workbook_);
+  click("Command2");
+  click("Command3");
+  click("Command4");
+  fs::remove(workbook_);  // gone since it was loaded
+  click("Command6");
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].number, 53);
+  expectStage({Qt::white, QStringLiteral("身長の記録"), true, true, true, true});
+}
+
 TEST_F(Form1Test, TheRealReportIsAMessageBoxWithNumberDescriptionAndDetail) {
   open(dir_ / "ない.xlsx");
   form_->setFailureReporter([this](const FailureReport& r) { showFailureReport(form_.get(), r); });
