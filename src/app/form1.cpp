@@ -17,6 +17,7 @@
 
 #include "app/fonts.h"
 #include "app/sample_sheet.h"
+#include "app/surface_menu.h"
 #include "app/surface_widget.h"
 #include "data/failure.h"
 #include "data/value.h"
@@ -161,6 +162,8 @@ void Form1::buildControls() {
   picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
   picture3Widget_ = new SurfaceWidget(picture3_, content_);
   picture3Widget_->move(px(kPicture3.left), px(kPicture3.top));
+  installSurfaceMenu(picture2Widget_, [this]() -> const Surface& { return picture2_; });
+  installSurfaceMenu(picture3Widget_, [this]() -> const Surface& { return picture3_; });
 
   // Keyboard order; the labels and the surfaces take no focus.
   QWidget* order[] = {command2_, command1_, command3_, command4_, command6_,

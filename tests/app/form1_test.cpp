@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPalette>
@@ -213,6 +216,32 @@ TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
   EXPECT_EQ(label1->pos(), QPoint(820, 20));
   EXPECT_GE(label1->width(), label1->fontMetrics().horizontalAdvance(QStringLiteral("<b>太字</b>")));
   EXPECT_EQ(label1->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Form1Test, TheShownSurfacesOfferTheirPictureOnTheRightButton) {
+  open(workbook_);
+  click("Command2");
+  click("Command3");
+  click("Command4");
+  for (const char* name : {"Picture2", "Picture3"}) {
+    SCOPED_TRACE(name);
+    auto* surface = child<SurfaceWidget>(name);
+    emit surface->customContextMenuRequested(QPoint(10, 10));
+    auto* menu = surface->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (QAction* a : menu->actions()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("画像をコピー"), QStringLiteral("画像を保存...")}));
+
+    // The copy is the surface's picture at twice its pixel size.
+    QGuiApplication::clipboard()->clear();
+    menu->actions().front()->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), surface->contentsRect().size() * 2);
+    menu->close();
+    delete menu;
+  }
+  EXPECT_TRUE(reports_.empty());
 }
 
 TEST_F(Form1Test, FailuresAreReportedAndLeaveAConsistentStage) {
