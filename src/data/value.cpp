@@ -332,15 +332,18 @@ std::string numberTextAscii(double d) {
   if (std::isinf(d)) return d < 0 ? "-Infinity" : "Infinity";
   if (d == 0) return "0";
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", d);  // 15 significant digits: d.dddddddddddddde±x
-  std::string s = buf;
+  // 15 significant digits: d.dddddddddddddde±x, rounded as printf would.
+  const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
+  const std::string_view s(buf, static_cast<std::size_t>(end - buf));
   bool negative = s[0] == '-';
   std::size_t start = negative ? 1 : 0;
   std::size_t e = s.find('e');
   std::string digits;
+  digits.reserve(15);
   for (std::size_t i = start; i < e; ++i)
     if (s[i] != '.') digits += s[i];
-  int exponent = std::stoi(s.substr(e + 1));
+  int exponent = 0;
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   std::string out = negative ? "-" : "";
   if (exponent >= -4 && exponent < 15) {
