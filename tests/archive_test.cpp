@@ -10,19 +10,13 @@
 #include "data/failure.h"
 #include "import/archive.h"
 #include "import/xlsx_workbook.h"
+#include "support/failures.h"
 #include "support/workbook_builder.h"
 
 namespace hk {
 namespace {
 
-std::string failureOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Failure& e) {
-    return e.message();
-  }
-  return "(no failure)";
-}
+using test::failureOf;
 
 void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/failure.h"
+#include "support/failures.h"
 
 namespace hk {
 namespace {
@@ -125,12 +126,7 @@ TEST(ScaleAxis, OnlyNamedSeriesWithValuesTakePart) {
 
 TEST(ScaleAxis, ARangeTooWideForDoublesIsAnOverflow) {
   DataSet d = recordWith({{-1e308, 1e308}});
-  try {
-    ScaleAxis(d);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& e) {
-    EXPECT_EQ(e.number(), 6);
-  }
+  EXPECT_EQ(test::failureNumberOf([&] { ScaleAxis(d); }), 6);
 }
 
 }  // namespace

@@ -3,20 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/failure.h"
+#include "support/failures.h"
 
 namespace hk {
 namespace {
 
-template <class F>
-void expectOutOfRange(F f) {
-  try {
-    f();
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& e) {
-    EXPECT_EQ(e.number(), 9);
-  }
-}
+void expectOutOfRange(const std::function<void()>& f) { EXPECT_EQ(test::failureNumberOf(f), 9); }
 
 TEST(DataSet, StartUpState) {
   DataSet d;

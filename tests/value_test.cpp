@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/failure.h"
+#include "support/failures.h"
 
 namespace hk {
 namespace {
@@ -16,12 +17,7 @@ namespace {
 std::string u8(const std::u16string& s) { return toUtf8(s); }
 
 void expectFailure(const std::function<void()>& f, FailureNumber number) {
-  try {
-    f();
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& e) {
-    EXPECT_EQ(e.failureNumber(), number) << e.message();
-  }
+  EXPECT_EQ(test::failureNumberOf(f), static_cast<int>(number));
 }
 
 TEST(ValueRules, EqualityWithEmptyText) {

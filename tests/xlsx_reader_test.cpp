@@ -7,6 +7,7 @@
 
 #include "data/failure.h"
 #include "import/xlsx_workbook.h"
+#include "support/failures.h"
 #include "support/workbook_builder.h"
 
 namespace hk {
@@ -37,14 +38,7 @@ CellGrid read(Parts parts, std::u16string_view sheet = u"S") {
   return wb.readCells(wb.worksheet(sheet));
 }
 
-std::string failureOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Failure& e) {
-    return e.message();
-  }
-  return "(no failure)";
-}
+using test::failureOf;
 
 const std::string kDamaged = "エラー 1004: ブックを読み込めません。 book.xlsx はブックとして読み込めません: 壊れています: ";
 const std::string kTooLarge = "エラー 1004: ブックを読み込めません。 book.xlsx はブックとして読み込めません: 大きすぎます: ";

@@ -1,0 +1,33 @@
+#pragma once
+// What an operation fails with, for tests: the Failure it throws, or none.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/failure.h"
+
+namespace hk::test {
+
+inline std::optional<Failure> failureFrom(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Failure& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+
+// The whole message of the failure, or "(no failure)".
+inline std::string failureOf(const std::function<void()>& f) {
+  const std::optional<Failure> e = failureFrom(f);
+  return e ? e->message() : "(no failure)";
+}
+
+// The failure's number, or 0 when nothing failed.
+inline int failureNumberOf(const std::function<void()>& f) {
+  const std::optional<Failure> e = failureFrom(f);
+  return e ? e->number() : 0;
+}
+
+}  // namespace hk::test
