@@ -179,20 +179,50 @@ QImage surfaceImage(const Surface& s, double scale, const QPalette& palette) {
   return image;
 }
 
+namespace {
+
+// The members of one JSON object, written in the order given with a separator between them.
+class Members {
+public:
+  Members(QByteArray& out, const char* separator) : out_(out), separator_(separator) {}
+  template <typename T>
+  Members& number(const char* key, T value) {
+    hk::appendNumber(key_(key), value);
+    return *this;
+  }
+  Members& text(const char* key, const QString& value) {
+    appendString(key_(key), value);
+    return *this;
+  }
+  Members& raw(const char* key, const char* json) {
+    key_(key) += json;
+    return *this;
+  }
+
+private:
+  QByteArray& key_(const char* key) {
+    if (!first_) out_ += separator_;
+    first_ = false;
+    appendKey(out_, key);
+    return out_;
+  }
+  QByteArray& out_;
+  const char* separator_;
+  bool first_ = true;
+};
+
+const char* truth(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
 QByteArray surfaceJson(const Surface& s) {
   QByteArray out;
   out += "{\n  ";
-  appendKey(out, "surface");
-  appendString(out, QString::fromStdString(s.name()));
-  out += ",\n  ";
-  appendKey(out, "scaleWidth");
-  appendNumber(out, s.ScaleWidth());
-  out += ",\n  ";
-  appendKey(out, "scaleHeight");
-  appendNumber(out, s.ScaleHeight());
-  out += ",\n  ";
-  appendKey(out, "fontSize");
-  appendNumber(out, s.FontSize());
+  Members(out, ",\n  ")
+      .text("surface", QString::fromStdString(s.name()))
+      .number("scaleWidth", s.ScaleWidth())
+      .number("scaleHeight", s.ScaleHeight())
+      .number("fontSize", s.FontSize());
   out += ",\n  ";
 
   appendKey(out, "texts");
@@ -201,14 +231,7 @@ QByteArray surfaceJson(const Surface& s) {
   for (const PrintedText& t : s.texts()) {
     out += first ? "\n    {" : ",\n    {";
     first = false;
-    appendKey(out, "x");
-    appendNumber(out, t.x);
-    out += ", ";
-    appendKey(out, "y");
-    appendNumber(out, t.y);
-    out += ", ";
-    appendKey(out, "text");
-    appendString(out, QString::fromStdU16String(t.text));
+    Members(out, ", ").number("x", t.x).number("y", t.y).text("text", QString::fromStdU16String(t.text));
     out += "}";
   }
   out += first ? "],\n  " : "\n  ],\n  ";
@@ -219,49 +242,25 @@ QByteArray surfaceJson(const Surface& s) {
   for (const FigureRef& ref : s.stackingOrder()) {
     out += first ? "\n    {" : ",\n    {";
     first = false;
-    appendKey(out, "name");
-    appendString(out, QString::fromLatin1(figureArrayName(ref.array)));
-    out += ", ";
-    appendKey(out, "index");
-    out += QByteArray::number(ref.index);
-    out += ", ";
+    Members m(out, ", ");
+    m.text("name", QString::fromLatin1(figureArrayName(ref.array))).number("index", ref.index);
     if (ref.array == FigureArray::Shape1) {
       const RectFigure& r = s.shape1(ref.index);
-      out += "\"kind\": \"rect\", ";
-      appendKey(out, "left");
-      appendNumber(out, r.Left);
-      out += ", ";
-      appendKey(out, "top");
-      appendNumber(out, r.Top);
-      out += ", ";
-      appendKey(out, "width");
-      appendNumber(out, r.Width);
-      out += ", ";
-      appendKey(out, "height");
-      appendNumber(out, r.Height);
-      out += ", ";
-      appendKey(out, "visible");
-      out += r.Visible ? "true" : "false";
+      m.raw("kind", "\"rect\"")
+          .number("left", r.Left)
+          .number("top", r.Top)
+          .number("width", r.Width)
+          .number("height", r.Height)
+          .raw("visible", truth(r.Visible));
     } else {
       const LineFigure& l = s.line(ref.array, ref.index);
-      out += "\"kind\": \"line\", ";
-      appendKey(out, "x1");
-      appendNumber(out, l.X1);
-      out += ", ";
-      appendKey(out, "y1");
-      appendNumber(out, l.Y1);
-      out += ", ";
-      appendKey(out, "x2");
-      appendNumber(out, l.X2);
-      out += ", ";
-      appendKey(out, "y2");
-      appendNumber(out, l.Y2);
-      out += ", ";
-      appendKey(out, "style");
-      appendString(out, QString::fromLatin1(styleName(l.style)));
-      out += ", ";
-      appendKey(out, "visible");
-      out += l.Visible ? "true" : "false";
+      m.raw("kind", "\"line\"")
+          .number("x1", l.X1)
+          .number("y1", l.Y1)
+          .number("x2", l.X2)
+          .number("y2", l.Y2)
+          .text("style", QString::fromLatin1(styleName(l.style)))
+          .raw("visible", truth(l.Visible));
     }
     out += "}";
   }
