@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/dataset.h"
-#include "stats/axis.h"
+#include "views/axis.h"
 #include "views/box_plot.h"
 #include "views/summary_table.h"
 #include "views/surface.h"

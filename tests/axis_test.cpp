@@ -1,5 +1,5 @@
 // Axis scaling: the rounded top, the smallest step with at most ten intervals, the bottom.
-#include "stats/axis.h"
+#include "views/axis.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@
 #include "data/failure.h"
 #include "data/value.h"
 #include "import/import.h"
-#include "stats/axis.h"
+#include "views/axis.h"
 #include "views/box_plot.h"
 #include "views/summary_table.h"
 #include "views/surface.h"

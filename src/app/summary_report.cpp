@@ -8,7 +8,7 @@
 #include "data/dataset.h"
 #include "data/failure.h"
 #include "import/import.h"
-#include "stats/axis.h"
+#include "views/axis.h"
 #include "stats/summary.h"
 
 namespace hk {

@@ -6,7 +6,7 @@
 // record. Positions in twips; a value v sits at y = 0.1 H + (AxisTop - v) r, r = 0.8 H / range.
 
 #include "data/dataset.h"
-#include "stats/axis.h"
+#include "views/axis.h"
 #include "views/surface.h"
 
 namespace hk {

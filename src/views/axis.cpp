@@ -1,4 +1,4 @@
-#include "stats/axis.h"
+#include "views/axis.h"
 
 #include <cmath>
 
