@@ -10,6 +10,7 @@ seeds are made afresh on every run.
 
 import os
 import sys
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "hostile"))
 from make_hostile import (MAIN_NS, REL_NS, PKG_REL_NS, REL_TYPE, XML_DECL, data_grid,  # noqa: E402
@@ -102,6 +103,8 @@ def main(out):
         os.makedirs(os.path.join(out, sub), exist_ok=True)
     for name, parts in seeds():
         write_workbook(os.path.join(out, "workbook", name + ".xlsx"), parts)
+        # Stored entries too: there, mutations of the bytes reach the XML unchanged.
+        write_workbook(os.path.join(out, "workbook", name + "_stored.xlsx"), parts, zipfile.ZIP_STORED)
         with open(os.path.join(out, "parts", name + ".txt"), "wb") as f:
             f.write(parts_text(parts))
 
