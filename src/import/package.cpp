@@ -218,7 +218,7 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
   for (;;) {
     void* buffer = XML_GetBuffer(owner.p, kChunk);
     if (!buffer) tooLarge("メモリーが足りません");
-    const std::size_t n = stream->read(static_cast<char*>(buffer), kChunk);
+    std::size_t n = stream->read(static_cast<char*>(buffer), kChunk);
     partBytes += n;
     total_ += n;
     if (partBytes > kMaxPartBytes) tooLarge("部品 " + name + " が大きすぎます");
@@ -228,7 +228,17 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
     if (st.error) std::rethrow_exception(st.error);
     if (st.doctype) damaged("部品 " + name + " に DOCTYPE 宣言があります");
     if (st.tooDeep) tooLarge("部品 " + name + " の要素の入れ子が深すぎます");
-    if (handler.stopRequested) return;
+    if (handler.stopRequested) {
+      // What little follows the data is still inflated, so that the entry's checksum is
+      // verified; a part stopped far from its end (rows below 501) is left as it is.
+      char rest[kChunk];
+      for (std::uint64_t drained = 0; n != 0 && drained < kDrainLimit; drained += n) {
+        n = stream->read(rest, sizeof rest);
+        total_ += n;
+        if (total_ > kMaxTotalBytes) tooLarge("展開したデータの合計が大きすぎます");
+      }
+      return;
+    }
     if (status == XML_STATUS_ERROR) {
       damaged("部品 " + name + " の XML が正しくありません（" +
               std::to_string(XML_GetCurrentLineNumber(owner.p)) + " 行目: " +

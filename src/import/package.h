@@ -21,6 +21,7 @@ namespace hk {
 
 inline constexpr std::uint64_t kMaxPartBytes = 64ull << 20;   // inflated, one part
 inline constexpr std::uint64_t kMaxTotalBytes = 256ull << 20; // inflated, one load
+inline constexpr std::uint64_t kDrainLimit = 256ull << 10;     // inflated past a stop, to check the CRC
 inline constexpr std::uint64_t kRatioCheckFrom = 1ull << 20;  // parts larger than this...
 inline constexpr std::uint64_t kMaxRatio = 200;               // ...may inflate at most 200:1
 inline constexpr int kMaxDepth = 256;
