@@ -1,9 +1,10 @@
 // hakohige: the window by default; "summary" and "render" run the same work without one.
+// Only the window and "render" load the Qt module; everything else here starts without Qt.
 #include <cstdio>
 #include <cstring>
 
 #include "app/commands.h"
-#include "app/workbook_location.h"
+#include "app/qt_module_loader.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   if (argc >= 2) {
     const char* command = argv[1];
     if (std::strcmp(command, "summary") == 0) return hk::runSummaryCommand(argc, argv);
-    if (std::strcmp(command, "render") == 0) return hk::runRenderCommand(argc, argv);
+    if (std::strcmp(command, "render") == 0) return hk::runRenderThroughModule(argc, argv);
     if (std::strcmp(command, "--version") == 0) {
       std::printf("hakohige %s\n", HK_VERSION);
       return 0;
@@ -35,5 +36,5 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  return hk::runWindow(argc, argv, hk::defaultWorkbookPath());
+  return hk::runWindowThroughModule(argc, argv);
 }

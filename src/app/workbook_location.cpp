@@ -2,8 +2,7 @@
 
 #include <unistd.h>
 
-#include <QFile>
-#include <QStandardPaths>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -28,12 +27,14 @@ bool isPresent(const fs::path& p) {
 bool userCanWrite(const fs::path& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 
 // ~/.local/share/hakohige, or under XDG_DATA_HOME: the program's own data folder, the one that
-// QStandardPaths::AppDataLocation names for "hakohige". Taken from the generic location so that
-// no application object and no application name are needed (the command line has neither).
+// QStandardPaths::AppDataLocation names for "hakohige". Worked out from the environment as the
+// XDG rules say, so that the command line needs no Qt at all.
 fs::path userDataFolder() {
-  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (base.isEmpty()) return {};
-  return fs::path(QFile::encodeName(base).toStdString()) / "hakohige";
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return fs::path(xdg) / "hakohige";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return fs::path(home) / ".local" / "share" / "hakohige";
+  return {};
 }
 
 // Copies `from` to `to` unless a file is already there, which is never replaced: the copy is

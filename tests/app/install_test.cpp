@@ -117,6 +117,17 @@ TEST_F(InstallTest, InstallsTheProgramTheWorkbookTheDesktopEntryAndTheIcon) {
   EXPECT_EQ(icon.defaultSize(), QSize(64, 64));
 }
 
+TEST_F(InstallTest, TheInstalledProgramFindsItsQtModule) {
+  // The window and render live in the module, which the installed program loads from its
+  // library folder; the command line's summary needs no Qt at all.
+  const QString out = temp(QStringLiteral("plot.json"));
+  const Outcome r = run(installed(QStringLiteral("bin/hakohige")),
+                        {QStringLiteral("render"), QStringLiteral("--plot"), out},
+                        userEnvironment(temp(QStringLiteral("home-render")), std::nullopt));
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(readAll(out).startsWith("{\n  \"surface\": \"Picture3\""));
+}
+
 TEST_F(InstallTest, TheInstalledProgramWorksOnTheUsersOwnCopy) {
   const QString program = installed(QStringLiteral("bin/hakohige"));
   const QString shippedPath = installed(QStringLiteral("share/hakohige/") + kName);

@@ -285,3 +285,19 @@ TEST(SummaryCommand, BadUsageExitsWithTwoAndHelpWithZero) {
 }
 
 }  // namespace
+
+namespace hk {
+namespace {
+
+TEST(SummaryCommand, TheProgramItselfLinksNoQt) {
+  // Only the window and render load the Qt module, so the command line starts fast.
+  QProcess ldd;
+  ldd.start(QStringLiteral("ldd"), {QStringLiteral(HK_PROGRAM)});
+  ASSERT_TRUE(ldd.waitForFinished(30000));
+  const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+  EXPECT_FALSE(libraries.isEmpty());
+  EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6"))) << libraries.toStdString();
+}
+
+}  // namespace
+}  // namespace hk
