@@ -13,6 +13,9 @@
 #include <string_view>
 #include <variant>
 
+#include "data/numeric_reading.h"
+#include "data/utf8.h"
+
 namespace hk {
 
 enum class ValueKind { Empty, Integer, Double, Text, Boolean, Date, Currency, Error };
@@ -103,18 +106,5 @@ int Len(const Value& v);
 // How a surface prints a value: a number (integer, double, currency) as its text form with
 // one blank before it when not negative and one blank after it; everything else as its text form.
 std::u16string printedForm(const Value& v);
-
-// The numeric reading of a cell's text form: blanks, tabs and line feeds are ignored anywhere;
-// "&H"/"&O" read a hexadecimal or octal whole number; otherwise the longest leading decimal number
-// (sign, digits with one ".", exponent); 0 when nothing reads. An overflowing number fails with 6.
-double numericReading(std::u16string_view text);
-
-// The strict reading used by the value rules: the whole text (blanks around it allowed) must be a
-// decimal number or an &H/&O number. Overflow fails with 6.
-std::optional<double> strictNumber(std::u16string_view text);
-
-// UTF-8 <-> UTF-16. Invalid UTF-8 sequences become U+FFFD.
-std::u16string fromUtf8(std::string_view s);
-std::string toUtf8(std::u16string_view s);
 
 }  // namespace hk
