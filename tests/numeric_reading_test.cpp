@@ -16,9 +16,7 @@ namespace {
 
 std::string u8(const std::u16string& s) { return toUtf8(s); }
 
-void expectFailure(const std::function<void()>& f, FailureNumber number) {
-  EXPECT_EQ(test::failureNumberOf(f), static_cast<int>(number));
-}
+using test::expectFailure;
 
 TEST(NumericReading, ReadsTheLongestLeadingNumber) {
   struct Case { const char* label; std::u16string text; double value; } cases[] = {

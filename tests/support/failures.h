@@ -1,6 +1,8 @@
 #pragma once
 // What an operation fails with, for tests: the Failure it throws, or none.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +30,11 @@ inline std::string failureOf(const std::function<void()>& f) {
 inline int failureNumberOf(const std::function<void()>& f) {
   const std::optional<Failure> e = failureFrom(f);
   return e ? e->number() : 0;
+}
+
+// Expects `f` to fail with `number`.
+inline void expectFailure(const std::function<void()>& f, FailureNumber number) {
+  EXPECT_EQ(failureNumberOf(f), static_cast<int>(number));
 }
 
 }  // namespace hk::test
