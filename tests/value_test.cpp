@@ -139,6 +139,18 @@ TEST(ValueRules, TextForm) {
   expectFailure([] { textForm(Value::error(u"#REF!")); }, FailureNumber::TypeMismatch);
 }
 
+TEST(ValueRules, FifteenDigitsWithoutTheDetourThroughText) {
+  const double values[] = {0.1 + 0.2, 1.0 / 3, -2.0 / 3, 12.5, 100, -0.0, 123456789012345678.0,
+                           999999999999999.9, 1e-5, 0.000123456789012345678, 4.9e-324, 2.2250738585072014e-308};
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(toFifteenDigits(v), numericReading(textForm(Value::number(v))));
+  }
+  EXPECT_EQ(toFifteenDigits(0.1 + 0.2), 0.3);
+  expectFailure([] { toFifteenDigits(1.7976931348623157e308); }, FailureNumber::Overflow);
+  expectFailure([] { numericReading(textForm(Value::number(1.7976931348623157e308))); }, FailureNumber::Overflow);
+}
+
 TEST(ValueRules, LengthAndPrintedForm) {
   EXPECT_EQ(Len(Value::number(1000)), 4);
   EXPECT_EQ(Len(Value::number(-1000)), 5);

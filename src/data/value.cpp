@@ -278,6 +278,18 @@ std::string numberTextAscii(double d) {
 
 std::u16string numberText(double d) { return ascii(numberTextAscii(d)); }
 
+double toFifteenDigits(double d) {
+  if (d == 0) return 0.0;
+  if (std::isfinite(d)) {
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
+    double result = 0;
+    if (std::from_chars(buf, end, result, std::chars_format::scientific).ec == std::errc()) return result;
+  }
+  // Past the ends of the range (the text form overflows, or underflows to 0) the text decides.
+  return numericReading(numberText(d));
+}
+
 std::u16string textForm(const Value& v) {
   switch (v.kind()) {
     case ValueKind::Empty: return {};

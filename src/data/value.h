@@ -100,6 +100,10 @@ float toPosition(const Value& v);
 std::u16string textForm(const Value& v);
 std::u16string numberText(double d);
 
+// A double reduced to the 15 significant digits of its text form: the same as reading
+// textForm(Value::number(d)) back with numericReading, without the detour through text.
+double toFifteenDigits(double d);
+
 // Rule 9: the number of UTF-16 code units of the text form.
 int Len(const Value& v);
 

@@ -36,7 +36,9 @@ void ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16stri
         count = n - 1;
         break;
       }
-      d.DataValue(n, k) = Value::number(numericReading(textForm(cell)));
+      // A number is its 15-digit text form read back; the shortcut gives the same double.
+      d.DataValue(n, k) = Value::number(cell.kind() == ValueKind::Double ? toFifteenDigits(cell.doubleContent())
+                                                                         : numericReading(textForm(cell)));
     }
     d.DataCount(k) = Value::integer(static_cast<std::int16_t>(count));
   }

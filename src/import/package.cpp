@@ -229,10 +229,8 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
     if (st.doctype) damaged("部品 " + name + " に DOCTYPE 宣言があります");
     if (st.tooDeep) tooLarge("部品 " + name + " の要素の入れ子が深すぎます");
     if (handler.stopRequested) {
-      // What little follows the data is still inflated, so that the entry's checksum is
-      // verified; a part stopped far from its end (rows below 501) is left as it is.
       char rest[kChunk];
-      for (std::uint64_t drained = 0; n != 0 && drained < kDrainLimit; drained += n) {
+      for (std::uint64_t drained = 0; handler.checkTail && n != 0 && drained < kDrainLimit; drained += n) {
         n = stream->read(rest, sizeof rest);
         total_ += n;
         if (total_ > kMaxTotalBytes) tooLarge("展開したデータの合計が大きすぎます");

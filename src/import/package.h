@@ -58,8 +58,11 @@ public:
   virtual void start(const XmlName& name, const XmlAttributes& atts) = 0;
   virtual void end(const XmlName& name) = 0;
   virtual void text(std::string_view) {}
-  // Set by a handler to end the parse early: nothing more of the part is inflated.
+  // Set by a handler to end the parse early: nothing more of the part is inflated...
   bool stopRequested = false;
+  // ...unless this is set too: only a short tail follows, which is still inflated (up to
+  // kDrainLimit) so that the entry's checksum is verified.
+  bool checkTail = false;
 };
 
 struct Relationship {

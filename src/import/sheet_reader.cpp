@@ -119,7 +119,11 @@ public:
       return;
     }
     if (inRow_ && name.is(Ns::Main, "row")) inRow_ = false;
-    else if (inSheetData_ && !inRow_ && name.is(Ns::Main, "sheetData")) stopRequested = true;
+    else if (inSheetData_ && !inRow_ && name.is(Ns::Main, "sheetData")) {
+      // Only the sheet's settings follow the data: they are inflated too, to check the entry.
+      stopRequested = true;
+      checkTail = true;
+    }
   }
 
   void text(std::string_view s) override {
