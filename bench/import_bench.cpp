@@ -124,27 +124,22 @@ void BM_BarePass(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePass)->Name("bare pass")->Unit(benchmark::kMicrosecond);
 
-void BM_ImportFull(benchmark::State& state) {
-  const auto& file = fullBook().full;
-  DataSet d;  // the window keeps one record for the whole run
+// ① as the window runs it, into the one record it keeps for the whole run.
+void BM_Import(benchmark::State& state, const std::filesystem::path& (*book)()) {
+  const auto& file = book();
+  DataSet d;
   for (auto _ : state) {
     ImportWorksheet(d, file, u"S");
     benchmark::DoNotOptimize(d.DataCount(5));
   }
   reportMemory(state, file);
 }
-BENCHMARK(BM_ImportFull)->Name("import full 6x500 with shared strings")->Unit(benchmark::kMicrosecond);
-
-void BM_ImportTall(benchmark::State& state) {
-  const auto& file = tallBook().tall;
-  DataSet d;  // the window keeps one record for the whole run
-  for (auto _ : state) {
-    ImportWorksheet(d, file, u"S");
-    benchmark::DoNotOptimize(d.DataCount(5));
-  }
-  reportMemory(state, file);
-}
-BENCHMARK(BM_ImportTall)->Name("import with 1,000,000 rows below the data")->Unit(benchmark::kMicrosecond);
+const std::filesystem::path& fullFile() { return fullBook().full; }
+const std::filesystem::path& tallFile() { return tallBook().tall; }
+BENCHMARK_CAPTURE(BM_Import, full, fullFile)->Name("import full 6x500 with shared strings")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Import, tall, tallFile)
+    ->Name("import with 1,000,000 rows below the data")
+    ->Unit(benchmark::kMicrosecond);
 
 // The reader alone: the same load without the value rules of the import (text form, numeric reading).
 void BM_ReadCells(benchmark::State& state) {
