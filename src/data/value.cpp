@@ -10,7 +10,9 @@
 
 namespace hk {
 
+namespace {
 std::string numberTextAscii(double d);
+}  // namespace
 
 Value Value::integer(std::int16_t i) { return Value(Data(std::in_place_index<1>, i)); }
 Value Value::number(double d) { return Value(Data(std::in_place_index<2>, d)); }
@@ -19,17 +21,6 @@ Value Value::boolean(bool b) { return Value(Data(std::in_place_index<4>, b)); }
 Value Value::date(double serial) { return Value(Data(std::in_place_index<5>, DateSerial{serial})); }
 Value Value::currency(std::int64_t amount) { return Value(Data(std::in_place_index<6>, Money{amount})); }
 Value Value::error(std::u16string code) { return Value(Data(std::in_place_index<7>, ErrorCode{std::move(code)})); }
-
-bool Value::isNumeric() const {
-  switch (kind()) {
-    case ValueKind::Integer:
-    case ValueKind::Double:
-    case ValueKind::Boolean:
-    case ValueKind::Date:
-    case ValueKind::Currency: return true;
-    default: return false;
-  }
-}
 
 namespace {
 
@@ -236,6 +227,8 @@ std::int16_t toIndex(const Value& v) {
 
 float toPosition(const Value& v) { return static_cast<float>(operand(v)); }
 
+namespace {
+
 std::string numberTextAscii(double d) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d < 0 ? "-Infinity" : "Infinity";
@@ -275,6 +268,8 @@ std::string numberTextAscii(double d) {
   }
   return out;
 }
+
+}  // namespace
 
 std::u16string numberText(double d) { return ascii(numberTextAscii(d)); }
 

@@ -39,8 +39,6 @@ public:
   bool isError() const { return kind() == ValueKind::Error; }
   // A number in the narrow sense: a 16-bit integer or a double.
   bool isNumber() const { return kind() == ValueKind::Integer || kind() == ValueKind::Double; }
-  // Any kind that arithmetic takes without reading text: integer, double, truth, date, currency.
-  bool isNumeric() const;
 
   // The numeric content: empty is 0, true is -1, a date its serial, currency its amount;
   // text is read strictly (strictNumber) and fails with 13 when it does not read; an error

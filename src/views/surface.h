@@ -58,7 +58,6 @@ public:
   float ScaleWidth() const { return scaleWidth_; }
   float ScaleHeight() const { return scaleHeight_; }
   double FontSize() const { return fontSize_; }
-  void setScaleSize(float width, float height) { scaleWidth_ = width; scaleHeight_ = height; }
 
   // Erases all printed text and sets the print position to (0, 0); figures stay.
   void Cls();
