@@ -1,0 +1,304 @@
+#include "stats/explanation.h"
+
+#include <cmath>
+#include <string>
+
+#include "data/failure.h"
+
+namespace hk {
+
+namespace {
+
+std::u16string ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string count(int i) { return ascii(std::to_string(i)); }
+std::u16string num(double d) { return numberText(d); }
+std::u16string rankOf(int r) { return count(r) + u"番目"; }
+
+// A derived number (a difference, an interpolation) as a pupil would write it: to the 15 digits
+// of the text form, so 0.3 - 0.1 is 0.2 and not 0.19999999999999998.
+Value derived(double d) { return Value::number(toFifteenDigits(d)); }
+
+std::u16string columnName(int k) { return std::u16string(1, static_cast<char16_t>(u'B' + k)); }
+
+// The text form of a cell's value; an error value has none and fails naming the cell.
+std::u16string shown(const Value& v, const std::u16string& cell) {
+  if (v.isError())
+    throw Failure(FailureNumber::TypeMismatch, toUtf8(cell) + " " + toUtf8(v.textContent()));
+  return textForm(v);
+}
+
+const char16_t* label(Quantity q) {
+  switch (q) {
+    case Quantity::Minimum: return u"最小値";
+    case Quantity::FirstQuartile: return u"第1四分位数";
+    case Quantity::Median: return u"中央値";
+    case Quantity::ThirdQuartile: return u"第3四分位数";
+    case Quantity::Maximum: return u"最大値";
+  }
+  return u"";
+}
+
+// The ranks the median-of-halves rule takes each result from, for n >= 2: the median of all n
+// values, then the median of ranks 1..m and of ranks n - m + 1..n.
+std::array<std::vector<int>, kQuantityCount> ranksUsed(int n) {
+  std::array<std::vector<int>, kQuantityCount> r;
+  const int m = n / 2;
+  r[0] = {1};
+  r[2] = n % 2 == 0 ? std::vector<int>{n / 2, n / 2 + 1} : std::vector<int>{(n + 1) / 2};
+  if (m % 2 == 0) {
+    r[1] = {m / 2, m / 2 + 1};
+    r[3] = {n - m / 2, n - m / 2 + 1};
+  } else {
+    r[1] = {(m + 1) / 2};
+    r[3] = {n - (m + 1) / 2 + 1};
+  }
+  r[4] = {n};
+  return r;
+}
+
+// "(3番目の 7 + 4番目の 9) ÷ 2 = 8" or "4番目の 9".
+std::u16string fromRanks(const SeriesExplanation& e, const Derivation& d) {
+  auto at = [&](int rank) { return rankOf(rank) + u"の " + textForm(e.sorted[static_cast<std::size_t>(rank - 1)]); };
+  if (d.ranks.size() == 1) return at(d.ranks[0]);
+  return u"(" + at(d.ranks[0]) + u" + " + at(d.ranks[1]) + u") ÷ 2 = " + textForm(d.value);
+}
+
+void addSortedRows(SeriesExplanation& e) {
+  constexpr int perRow = 10;
+  for (int first = 1; first <= e.count; first += perRow) {
+    const int last = std::min(e.count, first + perRow - 1);
+    std::u16string line = first == last ? rankOf(first) : count(first) + u"〜" + rankOf(last);
+    line += u": ";
+    for (int r = first; r <= last; ++r) {
+      if (r > first) line += u", ";
+      line += textForm(e.sorted[static_cast<std::size_t>(r - 1)]);
+    }
+    e.lines.push_back(line);
+  }
+}
+
+void addSpreadsheetLines(SeriesExplanation& e) {
+  e.lines.push_back(u"表計算ソフトの関数で求めると、次のようになります。");
+  auto quartile = [](const char16_t* name, const Value& v) {
+    return std::u16string(name) + (v.isEmpty() ? u"は求められません" : u" " + textForm(v));
+  };
+  for (const auto& [name, q] : {std::pair{u"QUARTILE.INC", *e.inc}, std::pair{u"QUARTILE.EXC", *e.exc}})
+    e.lines.push_back(std::u16string(name) + u": " + quartile(u"第1四分位数", q.q1) + u"、" +
+                      quartile(u"第3四分位数", q.q3));
+  const Value& q1 = e.result(Quantity::FirstQuartile).value;
+  const Value& q3 = e.result(Quantity::ThirdQuartile).value;
+  const bool same = e.inc->q1 == q1 && e.inc->q3 == q3 && e.exc->q1 == q1 && e.exc->q3 == q3;
+  e.lines.push_back(same ? u"このデータでは、どちらも前半・後半の中央値と同じ値です。"
+                         : u"これらの関数は前半・後半の中央値ではなく、順位の間を割合で補って求めるので、値が違うことがあります。");
+}
+
+double interpolate(const std::vector<double>& x, double rank) {
+  const double low = std::floor(rank);
+  const std::size_t i = static_cast<std::size_t>(low) - 1;
+  const double fraction = rank - low;
+  if (fraction == 0) return x[i];
+  return x[i] + fraction * (x[i + 1] - x[i]);
+}
+
+}  // namespace
+
+const char* countCaseName(CountCase c) {
+  switch (c) {
+    case CountCase::FourK: return "4k";
+    case CountCase::FourKPlus1: return "4k+1";
+    case CountCase::FourKPlus2: return "4k+2";
+    case CountCase::FourKPlus3: return "4k+3";
+  }
+  return "";
+}
+
+const char* topRuleName(TopRule r) {
+  static const char* names[] = {"R1", "R2", "R3", "R4", "R5"};
+  return names[static_cast<int>(r)];
+}
+
+SpreadsheetQuartiles quartileInc(const std::vector<double>& x) {
+  if (x.empty()) return {};
+  const double n = static_cast<double>(x.size());
+  return {derived(interpolate(x, (n - 1) * 0.25 + 1)), derived(interpolate(x, (n - 1) * 0.75 + 1))};
+}
+
+SpreadsheetQuartiles quartileExc(const std::vector<double>& x) {
+  const double n = static_cast<double>(x.size());
+  auto at = [&](double p) {
+    const double rank = (n + 1) * p;
+    return rank < 1 || rank > n ? Value::empty() : derived(interpolate(x, rank));
+  };
+  return {at(0.25), at(0.75)};
+}
+
+SeriesExplanation ExplainSeries(const DataSet& d, int k) {
+  SeriesExplanation e;
+  e.series = k;
+  e.name = shown(d.SeriesName(k), columnName(k) + u"1");
+  e.count = toIndex(d.DataCount(k));
+  const int n = e.count;
+  std::vector<double> ascending;
+  for (int r = 1; r <= n; ++r) {
+    const Value& v = d.DataValue(r, k);
+    shown(v, columnName(k) + u" 列の値");
+    e.sorted.push_back(v);
+    ascending.push_back(v.toDouble());
+  }
+
+  const Value* record[kQuantityCount] = {&d.MinValue(k), &d.FirstQuartile(k), &d.Median(k),
+                                         &d.ThirdQuartile(k), &d.MaxValue(k)};
+  e.lines.push_back(e.name + u"（列 " + columnName(k) + u"）");
+  if (n == 0) {
+    e.lines.push_back(u"値がありません。");
+    return e;
+  }
+
+  e.k = n / 4;
+  e.countCase = static_cast<CountCase>(n % 4);
+  e.inc = quartileInc(ascending);
+  e.exc = quartileExc(ascending);
+  for (int q = 0; q < kQuantityCount; ++q) e.results[static_cast<std::size_t>(q)].value = *record[q];
+  e.range = derived((*record[4] - *record[0]).toDouble());
+  e.interquartileRange = derived((*record[3] - *record[1]).toDouble());
+
+  if (n == 1) {
+    e.middle = 1;
+    e.lines.push_back(u"値が１個なので、５つの値はすべてその値です。");
+    addSortedRows(e);
+    for (int q = 0; q < kQuantityCount; ++q) {
+      Derivation& r = e.results[static_cast<std::size_t>(q)];
+      r.ranks = {1};
+      r.line = static_cast<int>(e.lines.size());
+      e.lines.push_back(std::u16string(label(static_cast<Quantity>(q))) + u" = " + fromRanks(e, r));
+    }
+  } else {
+    const int m = n / 2;
+    e.lower = RankSpan{1, m};
+    e.upper = RankSpan{n - m + 1, n};
+    if (n % 2 == 1) e.middle = (n + 1) / 2;
+
+    e.lines.push_back(u"値は " + count(n) + u" 個です。小さい順に並べて、番号を付けます。");
+    addSortedRows(e);
+    const int rest = n % 4;
+    e.lines.push_back(count(n) + u" = 4×" + count(e.k) + (rest ? u" + " + count(rest) : u"") + u" なので、" +
+                      ascii(countCaseName(*e.countCase)) + u" の場合です（k = " + count(e.k) + u"）。");
+    if (e.middle)
+      e.lines.push_back(u"真ん中の " + rankOf(*e.middle) + u"の " + textForm(e.sorted[static_cast<std::size_t>(*e.middle - 1)]) +
+                        u" が中央値で、前半にも後半にも入りません。");
+    e.lines.push_back(u"前半は 1番目から " + rankOf(m) + u"までの " + count(m) + u" 個、後半は " + rankOf(n - m + 1) +
+                      u"から " + rankOf(n) + u"までの " + count(m) + u" 個です。");
+
+    const auto ranks = ranksUsed(n);
+    for (int q = 0; q < kQuantityCount; ++q) {
+      Derivation& r = e.results[static_cast<std::size_t>(q)];
+      r.ranks = ranks[static_cast<std::size_t>(q)];
+      r.line = static_cast<int>(e.lines.size());
+      std::u16string line = std::u16string(label(static_cast<Quantity>(q))) + u" = ";
+      if (q == 1) line += u"前半 " + count(m) + u" 個の中央値 = ";
+      if (q == 3) line += u"後半 " + count(m) + u" 個の中央値 = ";
+      e.lines.push_back(line + fromRanks(e, r));
+    }
+  }
+
+  const std::u16string max = textForm(*record[4]), min = textForm(*record[0]);
+  const std::u16string q1 = textForm(*record[1]), q3 = textForm(*record[3]);
+  e.lines.push_back(u"範囲 = 最大値 − 最小値 = " + max + u" − " + min + u" = " + textForm(e.range));
+  e.lines.push_back(u"四分位範囲 = 第3四分位数 − 第1四分位数 = " + q3 + u" − " + q1 + u" = " +
+                    textForm(e.interquartileRange));
+  addSpreadsheetLines(e);
+  return e;
+}
+
+namespace {
+
+std::optional<TopRule> ruleFor(double largest) {
+  if (largest >= 1000) {
+    if (largest == std::floor(largest / 1000) * 1000) return std::nullopt;
+    return TopRule::R1;
+  }
+  if (largest >= 50) return TopRule::R2;
+  if (largest > -50) return TopRule::R3;
+  if (largest > -1000) return TopRule::R4;
+  return TopRule::R5;
+}
+
+std::u16string ruleLine(const AxisExplanation& a) {
+  const std::u16string m = u"最大値 " + textForm(a.maximum), top = num(a.top);
+  const std::u16string v = textForm(a.maximum);
+  if (!a.rule) return m + u" は 1000 の倍数なので、そのまま上端にします。";
+  switch (*a.rule) {
+    case TopRule::R1:
+      return m + u" は 1000 以上なので、1000 の倍数に切り上げて " + top + u" を上端にします。";
+    case TopRule::R2:
+      return m + u" は 50 以上 1000 未満なので、" + v + u" より大きい 10 の倍数のうち最も小さい " + top +
+             u" を上端にします。";
+    case TopRule::R3:
+      return m + u" は -50 より大きく 50 未満なので、" + v + u" より大きい整数のうち最も小さい " + top +
+             u" を上端にします。";
+    case TopRule::R4:
+      return m + u" は -1000 より大きく -50 以下なので、" + v + u" 以上の 10 の倍数のうち最も小さい " + top +
+             u" を上端にします。";
+    case TopRule::R5:
+      return m + u" は -1000 以下なので、" + v + u" 以上の 1000 の倍数のうち最も小さい " + top + u" を上端にします。";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCount, double tickStep) {
+  AxisExplanation a;
+  bool seeded = false;
+  for (int k = 0; k < kSeriesCount; ++k) {
+    if (!d.isNamed(k) || d.MinValue(k).isEmpty()) continue;
+    if (!seeded || compare(d.MinValue(k), a.minimum) < 0) {
+      a.minimum = d.MinValue(k);
+      a.minimumSeries = k;
+    }
+    if (!seeded || compare(d.MaxValue(k), a.maximum) > 0) {
+      a.maximum = d.MaxValue(k);
+      a.maximumSeries = k;
+    }
+    seeded = true;
+  }
+  if (!seeded) return std::nullopt;
+
+  a.rule = ruleFor(a.maximum.toDouble());
+  a.top = d.AxisTop.toDouble();
+  a.bottom = d.AxisBottom.toDouble();
+  a.step = tickStep;
+  a.intervals = intervalCount;
+
+  auto where = [&](int k) { return shown(d.SeriesName(k), columnName(k) + u"1") + u"（列 " + columnName(k) + u"）"; };
+  a.lines.push_back(u"目盛りの決め方");
+  a.lines.push_back(u"最小値がいちばん小さいのは " + where(a.minimumSeries) + u" の " + textForm(a.minimum) + u" です。");
+  a.lines.push_back(u"最大値がいちばん大きいのは " + where(a.maximumSeries) + u" の " + textForm(a.maximum) + u" です。");
+  a.lines.push_back(ruleLine(a));
+
+  // The count of intervals is worked out on the exact width, as the scaling did; it is shown in
+  // the text form.
+  const double exactWidth = a.top - a.minimum.toDouble();
+  const double width = toFifteenDigits(exactWidth);
+  a.lines.push_back(u"上端 " + num(a.top) + u" から最小値 " + textForm(a.minimum) + u" までの幅は " + num(width) +
+                    u" です。");
+  a.lines.push_back(u"区間の数は 幅 ÷ 刻み です。端数が 0.1 以上なら 1 区間ふやし、0.1 未満なら切り捨てます。");
+  if (Int(exactWidth / a.step + 0.9) < 1) {
+    a.lines.push_back(u"幅が 0.1 より小さいので、刻み " + num(a.step) + u" で 1 区間にします。");
+  } else {
+    const int index = toIndex(d.StepIndex);
+    if (index - 1 >= 1 && index - 1 <= kLastStepSlot) {
+      const double smaller = d.StepTable(index - 1);
+      a.lines.push_back(u"刻み " + num(smaller) + u" では " + num(Int(exactWidth / smaller + 0.9)) +
+                        u" 区間になり、10 をこえます。");
+    }
+    a.lines.push_back(u"区間が 10 以下になる最も小さい刻みは " + num(a.step) + u" です（" + num(width) + u" ÷ " +
+                      num(a.step) + u" = " + num(toFifteenDigits(width / a.step)) + u" なので " + num(a.intervals) +
+                      u" 区間）。");
+  }
+  a.lines.push_back(u"下端 = 上端 − 刻み × 区間数 = " + num(a.top) + u" − " + num(a.step) + u" × " + num(a.intervals) +
+                    u" = " + num(a.bottom));
+  return a;
+}
+
+}  // namespace hk
