@@ -20,11 +20,6 @@
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
 #include "data/failure.h"
-#include "data/value.h"
-#include "import/import.h"
-#include "views/axis.h"
-#include "views/box_plot.h"
-#include "views/summary_table.h"
 
 namespace hk {
 
@@ -80,18 +75,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 Form1::Form1(std::filesystem::path workbook, QWidget* parent)
-    : QWidget(parent), workbook_(std::move(workbook)) {
+    : QWidget(parent), lesson_(std::move(workbook)) {
   reporter_ = [this](const FailureReport& r) { showFailureReport(this, r); };
   buildControls();
-
-  // Start-up.
-  setColours(label1_, kGreen, Qt::black);
-  command3_->setEnabled(false);
-  picture2_.Visible = false;
-  command4_->setEnabled(false);
-  picture3_.Visible = false;
-  startUpRecord(dataSet_);
-  syncSurfaces();
+  showStage();
   command2_->setFocus();
 }
 
@@ -158,12 +145,12 @@ void Form1::buildControls() {
   }
   option1_[0]->setChecked(true);
 
-  picture2Widget_ = new SurfaceWidget(picture2_, content_);
+  picture2Widget_ = new SurfaceWidget(lesson_.picture2(), content_);
   picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
-  picture3Widget_ = new SurfaceWidget(picture3_, content_);
+  picture3Widget_ = new SurfaceWidget(lesson_.picture3(), content_);
   picture3Widget_->move(px(kPicture3.left), px(kPicture3.top));
-  installSurfaceMenu(picture2Widget_, [this]() -> const Surface& { return picture2_; });
-  installSurfaceMenu(picture3Widget_, [this]() -> const Surface& { return picture3_; });
+  installSurfaceMenu(picture2Widget_, [this]() -> const Surface& { return lesson_.picture2(); });
+  installSurfaceMenu(picture3Widget_, [this]() -> const Surface& { return lesson_.picture3(); });
 
   // Keyboard order; the labels and the surfaces take no focus.
   QWidget* order[] = {command2_, command1_, command3_, command4_, command6_,
@@ -181,68 +168,43 @@ void Form1::buildControls() {
 }
 
 void Form1::onOption1(int index) {
-  runHandler(
-      [&] {
-        if (index >= 0 && index < kWorksheetCount)
-          dataSet_.SheetName = std::u16string(worksheetName(index));
-        enterChosen();
-      },
-      [&] { enterChosen(); });
+  runHandler([&] { lesson_.choose(index); });
 }
 
 void Form1::onCommand1() { close(); }
 
 void Form1::onCommand2() {
-  runHandler(
-      [&] {
-        ImportWorksheet(dataSet_, workbook_, dataSet_.SheetName);
-        const QString title = QString::fromStdU16String(textForm(dataSet_.Title));
-        // What the surfaces showed, and the axis ③ would reuse, belong to the earlier load.
-        picture2_.Visible = false;
-        picture3_.Visible = false;
-        command4_->setEnabled(false);
-        showTitle(title);
-        command3_->setEnabled(true);
-      },
-      [&] { enterChosen(); });
+  runHandler([&] { lesson_.load(TitleCaption::Required); });
 }
 
 void Form1::onCommand3() {
-  runHandler(
-      [&] {
-        DrawSummaryTable(dataSet_, picture2_);
-        command4_->setEnabled(true);
-      },
-      [&] {
-        picture2_.Visible = false;
-        command4_->setEnabled(false);
-      });
+  runHandler([&] { lesson_.table(); });
 }
 
 void Form1::onCommand4() {
-  runHandler(
-      [&] {
-        const AxisScale axis = ScaleAxis(dataSet_);
-        DrawBoxPlot(dataSet_, axis, picture3_);
-      },
-      [&] { picture3_.Visible = false; });
+  runHandler([&] { lesson_.plot(); });
 }
 
 void Form1::onCommand6() {
-  runHandler([&] { openSampleSheet(workbook_); }, [] {});
+  runHandler([&] { openSampleSheet(lesson_.workbook()); });
 }
 
-void Form1::enterChosen() {
-  setColours(label1_, kGreen, Qt::black);
-  label1_->clear();
-  label1_->setGeometry(px(kLabel1.left), px(kLabel1.top), px(kLabel1.width), px(kLabel1.height));
-  command3_->setEnabled(false);
-  picture2_.Visible = false;
-  command4_->setEnabled(false);
-  picture3_.Visible = false;
+void Form1::showStage() {
+  showTitle();
+  command3_->setEnabled(lesson_.canTable());
+  command4_->setEnabled(lesson_.canPlot());
+  picture2Widget_->sync();
+  picture3Widget_->sync();
 }
 
-void Form1::showTitle(const QString& text) {
+void Form1::showTitle() {
+  if (!lesson_.reached(LessonStage::Loaded)) {
+    setColours(label1_, kGreen, Qt::black);
+    label1_->clear();
+    label1_->setGeometry(px(kLabel1.left), px(kLabel1.top), px(kLabel1.width), px(kLabel1.height));
+    return;
+  }
+  const QString text = QString::fromStdU16String(lesson_.title());
   setColours(label1_, kWhite, Qt::black);
   label1_->setText(text);
   // AutoSize: the label grows to its caption, its left and top edges staying where they are.
@@ -251,16 +213,11 @@ void Form1::showTitle(const QString& text) {
   label1_->setGeometry(px(kLabel1.left), px(kLabel1.top), size.width(), size.height());
 }
 
-void Form1::syncSurfaces() {
-  picture2Widget_->sync();
-  picture3Widget_->sync();
-}
-
-void Form1::runHandler(const std::function<void()>& work, const std::function<void()>& recover) {
+void Form1::runHandler(const std::function<void()>& work) {
   FailureReport report;
   try {
     work();
-    syncSurfaces();
+    showStage();
     return;
   } catch (const Failure& f) {
     report = reportOf(f);
@@ -269,9 +226,9 @@ void Form1::runHandler(const std::function<void()>& work, const std::function<vo
   } catch (...) {
     report = unknownFailureReport();
   }
-  // Back to a consistent stage first, so that the report is read over the window it speaks of.
-  recover();
-  syncSurfaces();
+  // The lesson is back in a consistent stage; it is shown first, so that the report is read over
+  // the window it speaks of.
+  showStage();
   if (reporter_) reporter_(report);
 }
 

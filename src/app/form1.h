@@ -6,12 +6,12 @@
 // when the window is smaller. Controls carry their names as object names ("Command2",
 // "Option1_0" ... "Option1_5", "Picture2", "Label1", ...).
 //
-// Stages: *chosen* (start-up, a radio button): Label1 green and empty, ② and ③ disabled, both
-// surfaces hidden. *loaded* (①): Label1 white with the title, ② enabled, ③ disabled, both
-// surfaces hidden, since what they showed belongs to the earlier load. *tabled* (②): Picture2
-// shown, ③ enabled. *plotted* (③): Picture3 shown.
+// The steps and their stages are the Lesson's (lesson/lesson.h); the window maps the stage onto
+// its widgets: *chosen*: Label1 green and empty, ② and ③ disabled, both surfaces hidden;
+// *loaded*: Label1 white with the title, ② enabled; *tabled*: Picture2 shown, ③ enabled;
+// *plotted*: Picture3 shown.
 // Every handler runs inside one wrapper: a failure is reported (number, description, what is at
-// fault) and the window returns to a consistent stage; the program goes on.
+// fault) over the window in the consistent stage the lesson returned to; the program goes on.
 
 #include <QWidget>
 #include <filesystem>
@@ -19,6 +19,7 @@
 
 #include "app/failure_report.h"
 #include "data/dataset.h"
+#include "lesson/lesson.h"
 #include "views/surface.h"
 
 class QButtonGroup;
@@ -43,10 +44,11 @@ public:
   explicit Form1(std::filesystem::path workbook, QWidget* parent = nullptr);
   ~Form1() override;
 
-  const DataSet& dataSet() const { return dataSet_; }
-  const Surface& picture2() const { return picture2_; }
-  const Surface& picture3() const { return picture3_; }
-  const std::filesystem::path& workbook() const { return workbook_; }
+  const Lesson& lesson() const { return lesson_; }
+  const DataSet& dataSet() const { return lesson_.dataSet(); }
+  const Surface& picture2() const { return lesson_.picture2(); }
+  const Surface& picture3() const { return lesson_.picture3(); }
+  const std::filesystem::path& workbook() const { return lesson_.workbook(); }
 
   // Replaces the message box of the failure report (tests record instead of blocking).
   void setFailureReporter(FailureReporter reporter) { reporter_ = std::move(reporter); }
@@ -61,15 +63,11 @@ public:
 
 private:
   void buildControls();
-  void enterChosen();
-  void showTitle(const QString& text);
-  void syncSurfaces();
-  void runHandler(const std::function<void()>& work, const std::function<void()>& recover);
+  void showStage();
+  void showTitle();
+  void runHandler(const std::function<void()>& work);
 
-  std::filesystem::path workbook_;
-  DataSet dataSet_;
-  Surface picture2_ = Surface::picture2();
-  Surface picture3_ = Surface::picture3();
+  Lesson lesson_;
   FailureReporter reporter_;
 
   QScrollArea* scrollArea_ = nullptr;

@@ -24,11 +24,7 @@
 #include "data/dataset.h"
 #include "data/failure.h"
 #include "data/value.h"
-#include "import/import.h"
-#include "views/axis.h"
-#include "views/box_plot.h"
-#include "views/summary_table.h"
-#include "views/surface.h"
+#include "lesson/lesson.h"
 
 namespace hk {
 
@@ -153,23 +149,16 @@ bool wantsHelp(int argc, char** argv) {
 }
 
 int render(const Options& o) {
-  DataSet d;
-  startUpRecord(d);
-  d.SheetName = o.sheet;
-  ImportWorksheet(d, o.file, d.SheetName);
-
+  Lesson lesson(o.file);
+  lesson.choose(o.sheet);
+  lesson.load(TitleCaption::NotNeeded);
   // The table summarises every named series; the plot needs those summaries.
-  Surface picture2 = Surface::picture2();
-  DrawSummaryTable(d, picture2);
-  Surface picture3 = Surface::picture3();
-  if (o.plot) {
-    const AxisScale axis = ScaleAxis(d);
-    DrawBoxPlot(d, axis, picture3);
-  }
+  lesson.table();
+  if (o.plot) lesson.plot();
 
   const QPalette palette = QGuiApplication::palette();
-  if (o.table) exportSurface(picture2, o.table->path, o.table->format, o.scale, palette);
-  if (o.plot) exportSurface(picture3, o.plot->path, o.plot->format, o.scale, palette);
+  if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale, palette);
+  if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale, palette);
   return 0;
 }
 

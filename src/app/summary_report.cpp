@@ -7,9 +7,7 @@
 
 #include "data/dataset.h"
 #include "data/failure.h"
-#include "import/import.h"
-#include "views/axis.h"
-#include "stats/summary.h"
+#include "lesson/lesson.h"
 
 namespace hk {
 
@@ -80,10 +78,10 @@ std::string labelled(const std::vector<std::pair<std::string, std::string>>& lin
 }  // namespace
 
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet) {
-  DataSet d;
-  startUpRecord(d);
-  d.SheetName = std::u16string(sheet);
-  ImportWorksheet(d, file, d.SheetName);
+  Lesson lesson(file, LessonOutput::ValuesOnly);
+  lesson.choose(sheet);
+  lesson.load(TitleCaption::NotNeeded);
+  const DataSet& d = lesson.dataSet();
 
   SummaryReport report;
   report.file = toUtf8(fromUtf8(file.string()));
@@ -103,8 +101,8 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
     report.series.push_back(std::move(s));
   }
 
+  lesson.table();
   for (SeriesReport& s : report.series) {
-    SummariseSeries(d, s.index);
     s.minimum = d.MinValue(s.index);
     s.firstQuartile = d.FirstQuartile(s.index);
     s.median = d.Median(s.index);
@@ -112,11 +110,11 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
     s.maximum = d.MaxValue(s.index);
   }
 
-  const AxisScale axis = ScaleAxis(d);
+  lesson.plot();
   report.axisTop = d.AxisTop.toDouble();
   report.axisBottom = d.AxisBottom.toDouble();
-  report.tickStep = axis.TickStep;
-  report.intervalCount = axis.IntervalCount;
+  report.tickStep = lesson.axis().TickStep;
+  report.intervalCount = lesson.axis().IntervalCount;
   return report;
 }
 

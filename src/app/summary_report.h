@@ -1,7 +1,7 @@
 #pragma once
 // SummaryReport: what `hakohige summary` prints, gathered without a window. makeSummaryReport runs
-// the work of ① (the import into a fresh record), of ② (the five-number summary of every named
-// series) and the axis scaling of ③, and keeps each series' values in sheet order as they were
+// a lesson without figures through ① (the import into a fresh record), ② (the five-number summary
+// of every named series) and ③ (the axis scaling), and keeps each series' values in sheet order as they were
 // loaded, before the summary sorts them. The two formatters turn the report into UTF-8: a table in
 // Japanese for people, one JSON object for programs. Plain C++: no Qt, so the command starts fast.
 // Failures of the work (hk::Failure) pass through to the caller.

@@ -23,6 +23,7 @@
 
 #include "app/surface_widget.h"
 #include "support/workbook_builder.h"
+#include "window_stage.h"
 
 namespace hk {
 namespace {
@@ -71,33 +72,19 @@ protected:
     return *form_;
   }
 
-  template <class T> T* child(const char* name) {
-    T* w = form_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
+  template <class T> T* child(const char* name) { return childNamed<T>(*form_, name); }
   void click(const char* name) { child<QAbstractButton>(name)->click(); }
 
+  // The stage the window shows, with Label1's caption from Loaded on.
   struct Stage {
-    QColor label1Back;
-    QString label1Caption;
-    bool command3, picture2, command4, picture3;
+    LessonStage stage;
+    QString title;
   };
-  void expectStage(const Stage& s) {
-    auto* label1 = child<QLabel>("Label1");
-    EXPECT_EQ(label1->palette().color(QPalette::Window), s.label1Back);
-    EXPECT_EQ(label1->text(), s.label1Caption);
-    EXPECT_EQ(child<QPushButton>("Command3")->isEnabled(), s.command3);
-    EXPECT_EQ(child<SurfaceWidget>("Picture2")->isVisible(), s.picture2);
-    EXPECT_EQ(child<QPushButton>("Command4")->isEnabled(), s.command4);
-    EXPECT_EQ(child<SurfaceWidget>("Picture3")->isVisible(), s.picture3);
-    EXPECT_EQ(form_->picture2().Visible, s.picture2);
-    EXPECT_EQ(form_->picture3().Visible, s.picture3);
-    for (const char* name : {"Command1", "Command2", "Command6"})
-      EXPECT_TRUE(child<QPushButton>(name)->isEnabled()) << name;
-  }
-  static Stage chosen() { return {kGreen, QString(), false, false, false, false}; }
-  static Stage loaded(const QString& title) { return {Qt::white, title, true, false, false, false}; }
+  void expectStage(const Stage& s) { expectWindowStage(*form_, s.stage, s.title); }
+  static Stage chosen() { return {LessonStage::Chosen, QString()}; }
+  static Stage loaded(const QString& title) { return {LessonStage::Loaded, title}; }
+  static Stage tabled(const QString& title) { return {LessonStage::Tabled, title}; }
+  static Stage plotted(const QString& title) { return {LessonStage::Plotted, title}; }
 
   fs::path dir_, workbook_;
   std::unique_ptr<Form1> form_;
@@ -190,9 +177,9 @@ TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
   click("Command2");  // ① twice keeps ② enabled
   expectStage(loaded(title));
   click("Command3");
-  expectStage({Qt::white, title, true, true, true, false});
+  expectStage(tabled(title));
   click("Command4");
-  expectStage({Qt::white, title, true, true, true, true});
+  expectStage(plotted(title));
   EXPECT_FALSE(form.picture3().texts().empty());
 
   // ① again: what the surfaces show belongs to the earlier load.
@@ -200,7 +187,7 @@ TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
   expectStage(loaded(title));
   click("Command3");
   click("Command4");
-  expectStage({Qt::white, title, true, true, true, true});
+  expectStage(plotted(title));
 
   click("Option1_3");
   EXPECT_TRUE(child<QRadioButton>("Option1_3")->isChecked());
@@ -258,10 +245,8 @@ TEST_F(Form1Test, FailuresAreReportedAndLeaveAConsistentStage) {
   const Case cases[] = {
       {"missing sheet", "Option1_4", {"Command2"}, 9, "データ４", chosen()},
       {"title is an error value", "Option1_3", {"Command2"}, 13, "", chosen()},
-      {"unit is an error value", "Option1_1", {"Command2", "Command3"}, 13, "",
-       {Qt::white, kept, true, false, false, false}},
-      {"axis overflows", "Option1_2", {"Command2", "Command3", "Command4"}, 6, "",
-       {Qt::white, big, true, true, true, false}},
+      {"unit is an error value", "Option1_1", {"Command2", "Command3"}, 13, "", loaded(kept)},
+      {"axis overflows", "Option1_2", {"Command2", "Command3", "Command4"}, 6, "", tabled(big)},
   };
   open(workbook_);
   for (const Case& c : cases) {
@@ -282,7 +267,7 @@ TEST_F(Form1Test, FailuresAreReportedAndLeaveAConsistentStage) {
   click("Command3");
   click("Command4");
   EXPECT_TRUE(reports_.empty());
-  expectStage({Qt::white, QStringLiteral("身長の記録"), true, true, true, true});
+  expectStage(plotted(QStringLiteral("身長の記録")));
 }
 
 TEST_F(Form1Test, AMissingWorkbookIsReportedByName) {
@@ -304,7 +289,7 @@ TEST_F(Form1Test, AFailingHintChangesNothingOfTheWindow) {
   click("Command6");
   ASSERT_EQ(reports_.size(), 1u);
   EXPECT_EQ(reports_[0].number, 53);
-  expectStage({Qt::white, QStringLiteral("身長の記録"), true, true, true, true});
+  expectStage(plotted(QStringLiteral("身長の記録")));
 }
 
 TEST_F(Form1Test, TheRealReportIsAMessageBoxWithNumberDescriptionAndDetail) {
@@ -360,8 +345,7 @@ TEST_F(Form1Test, EverySheetOfTheBundledWorkbookGoesThroughAllThreeSteps) {
     click("Command4");
     EXPECT_TRUE(reports_.empty()) << (reports_.empty() ? "" : reports_[0].heading().toStdString());
     reports_.clear();
-    expectStage({Qt::white, QString::fromStdU16String(textForm(form_->dataSet().Title)), true, true,
-                 true, true});
+    expectStage(plotted(QString::fromStdU16String(textForm(form_->dataSet().Title))));
     EXPECT_FALSE(child<QLabel>("Label1")->text().isEmpty());
   }
 }

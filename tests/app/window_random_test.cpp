@@ -26,16 +26,13 @@
 #include "app/surface_widget.h"
 #include "data/value.h"
 #include "support/workbook_builder.h"
+#include "window_stage.h"
 
 namespace hk {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace hk::test;
-
-const QColor kGreen(0, 128, 0);
-
-enum class Step { Load, Table, Plot };
 
 // What each step does on each sheet: 0 it succeeds, else the failure number it reports.
 struct SheetPlan {
@@ -82,17 +79,10 @@ public:
   int requests = 0;
 };
 
-// The stage the window should be in.
+// The stage the window should be in, on the chosen sheet.
 struct Model {
   int sheet = 0;
-  bool titled = false;  // Label1 white with the title
-  QString title;
-  bool command3 = false, picture2 = false, command4 = false, picture3 = false;
-
-  void choose(int i) {
-    *this = Model{};
-    sheet = i;
-  }
+  LessonStage stage = LessonStage::Chosen;
 };
 
 class WindowRandomTest : public ::testing::Test {
@@ -119,11 +109,7 @@ protected:
     model_ = Model{};
   }
 
-  template <class T> T* child(const QString& name) {
-    T* w = form_->findChild<T*>(name);
-    if (!w) ADD_FAILURE() << "no control " << name.toStdString();
-    return w;
-  }
+  template <class T> T* child(const QString& name) { return childNamed<T>(*form_, name); }
 
   static void sendClick(QWidget* w, QPoint at) {
     const QPointF local(at);
@@ -156,28 +142,23 @@ protected:
     int expectedFailure = 0;
     Model& m = model_;
     const SheetPlan& sheet = plan[static_cast<std::size_t>(m.sheet)];
+    WindowClick click = WindowClick::Hint;
     if (name.startsWith(QLatin1String("Option1_"))) {
-      m.choose(name.mid(8).toInt());
+      click = WindowClick::Choice;
+      m.sheet = name.mid(8).toInt();
     } else if (name == QLatin1String("Command2")) {
+      click = WindowClick::Load;
       expectedFailure = sheet.failure[0];
-      if (expectedFailure) {
-        m.choose(m.sheet);
-      } else {
-        m.titled = true;
-        m.title = sheet.title;
-        m.command3 = true;
-        m.picture2 = m.picture3 = m.command4 = false;
-      }
-    } else if (name == QLatin1String("Command3") && enabled) {
-      expectedFailure = sheet.failure[1];
-      m.picture2 = expectedFailure == 0;
-      m.command4 = expectedFailure == 0;
-    } else if (name == QLatin1String("Command4") && enabled) {
-      expectedFailure = sheet.failure[2];
-      m.picture3 = expectedFailure == 0;
+    } else if (name == QLatin1String("Command3")) {
+      click = WindowClick::Table;
+      if (enabled) expectedFailure = sheet.failure[1];
+    } else if (name == QLatin1String("Command4")) {
+      click = WindowClick::Plot;
+      if (enabled) expectedFailure = sheet.failure[2];
     } else if (name == QLatin1String("Command6")) {
       EXPECT_EQ(launcher_.requests, requestsBefore + 1) << "the hint hands the workbook over once";
     }
+    m.stage = stageAfter(m.stage, click, enabled, expectedFailure);
 
     if (expectedFailure) {
       ASSERT_EQ(reports_.size(), reportsBefore + 1) << "one failure report expected";
@@ -203,25 +184,7 @@ protected:
   void expectModel(const std::array<SheetPlan, 6>& plan) {
     const Model& m = model_;
     ASSERT_TRUE(form_->isVisible()) << "the window is still open";
-    auto* label1 = child<QLabel>(QStringLiteral("Label1"));
-    ASSERT_NE(label1, nullptr);
-    EXPECT_EQ(label1->palette().color(QPalette::Window), m.titled ? QColor(Qt::white) : kGreen);
-    if (!m.titled) {
-      EXPECT_TRUE(label1->text().isEmpty());
-    } else if (!plan[static_cast<std::size_t>(m.sheet)].title.isEmpty()) {
-      EXPECT_EQ(label1->text(), m.title);
-    } else {
-      EXPECT_FALSE(label1->text().isEmpty());
-      EXPECT_EQ(label1->text(), QString::fromStdU16String(textForm(form_->dataSet().Title)));
-    }
-    EXPECT_EQ(child<QPushButton>(QStringLiteral("Command3"))->isEnabled(), m.command3);
-    EXPECT_EQ(child<QPushButton>(QStringLiteral("Command4"))->isEnabled(), m.command4);
-    EXPECT_EQ(child<SurfaceWidget>(QStringLiteral("Picture2"))->isVisible(), m.picture2);
-    EXPECT_EQ(child<SurfaceWidget>(QStringLiteral("Picture3"))->isVisible(), m.picture3);
-    EXPECT_EQ(form_->picture2().Visible, m.picture2);
-    EXPECT_EQ(form_->picture3().Visible, m.picture3);
-    for (const char* name : {"Command1", "Command2", "Command6"})
-      EXPECT_TRUE(child<QPushButton>(QString::fromLatin1(name))->isEnabled()) << name;
+    expectWindowStage(*form_, m.stage, plan[static_cast<std::size_t>(m.sheet)].title);
     for (int i = 0; i < kWorksheetCount; ++i) {
       auto* o = child<QRadioButton>(QStringLiteral("Option1_%1").arg(i));
       EXPECT_TRUE(o->isEnabled());
@@ -264,7 +227,7 @@ protected:
       }
       if (event % 64 == 0) QCoreApplication::processEvents();  // paints what is shown
       expectModel(plan);
-      if (model_.picture3) ++plotted_;
+      if (model_.stage == LessonStage::Plotted) ++plotted_;
       if (HasFailure()) return;  // the first divergence is the one to read
     }
     EXPECT_GT(closes, 0);

@@ -1,0 +1,109 @@
+#include "lesson/lesson.h"
+
+#include <utility>
+
+#include "data/value.h"
+#include "import/import.h"
+#include "stats/summary.h"
+#include "views/box_plot.h"
+#include "views/summary_table.h"
+
+namespace hk {
+
+namespace {
+
+// Runs a step; when it throws, the lesson first returns to `fallback`, then the failure goes on.
+template <class Work, class Fallback>
+void stepOrFallBack(Work&& work, Fallback&& fallback) {
+  try {
+    work();
+  } catch (...) {
+    fallback();
+    throw;
+  }
+}
+
+}  // namespace
+
+Lesson::Lesson(std::filesystem::path workbook, LessonOutput output)
+    : workbook_(std::move(workbook)), output_(output) {
+  startUpRecord(dataSet_);
+  enter(LessonStage::Chosen);
+}
+
+void Lesson::choose(std::u16string_view sheet) {
+  dataSet_.SheetName = std::u16string(sheet);
+  enter(LessonStage::Chosen);
+}
+
+void Lesson::choose(int worksheetIndex) {
+  if (worksheetIndex >= 0 && worksheetIndex < kWorksheetCount)
+    dataSet_.SheetName = std::u16string(worksheetName(worksheetIndex));
+  enter(LessonStage::Chosen);
+}
+
+void Lesson::setWorkbook(std::filesystem::path workbook) {
+  workbook_ = std::move(workbook);
+  enter(LessonStage::Chosen);
+}
+
+void Lesson::load(TitleCaption caption) {
+  stepOrFallBack(
+      [&] {
+        ImportWorksheet(dataSet_, workbook_, dataSet_.SheetName);
+        title_ = caption == TitleCaption::Required ? textForm(dataSet_.Title) : std::u16string();
+        // What the surfaces showed, and the axis ③ would reuse, belong to the earlier load.
+        enter(LessonStage::Loaded);
+      },
+      [&] { enter(LessonStage::Chosen); });
+}
+
+void Lesson::table() {
+  if (!canTable()) return;
+  // A table drawn again over a plot keeps the plot: both come from the same load.
+  const LessonStage after = reached(LessonStage::Plotted) ? LessonStage::Plotted : LessonStage::Tabled;
+  stepOrFallBack(
+      [&] {
+        drawTable();
+        enter(after);
+      },
+      [&] { enter(LessonStage::Loaded); });
+}
+
+void Lesson::plot() {
+  if (!canPlot()) return;
+  stepOrFallBack(
+      [&] {
+        drawPlot();
+        enter(LessonStage::Plotted);
+      },
+      [&] { enter(LessonStage::Tabled); });
+}
+
+void Lesson::redraw() {
+  if (reached(LessonStage::Tabled)) table();
+  if (reached(LessonStage::Plotted)) plot();
+}
+
+void Lesson::drawTable() {
+  if (output_ == LessonOutput::Surfaces) {
+    DrawSummaryTable(dataSet_, picture2_);  // summarises every named series first
+    return;
+  }
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (dataSet_.isNamed(k)) SummariseSeries(dataSet_, k);
+}
+
+void Lesson::drawPlot() {
+  axis_ = ScaleAxis(dataSet_);
+  if (output_ == LessonOutput::Surfaces) DrawBoxPlot(dataSet_, axis_, picture3_);
+}
+
+void Lesson::enter(LessonStage s) {
+  stage_ = s;
+  if (s == LessonStage::Chosen) title_.clear();
+  picture2_.Visible = reached(LessonStage::Tabled);
+  picture3_.Visible = reached(LessonStage::Plotted);
+}
+
+}  // namespace hk

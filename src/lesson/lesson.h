@@ -1,0 +1,89 @@
+#pragma once
+// Lesson: the work a learner goes through on one workbook, without any window. It owns the
+// record (DataSet), the two surfaces (Picture2, the table; Picture3, the box plot) and the stage
+// the work has reached, and offers the steps: choose a sheet, ① load it, ② table it, ③ plot it.
+// Every front end drives it (the window, `render`, `summary`); a window only maps stage() onto
+// its widgets.
+//
+// Stages, each including the ones before it:
+//   Chosen  a sheet is chosen and nothing of it is shown (start-up, a choice, a failed ①);
+//   Loaded  ① read the sheet: ② is possible, both surfaces hidden;
+//   Tabled  ② drew the table: Picture2 shown, ③ possible;
+//   Plotted ③ drew the plot: Picture3 shown.
+// A step fails by throwing the core's failure (hk::Failure) after returning to a consistent
+// stage: a failed ① to Chosen, a failed ② to Loaded, a failed ③ to Tabled. What a failing step
+// already wrote into the record stays written (the record is never cleared). A step that its
+// stage does not allow yet does nothing, as a disabled button would.
+// The workbook is only ever read. Surfaces are in twips, y downwards (see views/surface.h); the
+// references handed out live as long as the lesson.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "data/dataset.h"
+#include "views/axis.h"
+#include "views/surface.h"
+
+namespace hk {
+
+enum class LessonStage { Chosen, Loaded, Tabled, Plotted };
+
+// Whether ② and ③ lay their results out on the surfaces, or only compute them (the command line
+// that prints numbers needs no figures): ValuesOnly summarises every named series at ② and
+// scales the axis at ③, and leaves the surfaces as they are.
+enum class LessonOutput { Surfaces, ValuesOnly };
+
+// Whether ① also needs the title's caption (the window shows it; a title holding an error value
+// then fails ① with 13), or leaves the title as it is.
+enum class TitleCaption { Required, NotNeeded };
+
+class Lesson {
+public:
+  // The start-up record on `workbook`: the first sheet (サンプル) chosen.
+  explicit Lesson(std::filesystem::path workbook, LessonOutput output = LessonOutput::Surfaces);
+
+  // Chooses the sheet by its name or by its place among the six worksheets (an index outside
+  // 0..5 keeps the sheet); either way the lesson goes back to Chosen.
+  void choose(std::u16string_view sheet);
+  void choose(int worksheetIndex);
+  // Another workbook to read from; the chosen sheet name stays, the lesson goes back to Chosen.
+  void setWorkbook(std::filesystem::path workbook);
+
+  void load(TitleCaption caption = TitleCaption::Required);  // ①, from any stage
+  void table();                                               // ②, from Loaded on
+  void plot();                                                // ③, from Tabled on
+  // Draws again what is shown, after something that changes only the drawing; the stage stays.
+  void redraw();
+
+  LessonStage stage() const { return stage_; }
+  bool reached(LessonStage s) const { return stage_ >= s; }
+  bool canTable() const { return reached(LessonStage::Loaded); }
+  bool canPlot() const { return reached(LessonStage::Tabled); }
+
+  const DataSet& dataSet() const { return dataSet_; }
+  const Surface& picture2() const { return picture2_; }
+  const Surface& picture3() const { return picture3_; }
+  const std::filesystem::path& workbook() const { return workbook_; }
+  const std::u16string& sheet() const { return dataSet_.SheetName; }
+  // The title's caption from the last ① that required it; empty before Loaded.
+  const std::u16string& title() const { return title_; }
+  // The axis ③ chose; meaningful from Plotted on.
+  const AxisScale& axis() const { return axis_; }
+
+private:
+  void enter(LessonStage s);
+  void drawTable();
+  void drawPlot();
+
+  std::filesystem::path workbook_;
+  LessonOutput output_;
+  DataSet dataSet_;
+  Surface picture2_ = Surface::picture2();
+  Surface picture3_ = Surface::picture3();
+  LessonStage stage_ = LessonStage::Chosen;
+  std::u16string title_;
+  AxisScale axis_;
+};
+
+}  // namespace hk
