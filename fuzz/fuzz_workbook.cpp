@@ -1,14 +1,11 @@
-// Fuzz target: the bytes are a workbook file. They are written to an anonymous memory file and
-// loaded through the whole import, as ① loads the user's file: the zip container, the package,
-// the sheet, shared strings and styles, the empty test and the numeric reading. Failures
-// (hk::Failure) are the expected answer to a bad file; anything else (a crash, another
-// exception, a sanitizer report, a leak) is a finding, and so is a load that succeeds with a
-// record that breaks what the later steps rely on (a count outside 0..500, an empty value inside
-// a series, a series that does not end at an empty cell before row 501, a value that is not a
-// finite number).
-#include <sys/mman.h>
-#include <unistd.h>
-
+// Fuzz target: the bytes are a workbook file. They are opened as a zip in memory, with the checks
+// a file on disk gets, and loaded through the whole import, as ① loads the user's file: the zip
+// container, the package, the sheet, shared strings and styles, the empty test and the numeric
+// reading. Failures (hk::Failure) are the expected answer to a bad file; anything else (a crash,
+// another exception, a sanitizer report, a leak) is a finding, and so is a load that succeeds
+// with a record that breaks what the later steps rely on (a count outside 0..500, an empty value
+// inside a series, a series that does not end at an empty cell before row 501, a value that is
+// not a finite number).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,21 +15,11 @@
 
 #include "data/dataset.h"
 #include "data/failure.h"
-#include "import/import.h"
+#include "import/archive.h"
+#include "import/load_record.h"
+#include "import/xlsx_workbook.h"
 
 namespace {
-
-int memoryFile() {
-  static const int fd = [] {
-    const int f = memfd_create("workbook.xlsx", 0);
-    if (f < 0) {
-      std::perror("memfd_create");
-      std::abort();
-    }
-    return f;
-  }();
-  return fd;
-}
 
 void check(bool holds, const char* what) {
   if (!holds) {
@@ -61,19 +48,12 @@ void checkRecord(const hk::DataSet& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const int fd = memoryFile();
-  if (ftruncate(fd, 0) != 0) std::abort();
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-    if (n <= 0) std::abort();
-    done += static_cast<std::size_t>(n);
-  }
-  const std::string path = "/proc/self/fd/" + std::to_string(fd);
-
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   for (const char16_t* sheet : {u"サンプル", u"データ１"}) {
     hk::DataSet d;
     try {
-      hk::ImportWorksheet(d, path, sheet);
+      const auto archive = hk::openWorkbookBytes(bytes, "workbook.xlsx");
+      hk::loadRecord(d, hk::readWorksheet(*archive, sheet));
     } catch (const hk::Failure&) {
       continue;
     }

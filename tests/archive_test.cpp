@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "data/failure.h"
+#include "data/text.h"
 #include "import/archive.h"
 #include "import/xlsx_workbook.h"
 #include "support/failures.h"

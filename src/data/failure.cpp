@@ -1,10 +1,56 @@
 #include "data/failure.h"
 
+#include <new>
+
 namespace hk {
+
+namespace {
+
+FailureReason usualReason(FailureNumber number) {
+  switch (number) {
+    case FailureNumber::Unexpected: return FailureReason::Unexpected;
+    case FailureNumber::Overflow: return FailureReason::Overflow;
+    case FailureNumber::OutOfMemory: return FailureReason::OutOfMemory;
+    case FailureNumber::SubscriptOutOfRange: return FailureReason::OutOfRange;
+    case FailureNumber::DivisionByZero: return FailureReason::DivisionByZero;
+    case FailureNumber::TypeMismatch: return FailureReason::TypeMismatch;
+    case FailureNumber::FileNotFound: return FailureReason::NotFound;
+    case FailureNumber::SpreadsheetUnavailable: return FailureReason::SpreadsheetUnavailable;
+    case FailureNumber::WorkbookUnreadable: return FailureReason::Damaged;
+  }
+  return FailureReason::Unexpected;
+}
+
+}  // namespace
+
+FailureNumber numberOf(FailureReason reason) {
+  switch (reason) {
+    case FailureReason::Unexpected: return FailureNumber::Unexpected;
+    case FailureReason::Overflow: return FailureNumber::Overflow;
+    case FailureReason::OutOfMemory: return FailureNumber::OutOfMemory;
+    case FailureReason::OutOfRange:
+    case FailureReason::NoSuchSheet: return FailureNumber::SubscriptOutOfRange;
+    case FailureReason::DivisionByZero: return FailureNumber::DivisionByZero;
+    case FailureReason::TypeMismatch: return FailureNumber::TypeMismatch;
+    case FailureReason::NotFound:
+    case FailureReason::NotAFile: return FailureNumber::FileNotFound;
+    case FailureReason::SpreadsheetUnavailable: return FailureNumber::SpreadsheetUnavailable;
+    case FailureReason::Unreadable:
+    case FailureReason::NotWorkbook:
+    case FailureReason::Protected:
+    case FailureReason::Damaged:
+    case FailureReason::TooLarge:
+    case FailureReason::UnsupportedCompression:
+    case FailureReason::NotAWorksheet: return FailureNumber::WorkbookUnreadable;
+  }
+  return FailureNumber::Unexpected;
+}
 
 std::string_view describe(FailureNumber number) {
   switch (number) {
+    case FailureNumber::Unexpected: return "予期しないエラーが発生しました。";
     case FailureNumber::Overflow: return "オーバーフローしました。";
+    case FailureNumber::OutOfMemory: return "メモリが不足しています。";
     case FailureNumber::SubscriptOutOfRange: return "インデックスが有効範囲にありません。";
     case FailureNumber::DivisionByZero: return "0 で除算しました。";
     case FailureNumber::TypeMismatch: return "型が一致しません。";
@@ -15,9 +61,33 @@ std::string_view describe(FailureNumber number) {
   return "エラーが発生しました。";
 }
 
-Failure::Failure(FailureNumber number, std::string detail) : number_(number), detail_(std::move(detail)) {
-  message_ = "エラー " + std::to_string(static_cast<int>(number_)) + ": " + std::string(describe(number_));
+std::string failureHeading(FailureNumber number) {
+  return "エラー " + std::to_string(static_cast<int>(number)) + ": " + std::string(describe(number));
+}
+
+Failure::Failure(FailureNumber number, std::string detail)
+    : number_(number), reason_(usualReason(number)), detail_(std::move(detail)) {
+  message_ = failureHeading(number_);
   if (!detail_.empty()) message_ += " " + detail_;
+}
+
+Failure::Failure(FailureReason reason, std::string detail) : Failure(numberOf(reason), std::move(detail)) {
+  reason_ = reason;
+}
+
+Failure bookFailure(FailureReason reason, std::string_view book, std::string_view why) {
+  std::string detail(book);
+  detail += " はブックとして読み込めません: ";
+  if (reason == FailureReason::Damaged) detail += "壊れています: ";
+  else if (reason == FailureReason::TooLarge) detail += "大きすぎます: ";
+  detail += why;
+  return Failure(reason, std::move(detail));
+}
+
+Failure failureOf(const std::exception& e) {
+  if (const auto* f = dynamic_cast<const Failure*>(&e)) return *f;
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return Failure(FailureReason::OutOfMemory);
+  return Failure(FailureReason::Unexpected, e.what());
 }
 
 }  // namespace hk

@@ -1,9 +1,10 @@
 #pragma once
-// Failure: what stops an operation in the core. It carries the failure's number, its Japanese
-// description (one table, below) and what is at fault (a path, a sheet, a cell such as
-// "C5 #DIV/0!"). It is thrown where the fault is met; what the operation already did stays done.
-// Only the window's handler wrapper and the command line's main catch it.
-// All texts are UTF-8.
+// Failure: what stops an operation in the core. It carries the failure's number (what the user
+// reads first), its reason (the kind of fault, for callers and tests that need more than the
+// number) and what is at fault (a path, a sheet, a cell such as "C5 #DIV/0!"). It is thrown where
+// the fault is met; what the operation already did stays done. Only the front ends catch it.
+// Every Japanese text of a failure is made in failure.cpp: the descriptions, the heading
+// "エラー N: ..." and the wording of a workbook that cannot be read. All texts are UTF-8.
 
 #include <exception>
 #include <string>
@@ -12,7 +13,9 @@
 namespace hk {
 
 enum class FailureNumber : int {
+  Unexpected = 0,
   Overflow = 6,
+  OutOfMemory = 7,
   SubscriptOutOfRange = 9,
   DivisionByZero = 11,
   TypeMismatch = 13,
@@ -21,14 +24,42 @@ enum class FailureNumber : int {
   WorkbookUnreadable = 1004,
 };
 
+// The kind of fault. Each reason belongs to one number (numberOf).
+enum class FailureReason {
+  Unexpected,             // 0: nothing the program knows of
+  Overflow,               // 6
+  OutOfMemory,            // 7
+  OutOfRange,             // 9: an index outside its array
+  NoSuchSheet,            // 9: no worksheet of the asked name (or only a chart sheet of it)
+  DivisionByZero,         // 11
+  TypeMismatch,           // 13
+  NotFound,               // 53: nothing at the path
+  NotAFile,               // 53: a folder or a device at the path
+  SpreadsheetUnavailable, // 429
+  Unreadable,             // 1004: the file's bytes cannot be read (permissions, I/O)
+  NotWorkbook,            // 1004: an empty file, another format, an old .xls
+  Protected,              // 1004: password-protected
+  Damaged,                // 1004: a broken container, part or cell
+  TooLarge,               // 1004: past one of the reader's limits
+  UnsupportedCompression, // 1004: a compression method no spreadsheet program writes
+  NotAWorksheet,          // 1004: the part a sheet leads to is not a worksheet
+};
+
+FailureNumber numberOf(FailureReason reason);
+
 // The Japanese description of a failure number, such as "型が一致しません。".
 std::string_view describe(FailureNumber number);
+// "エラー 13: 型が一致しません。"
+std::string failureHeading(FailureNumber number);
 
 class Failure : public std::exception {
 public:
+  // The reason is the number's usual one (9 out of range, 53 not found, 1004 damaged, ...).
   explicit Failure(FailureNumber number, std::string detail = {});
+  explicit Failure(FailureReason reason, std::string detail = {});
 
   FailureNumber failureNumber() const { return number_; }
+  FailureReason reason() const { return reason_; }
   int number() const { return static_cast<int>(number_); }
   std::string_view description() const { return describe(number_); }
   const std::string& detail() const { return detail_; }
@@ -39,8 +70,17 @@ public:
 
 private:
   FailureNumber number_;
+  FailureReason reason_;
   std::string detail_;
   std::string message_;
 };
+
+// A workbook that cannot be read (1004): "<book> はブックとして読み込めません: <why>", the why
+// opened by the reason's word where it has one ("壊れています: ", "大きすぎます: ").
+Failure bookFailure(FailureReason reason, std::string_view book, std::string_view why);
+
+// What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
+// else as 0 with its own text as the detail.
+Failure failureOf(const std::exception& e);
 
 }  // namespace hk

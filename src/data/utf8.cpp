@@ -2,36 +2,44 @@
 
 namespace hk {
 
+char32_t decodeUtf8(std::string_view s, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  char32_t cp;
+  int extra;
+  if (c < 0x80) { cp = c; extra = 0; }
+  else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+  else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+  else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
+  else { ++i; return U'\uFFFD'; }
+  bool ok = true;
+  int seen = 0;  // continuation bytes that belong to this sequence
+  for (int k = 1; k <= extra; ++k) {
+    if (i + static_cast<std::size_t>(k) >= s.size()) { ok = false; break; }
+    const unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+    if ((cc & 0xC0) != 0x80) { ok = false; break; }
+    cp = (cp << 6) | (cc & 0x3F);
+    ++seen;
+  }
+  static const char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
+  if (!ok || cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    // One replacement for the broken sequence, however many of its bytes were there.
+    i += static_cast<std::size_t>(ok ? extra : seen) + 1;
+    return U'\uFFFD';
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
 std::u16string fromUtf8(std::string_view s) {
   std::u16string out;
   out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    int extra;
-    if (c < 0x80) { cp = c; extra = 0; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-    else { out += u'\uFFFD'; ++i; continue; }
-    bool ok = true;
-    int seen = 0;  // continuation bytes that belong to this sequence
-    for (int k = 1; k <= extra; ++k) {
-      if (i + static_cast<std::size_t>(k) >= s.size()) { ok = false; break; }
-      unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (cc & 0x3F);
-      ++seen;
-    }
-    static const char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      // One replacement for the broken sequence, however many of its bytes were there.
-      out += u'\uFFFD';
-      i += static_cast<std::size_t>(ok ? extra : seen) + 1;
+  for (std::size_t i = 0; i < s.size();) {
+    // ASCII, nearly all of a workbook's text, without the call.
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      out += static_cast<char16_t>(s[i++]);
       continue;
     }
-    i += static_cast<std::size_t>(extra) + 1;
+    char32_t cp = decodeUtf8(s, i);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (cp >> 10));

@@ -14,13 +14,13 @@ namespace {
 std::string numberTextAscii(double d);
 }  // namespace
 
-Value Value::integer(std::int16_t i) { return Value(Data(std::in_place_index<1>, i)); }
-Value Value::number(double d) { return Value(Data(std::in_place_index<2>, d)); }
-Value Value::text(std::u16string t) { return Value(Data(std::in_place_index<3>, std::move(t))); }
-Value Value::boolean(bool b) { return Value(Data(std::in_place_index<4>, b)); }
-Value Value::date(double serial) { return Value(Data(std::in_place_index<5>, DateSerial{serial})); }
-Value Value::currency(std::int64_t amount) { return Value(Data(std::in_place_index<6>, Money{amount})); }
-Value Value::error(std::u16string code) { return Value(Data(std::in_place_index<7>, ErrorCode{std::move(code)})); }
+Value Value::integer(std::int16_t i) { return Value(Data(std::in_place_type<std::int16_t>, i)); }
+Value Value::number(double d) { return Value(Data(std::in_place_type<double>, d)); }
+Value Value::text(std::u16string t) { return Value(Data(std::in_place_type<std::u16string>, std::move(t))); }
+Value Value::boolean(bool b) { return Value(Data(std::in_place_type<bool>, b)); }
+Value Value::date(double serial) { return Value(Data(std::in_place_type<DateSerial>, DateSerial{serial})); }
+Value Value::currency(std::int64_t amount) { return Value(Data(std::in_place_type<Money>, Money{amount})); }
+Value Value::error(std::u16string code) { return Value(Data(std::in_place_type<ErrorCode>, ErrorCode{std::move(code)})); }
 
 namespace {
 
@@ -103,16 +103,16 @@ double operand(const Value& v) {
 double Value::toDouble() const {
   switch (kind()) {
     case ValueKind::Empty: return 0;
-    case ValueKind::Integer: return std::get<1>(data_);
-    case ValueKind::Double: return std::get<2>(data_);
+    case ValueKind::Integer: return std::get<std::int16_t>(data_);
+    case ValueKind::Double: return std::get<double>(data_);
     case ValueKind::Text: {
-      auto n = strictNumber(std::get<3>(data_));
+      auto n = strictNumber(std::get<std::u16string>(data_));
       if (!n) typeMismatch(*this);
       return *n;
     }
-    case ValueKind::Boolean: return std::get<4>(data_) ? -1 : 0;
-    case ValueKind::Date: return std::get<5>(data_).serial;
-    case ValueKind::Currency: return static_cast<double>(std::get<6>(data_).amount) / 10000.0;
+    case ValueKind::Boolean: return std::get<bool>(data_) ? -1 : 0;
+    case ValueKind::Date: return std::get<DateSerial>(data_).serial;
+    case ValueKind::Currency: return static_cast<double>(std::get<Money>(data_).amount) / 10000.0;
     case ValueKind::Error: typeMismatch(*this);
   }
   return 0;
@@ -120,17 +120,17 @@ double Value::toDouble() const {
 
 const std::u16string& Value::textContent() const {
   static const std::u16string none;
-  if (kind() == ValueKind::Text) return std::get<3>(data_);
-  if (kind() == ValueKind::Error) return std::get<7>(data_).code;
+  if (kind() == ValueKind::Text) return std::get<std::u16string>(data_);
+  if (kind() == ValueKind::Error) return std::get<ErrorCode>(data_).code;
   return none;
 }
 
-std::int16_t Value::integerContent() const { return std::get<1>(data_); }
+std::int16_t Value::integerContent() const { return std::get<std::int16_t>(data_); }
 double Value::doubleContent() const {
-  return kind() == ValueKind::Date ? std::get<5>(data_).serial : std::get<2>(data_);
+  return kind() == ValueKind::Date ? std::get<DateSerial>(data_).serial : std::get<double>(data_);
 }
-bool Value::booleanContent() const { return std::get<4>(data_); }
-std::int64_t Value::currencyContent() const { return std::get<6>(data_).amount; }
+bool Value::booleanContent() const { return std::get<bool>(data_); }
+std::int64_t Value::currencyContent() const { return std::get<Money>(data_).amount; }
 
 bool equalsEmptyText(const Value& v) {
   switch (v.kind()) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "data/numeric_reading.h"
@@ -61,6 +62,14 @@ private:
   struct Money { std::int64_t amount; friend bool operator==(const Money&, const Money&) = default; };
   struct ErrorCode { std::u16string code; friend bool operator==(const ErrorCode&, const ErrorCode&) = default; };
   using Data = std::variant<std::monostate, std::int16_t, double, std::u16string, bool, DateSerial, Money, ErrorCode>;
+  // kind() is the variant's index: each kind must sit at its own alternative.
+  template <ValueKind K, typename T>
+  static constexpr bool kindHolds = std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(K), Data>, T>;
+  static_assert(kindHolds<ValueKind::Empty, std::monostate> && kindHolds<ValueKind::Integer, std::int16_t> &&
+                kindHolds<ValueKind::Double, double> && kindHolds<ValueKind::Text, std::u16string> &&
+                kindHolds<ValueKind::Boolean, bool> && kindHolds<ValueKind::Date, DateSerial> &&
+                kindHolds<ValueKind::Currency, Money> && kindHolds<ValueKind::Error, ErrorCode> &&
+                std::variant_size_v<Data> == 8);
   explicit Value(Data d) : data_(std::move(d)) {}
   Data data_;
 };

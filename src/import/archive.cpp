@@ -9,19 +9,12 @@
 #include <system_error>
 
 #include "data/failure.h"
+#include "data/text.h"
 
 namespace hk {
 
-std::string pathText(const std::filesystem::path& file) {
-  const std::u8string s = file.u8string();
-  return std::string(s.begin(), s.end());
-}
-
-void refuseBook(const std::string& bookName, std::string_view reason) {
-  std::string detail = bookName;
-  detail += " はブックとして読み込めません: ";
-  detail += reason;
-  throw Failure(FailureNumber::WorkbookUnreadable, std::move(detail));
+void refuseBook(const std::string& bookName, FailureReason reason, std::string_view why) {
+  throw bookFailure(reason, bookName, why);
 }
 
 namespace {
@@ -32,21 +25,53 @@ std::uint32_t le32(const unsigned char* p) {
 }
 std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
-bool readAt(std::ifstream& in, std::uint64_t offset, unsigned char* out, std::size_t n) {
-  in.clear();
-  in.seekg(static_cast<std::streamoff>(offset));
-  in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
-  return in.gcount() == static_cast<std::streamsize>(n);
-}
+// The bytes of the file or the buffer being opened, read at an offset.
+class Bytes {
+public:
+  virtual ~Bytes() = default;
+  virtual std::uint64_t size() const = 0;
+  virtual bool readAt(std::uint64_t offset, unsigned char* out, std::size_t n) = 0;
+};
+
+class FileBytes final : public Bytes {
+public:
+  FileBytes(const std::filesystem::path& file, std::uint64_t size) : in_(file, std::ios::binary), size_(size) {}
+  bool good() const { return static_cast<bool>(in_); }
+  std::uint64_t size() const override { return size_; }
+  bool readAt(std::uint64_t offset, unsigned char* out, std::size_t n) override {
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(offset));
+    in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
+    return in_.gcount() == static_cast<std::streamsize>(n);
+  }
+
+private:
+  std::ifstream in_;
+  std::uint64_t size_;
+};
+
+class BufferBytes final : public Bytes {
+public:
+  explicit BufferBytes(std::string_view bytes) : bytes_(bytes) {}
+  std::uint64_t size() const override { return bytes_.size(); }
+  bool readAt(std::uint64_t offset, unsigned char* out, std::size_t n) override {
+    if (offset > bytes_.size() || n > bytes_.size() - offset) return false;
+    std::memcpy(out, bytes_.data() + offset, n);
+    return true;
+  }
+
+private:
+  std::string_view bytes_;
+};
 
 // An OLE2 compound file is what Excel writes for a password-protected workbook (the encrypted
 // package sits in streams "EncryptionInfo" and "EncryptedPackage") and for the old .xls format
 // (a stream "Workbook" or "Book"). Walking the directory tells the two apart.
 enum class Ole2Kind { Encrypted, OldWorkbook, Other };
 
-Ole2Kind classifyOle2(std::ifstream& in) {
+Ole2Kind classifyOle2(Bytes& in) {
   std::array<unsigned char, 512> header{};
-  if (!readAt(in, 0, header.data(), header.size())) return Ole2Kind::Other;
+  if (!in.readAt(0, header.data(), header.size())) return Ole2Kind::Other;
   const unsigned shift = le16(&header[0x1E]);
   if (shift != 9 && shift != 12) return Ole2Kind::Other;
   const std::size_t sectorSize = std::size_t(1) << shift;
@@ -55,7 +80,7 @@ Ole2Kind classifyOle2(std::ifstream& in) {
   bool sawWorkbook = false;
   std::uint32_t sect = le32(&header[0x30]);
   for (int walked = 0; walked < 256 && sect < 0xFFFFFFFAu; ++walked) {
-    if (!readAt(in, (std::uint64_t(sect) + 1) << shift, sector.data(), sectorSize)) break;
+    if (!in.readAt((std::uint64_t(sect) + 1) << shift, sector.data(), sectorSize)) break;
     for (std::size_t e = 0; e + 128 <= sectorSize; e += 128) {
       const unsigned char* entry = &sector[e];
       const std::size_t bytes = std::min<std::size_t>(le16(entry + 0x40), 64);
@@ -72,7 +97,7 @@ Ole2Kind classifyOle2(std::ifstream& in) {
     if (fatIndex >= 109) break;
     const std::uint32_t fatSector = le32(&header[0x4C + 4 * fatIndex]);
     std::array<unsigned char, 4> next{};
-    if (!readAt(in, ((std::uint64_t(fatSector) + 1) << shift) + 4 * (sect % perFatSector),
+    if (!in.readAt(((std::uint64_t(fatSector) + 1) << shift) + 4 * (sect % perFatSector),
                 next.data(), 4))
       break;
     sect = le32(next.data());
@@ -81,10 +106,11 @@ Ole2Kind classifyOle2(std::ifstream& in) {
 }
 
 // The entry count the zip's end record declares, checked before libzip reads the directory.
-std::uint64_t declaredEntryCount(std::ifstream& in, std::uint64_t fileSize) {
+std::uint64_t declaredEntryCount(Bytes& in) {
+  const std::uint64_t fileSize = in.size();
   const std::uint64_t tail = std::min<std::uint64_t>(fileSize, 22 + 65535);
   std::vector<unsigned char> buf(tail);
-  if (!readAt(in, fileSize - tail, buf.data(), buf.size())) return 0;
+  if (!in.readAt(fileSize - tail, buf.data(), buf.size())) return 0;
   for (std::size_t i = buf.size() >= 22 ? buf.size() - 22 + 1 : 0; i-- > 0;) {
     if (buf[i] == 'P' && buf[i + 1] == 'K' && buf[i + 2] == 5 && buf[i + 3] == 6)
       return le16(&buf[i + 10]);
@@ -99,7 +125,7 @@ public:
   ~ZipStream() override { zip_fclose(file_); }
   std::size_t read(char* buffer, std::size_t capacity) override {
     const zip_int64_t n = zip_fread(file_, buffer, capacity);
-    if (n < 0) refuseBook(book_, "壊れています: 部品 " + name_ + " を展開できません");
+    if (n < 0) refuseBook(book_, FailureReason::Damaged, "部品 " + name_ + " を展開できません");
     return static_cast<std::size_t>(n);
   }
 
@@ -109,19 +135,25 @@ private:
   const std::string& name_;
 };
 
+constexpr std::string_view kTooManyEntries = "部品の数が多すぎます";
+
 class ZipArchive final : public Archive {
 public:
-  ZipArchive(zip_t* za, std::string book) : zip_(za), book_(std::move(book)) {
+  // Takes over `za`, and `bytes` when the zip is read from memory (they must stay where they are).
+  ZipArchive(zip_t* za, std::string book, std::unique_ptr<std::string> bytes)
+      : zip_(za), book_(std::move(book)), bytes_(std::move(bytes)) {}
+  ~ZipArchive() override { zip_discard(zip_); }  // read-only: nothing to write back
+
+  void readDirectory() {
     const zip_int64_t count = zip_get_num_entries(zip_, 0);
-    if (count < 0) refuseBook(book_, "壊れています: ZIP の目録を読めません");
-    if (static_cast<std::uint64_t>(count) > kMaxEntries)
-      refuseBook(book_, "大きすぎます: 部品の数が多すぎます");
+    if (count < 0) refuseBook(book_, FailureReason::Damaged, "ZIP の目録を読めません");
+    if (static_cast<std::uint64_t>(count) > kMaxEntries) refuseBook(book_, FailureReason::TooLarge, kTooManyEntries);
     entries_.reserve(static_cast<std::size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i) {
       zip_stat_t st;
       zip_stat_init(&st);
       if (zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-        refuseBook(book_, "壊れています: ZIP の目録を読めません");
+        refuseBook(book_, FailureReason::Damaged, "ZIP の目録を読めません");
       ArchiveEntry e;
       e.name = st.name;
       e.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
@@ -129,7 +161,6 @@ public:
       entries_.push_back(std::move(e));
     }
   }
-  ~ZipArchive() override { zip_discard(zip_); }  // read-only: nothing to write back
 
   const std::string& bookName() const override { return book_; }
   std::size_t entryCount() const override { return entries_.size(); }
@@ -139,10 +170,10 @@ public:
     if (!f) {
       const int code = zip_error_code_zip(zip_get_error(zip_));
       if (code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD)
-        refuseBook(book_, "パスワードで保護されています");
+        refuseBook(book_, FailureReason::Protected, "パスワードで保護されています");
       if (code == ZIP_ER_COMPNOTSUPP || code == ZIP_ER_ENCRNOTSUPP)
-        refuseBook(book_, "壊れています: 部品 " + entries_[index].name + " の圧縮方式に対応していません");
-      refuseBook(book_, "壊れています: 部品 " + entries_[index].name + " を開けません");
+        refuseBook(book_, FailureReason::Damaged, "部品 " + entries_[index].name + " の圧縮方式に対応していません");
+      refuseBook(book_, FailureReason::Damaged, "部品 " + entries_[index].name + " を開けません");
     }
     return std::make_unique<ZipStream>(f, book_, entries_[index].name);
   }
@@ -150,6 +181,7 @@ public:
 private:
   zip_t* zip_;
   std::string book_;
+  std::unique_ptr<std::string> bytes_;
   std::vector<ArchiveEntry> entries_;
 };
 
@@ -171,7 +203,7 @@ class MemoryArchive final : public Archive {
 public:
   MemoryArchive(std::vector<std::pair<std::string, std::string>> entries, std::string book)
       : data_(std::move(entries)), book_(std::move(book)) {
-    if (data_.size() > kMaxEntries) refuseBook(book_, "大きすぎます: 部品の数が多すぎます");
+    if (data_.size() > kMaxEntries) refuseBook(book_, FailureReason::TooLarge, kTooManyEntries);
     for (const auto& [name, bytes] : data_) entries_.push_back({name, bytes.size(), bytes.size()});
   }
   const std::string& bookName() const override { return book_; }
@@ -187,54 +219,86 @@ private:
   std::string book_;
 };
 
+// What the first bytes and the end record tell before libzip reads the directory: an empty file,
+// a compound file (a password-protected workbook, an .xls), something that is not a zip, a zip
+// that declares too many entries.
+void sniff(Bytes& in, const std::string& book) {
+  const std::uint64_t size = in.size();
+  if (size == 0) refuseBook(book, FailureReason::NotWorkbook, "空のファイルです");
+  std::array<unsigned char, 8> magic{};
+  if (!in.readAt(0, magic.data(), static_cast<std::size_t>(std::min<std::uint64_t>(8, size))))
+    refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
+  static constexpr std::array<unsigned char, 8> kOle2 = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  if (size >= 8 && magic == kOle2) {
+    switch (classifyOle2(in)) {
+      case Ole2Kind::Encrypted: refuseBook(book, FailureReason::Protected, "パスワードで保護されています");
+      case Ole2Kind::OldWorkbook:
+        refuseBook(book, FailureReason::NotWorkbook,
+                   "Excel 97-2003 形式（.xls）のブックです。.xlsx 形式で保存し直してください");
+      case Ole2Kind::Other:
+        refuseBook(book, FailureReason::NotWorkbook, "ZIP 形式ではありません（OLE2 形式のファイルです）");
+    }
+  }
+  if (size < 4 || magic[0] != 'P' || magic[1] != 'K') refuseBook(book, FailureReason::NotWorkbook, "ZIP 形式ではありません");
+  if (declaredEntryCount(in) > kMaxEntries) refuseBook(book, FailureReason::TooLarge, kTooManyEntries);
+}
+
+// Opens the zip that `source` reads (taking it over, also when the open fails).
+std::unique_ptr<Archive> openZip(zip_source_t* source, const std::string& book, std::unique_ptr<std::string> bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_t* za = zip_open_from_source(source, ZIP_RDONLY, &error);
+  const int err = zip_error_code_zip(&error);
+  zip_error_fini(&error);
+  if (!za) {
+    zip_source_free(source);
+    // The file starts like a zip, so a missing or broken directory means a damaged one.
+    if (err == ZIP_ER_NOZIP) refuseBook(book, FailureReason::Damaged, "ZIP の目録が見つかりません");
+    if (err == ZIP_ER_OPEN || err == ZIP_ER_READ) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
+    if (err == ZIP_ER_MEMORY) refuseBook(book, FailureReason::TooLarge, "ZIP の目録を読み込めません");
+    refuseBook(book, FailureReason::Damaged, "ZIP の目録が正しくありません");
+  }
+  auto archive = std::make_unique<ZipArchive>(za, book, std::move(bytes));
+  archive->readDirectory();
+  return archive;
+}
+
 }  // namespace
 
 std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file) {
   const std::string book = pathText(file);
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) throw Failure(FailureNumber::FileNotFound, book);
+  if (!std::filesystem::exists(status)) throw Failure(FailureReason::NotFound, book);
   if (!std::filesystem::is_regular_file(status))
-    throw Failure(FailureNumber::FileNotFound, book + "（通常のファイルではありません）");
+    throw Failure(FailureReason::NotAFile, book + "（通常のファイルではありません）");
   const std::uint64_t size = std::filesystem::file_size(file, ec);
-  if (ec) refuseBook(book, "ファイルを読み取れません");
-  if (size == 0) refuseBook(book, "空のファイルです");
-
+  if (ec) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
   {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) refuseBook(book, "ファイルを読み取れません");
-    std::array<unsigned char, 8> magic{};
-    const bool full = readAt(in, 0, magic.data(), std::min<std::size_t>(8, size));
-    static constexpr std::array<unsigned char, 8> kOle2 = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    if (!full) refuseBook(book, "ファイルを読み取れません");
-    if (size >= 8 && magic == kOle2) {
-      switch (classifyOle2(in)) {
-        case Ole2Kind::Encrypted: refuseBook(book, "パスワードで保護されています");
-        case Ole2Kind::OldWorkbook:
-          refuseBook(book, "Excel 97-2003 形式（.xls）のブックです。.xlsx 形式で保存し直してください");
-        case Ole2Kind::Other: refuseBook(book, "ZIP 形式ではありません（OLE2 形式のファイルです）");
-      }
-    }
-    if (size < 4 || magic[0] != 'P' || magic[1] != 'K') refuseBook(book, "ZIP 形式ではありません");
-    if (declaredEntryCount(in, size) > kMaxEntries) refuseBook(book, "大きすぎます: 部品の数が多すぎます");
+    FileBytes in(file, size);
+    if (!in.good()) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
+    sniff(in, book);
   }
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_file_create(file.c_str(), 0, -1, &error);
+  zip_error_fini(&error);
+  if (!source) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
+  return openZip(source, book, nullptr);
+}
 
-  int err = 0;
-  zip_t* za = zip_open(file.c_str(), ZIP_RDONLY, &err);
-  if (!za) {
-    // The file starts like a zip, so a missing or broken directory means a damaged one.
-    if (err == ZIP_ER_NOZIP) refuseBook(book, "壊れています: ZIP の目録が見つかりません");
-    if (err == ZIP_ER_OPEN || err == ZIP_ER_READ) refuseBook(book, "ファイルを読み取れません");
-    if (err == ZIP_ER_MEMORY) refuseBook(book, "大きすぎます: ZIP の目録を読み込めません");
-    refuseBook(book, "壊れています: ZIP の目録が正しくありません");
+std::unique_ptr<Archive> openWorkbookBytes(std::string bytes, std::string bookName) {
+  auto owned = std::make_unique<std::string>(std::move(bytes));
+  {
+    BufferBytes in(*owned);
+    sniff(in, bookName);
   }
-  try {
-    return std::make_unique<ZipArchive>(za, book);
-  } catch (...) {
-    // ZipArchive's destructor does not run when its constructor throws.
-    zip_discard(za);
-    throw;
-  }
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(owned->data(), owned->size(), 0, &error);
+  zip_error_fini(&error);
+  if (!source) refuseBook(bookName, FailureReason::TooLarge, "ZIP の目録を読み込めません");
+  return openZip(source, bookName, std::move(owned));
 }
 
 std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,

@@ -1,8 +1,8 @@
 #pragma once
 // Archive: the seam between the workbook reader and the container it reads. An archive lists its
 // entries (name as stored, declared inflated size, stored size) and streams one entry at a time.
-// Two implementations: a zip file opened read-only through libzip (nothing is ever written, locked
-// or touched), and entries held in memory, for tests.
+// Two implementations: a zip read through libzip, from a file opened read-only (nothing is ever
+// written, locked or touched) or from bytes in memory; and entries held in memory, for tests.
 // Readers throw hk::Failure 1004 with `bookName` and the reason; openWorkbookFile also throws 53.
 
 #include <cstddef>
@@ -13,6 +13,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "data/failure.h"
 
 namespace hk {
 
@@ -39,20 +41,20 @@ public:
   virtual std::unique_ptr<EntryStream> open(std::size_t index) = 0;
 };
 
-// Throws Failure 1004 naming `bookName`: "<book> はブックとして読み込めません: <reason>".
-[[noreturn]] void refuseBook(const std::string& bookName, std::string_view reason);
+// Throws the 1004 failure of that reason naming `bookName` (bookFailure).
+[[noreturn]] void refuseBook(const std::string& bookName, FailureReason reason, std::string_view why);
 
 // Opens the workbook file read-only. Failures: 53 when there is no regular file at `file`;
 // 1004 for an empty file, an OLE2 container (a password-protected workbook, an .xls), a file that
 // is not a zip, a damaged zip, or one with too many entries.
 std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file);
 
+// The same checks and the same reading for a zip held in memory, such as one a fuzzer makes.
+std::unique_ptr<Archive> openWorkbookBytes(std::string bytes, std::string bookName);
+
 // Entries held in memory, stored as given (stored size = size).
 std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,
                                        std::string bookName = "(memory)");
-
-// The path as UTF-8, as failures print it.
-std::string pathText(const std::filesystem::path& file);
 
 inline constexpr std::size_t kMaxEntries = 10000;
 

@@ -1,52 +1,19 @@
 #include "import/import.h"
 
-#include "data/failure.h"
 #include "import/archive.h"
+#include "import/load_record.h"
 #include "import/xlsx_workbook.h"
 
 namespace hk {
 
-namespace {
-
-// The empty test on a cell; an error value fails naming the cell and its code ("C5 #DIV/0!").
-bool isEmptyCell(const Value& v, int row, int column) {
-  if (v.isError())
-    throw Failure(FailureNumber::TypeMismatch, cellName(row, column) + " " + toUtf8(v.textContent()));
-  return equalsEmptyText(v);
-}
-
-}  // namespace
-
 void ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16string_view sheet) {
-  XlsxWorkbook book(openWorkbookFile(file));
-  const CellGrid cells = book.readCells(book.worksheet(sheet));
-
-  d.Title = cells.at(1, 1);
-  d.Unit = cells.at(2, 1);
-  for (int k = 0; k < kSeriesCount; ++k) d.SeriesName(k) = cells.at(1, k + 2);
-
-  for (int k = 0; k < kSeriesCount; ++k) {
-    const int column = k + 2;
-    if (isEmptyCell(d.SeriesName(k), 1, column)) continue;
-    int count = kLastRow;
-    for (int n = 1; n <= kLastRow; ++n) {
-      const Value& cell = cells.at(n + 1, column);
-      d.RawCell(n, k) = cell;
-      if (isEmptyCell(cell, n + 1, column)) {
-        count = n - 1;
-        break;
-      }
-      // A number is its 15-digit text form read back; the shortcut gives the same double.
-      d.DataValue(n, k) = Value::number(cell.kind() == ValueKind::Double ? toFifteenDigits(cell.doubleContent())
-                                                                         : numericReading(textForm(cell)));
-    }
-    d.DataCount(k) = Value::integer(static_cast<std::int16_t>(count));
-  }
+  const std::unique_ptr<Archive> archive = openWorkbookFile(file);
+  loadRecord(d, readWorksheet(*archive, sheet));
 }
 
 void CheckWorksheet(const std::filesystem::path& file, std::u16string_view sheet) {
-  XlsxWorkbook book(openWorkbookFile(file));
-  book.worksheet(sheet);
+  const std::unique_ptr<Archive> archive = openWorkbookFile(file);
+  checkWorksheet(*archive, sheet);
 }
 
 std::u16string_view workbookFileName() { return u"データＣ.xlsx"; }

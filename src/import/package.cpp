@@ -5,6 +5,8 @@
 #include <cstring>
 #include <exception>
 
+#include "data/text.h"
+
 namespace hk {
 
 namespace {
@@ -36,8 +38,6 @@ XmlName splitName(const char* raw) {
   if (blank == std::string_view::npos) return {Ns::None, s};
   return {nsOf(s.substr(0, blank)), s.substr(blank + 1)};
 }
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 struct ParseState {
   XML_Parser parser = nullptr;
@@ -170,7 +170,7 @@ std::string resolveTarget(std::string_view sourcePart, std::string_view target) 
   return normalisePartName(base + std::string(target));
 }
 
-Package::Package(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {
+Package::Package(Archive& archive) : archive_(&archive) {
   for (std::size_t i = 0; i < archive_->entryCount(); ++i) {
     const std::string& raw = archive_->entry(i).name;
     if (!raw.empty() && (raw.back() == '/' || raw.back() == '\\')) continue;  // a folder entry
@@ -184,13 +184,9 @@ bool Package::has(std::string_view partName) const {
   return index_.count(normalisePartName(partName)) != 0;
 }
 
-void Package::damaged(std::string_view why) const {
-  refuseBook(bookName(), std::string("壊れています: ") + std::string(why));
-}
+void Package::damaged(std::string_view why) const { refuseBook(bookName(), FailureReason::Damaged, why); }
 
-void Package::tooLarge(std::string_view why) const {
-  refuseBook(bookName(), std::string("大きすぎます: ") + std::string(why));
-}
+void Package::tooLarge(std::string_view why) const { refuseBook(bookName(), FailureReason::TooLarge, why); }
 
 void Package::parse(std::string_view partName, XmlHandler& handler) {
   const std::string name = normalisePartName(partName);

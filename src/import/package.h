@@ -73,7 +73,8 @@ struct Relationship {
 
 class Package {
 public:
-  explicit Package(std::unique_ptr<Archive> archive);
+  // The archive must outlive the package.
+  explicit Package(Archive& archive);
 
   const std::string& bookName() const { return archive_->bookName(); }
   bool has(std::string_view partName) const;
@@ -89,7 +90,7 @@ public:
   std::uint64_t inflatedBytes() const { return total_; }
 
 private:
-  std::unique_ptr<Archive> archive_;
+  Archive* archive_;
   std::unordered_map<std::string, std::size_t> index_;
   std::uint64_t total_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/shared_strings.h"
+#include "import/xml_numbers.h"
 #include "import/styles.h"
 
 namespace hk {
@@ -24,22 +25,6 @@ struct SharedCell {
   int column;
   std::uint32_t index;
 };
-
-std::string_view trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-template <typename T>
-std::optional<T> parseWhole(std::string_view s) {
-  s = trim(s);
-  T v{};
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-  return v;
-}
 
 // "B12" -> column 2, row 12; letters in either case.
 bool parseCellRef(std::string_view ref, int& row, int& column) {
@@ -193,7 +178,7 @@ private:
     active_ = false;
     Value& out = grid_.at(cellRow_, column_);
     out = Value();  // a cell given twice: the later one holds
-    const std::string_view v = trim(value_);
+    const std::string_view v = trimXmlSpace(value_);
     switch (type_) {
       case CellType::Inline:
         if (hasInline_) out = Value::text(std::move(inlineValue_));
@@ -289,7 +274,7 @@ bool digitsAt(std::string_view s, std::size_t pos, std::size_t count, int& out) 
 }  // namespace
 
 std::optional<double> isoDateSerial(std::string_view s) {
-  s = trim(s);
+  s = trimXmlSpace(s);
   double serial = 0;
   std::size_t i = 0;
   int y = 0, mo = 0, d = 0;

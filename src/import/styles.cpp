@@ -1,18 +1,12 @@
 #include "import/styles.h"
 
-#include <charconv>
 #include <optional>
+
+#include "import/xml_numbers.h"
 
 namespace hk {
 
 namespace {
-
-std::optional<std::uint32_t> parseUnsigned(std::string_view s) {
-  std::uint32_t v = 0;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-  return v;
-}
 
 class StylesHandler final : public XmlHandler {
 public:
@@ -26,14 +20,14 @@ public:
       const auto id = atts.get(Ns::None, "numFmtId");
       const auto code = atts.get(Ns::None, "formatCode");
       if (!id || !code) return;
-      const auto n = parseUnsigned(*id);
+      const auto n = parseWhole<std::uint32_t>(*id);
       if (!n) return;
       if (custom_.size() >= kMaxCustomFormats) package_.tooLarge("表示形式が多すぎます");
       custom_[*n] = formatCodeKind(*code);
     } else if (depth_ == 3 && inCellXfs_ && name.is(Ns::Main, "xf")) {
       if (numFmtOf_.size() >= kMaxCellFormats) package_.tooLarge("セルの書式が多すぎます");
       const auto id = atts.get(Ns::None, "numFmtId");
-      const auto n = id ? parseUnsigned(*id) : std::optional<std::uint32_t>(0);
+      const auto n = id ? parseWhole<std::uint32_t>(*id) : std::optional<std::uint32_t>(0);
       numFmtOf_.push_back(n.value_or(0));
     }
   }

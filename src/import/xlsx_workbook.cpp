@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "data/failure.h"
+#include "data/text.h"
 #include "import/sheet_reader.h"
 
 namespace hk {
@@ -44,18 +45,11 @@ private:
   bool inSheets_ = false;
 };
 
-char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; }
-
-bool sameSheetName(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
-XlsxWorkbook::XlsxWorkbook(std::unique_ptr<Archive> archive) : package_(std::move(archive)) {
+XlsxWorkbook::XlsxWorkbook(std::unique_ptr<Archive> archive) : XlsxWorkbook(*archive) { owned_ = std::move(archive); }
+
+XlsxWorkbook::XlsxWorkbook(Archive& archive) : package_(archive) {
   for (const Relationship& r : package_.relationships("")) {
     if (r.type == "officeDocument") {
       workbookPart_ = r.target;
@@ -63,12 +57,12 @@ XlsxWorkbook::XlsxWorkbook(std::unique_ptr<Archive> archive) : package_(std::mov
     }
   }
   if (workbookPart_.empty() || !package_.has(workbookPart_)) {
-    if (!package_.has("_rels/.rels")) refuseBook(bookName(), "Excel のブック（.xlsx）ではありません");
+    if (!package_.has("_rels/.rels")) refuseBook(bookName(), FailureReason::NotWorkbook, "Excel のブック（.xlsx）ではありません");
     package_.damaged("ブック本体の部品が見つかりません");
   }
   WorkbookHandler wb;
   package_.parse(workbookPart_, wb);
-  if (!wb.isWorkbook) refuseBook(bookName(), "Excel のブック（.xlsx）ではありません");
+  if (!wb.isWorkbook) refuseBook(bookName(), FailureReason::NotWorkbook, "Excel のブック（.xlsx）ではありません");
   date1904_ = wb.date1904;
 
   std::unordered_map<std::string, Relationship> byId;
@@ -91,14 +85,14 @@ XlsxWorkbook::XlsxWorkbook(std::unique_ptr<Archive> archive) : package_(std::mov
 
 const SheetEntry& XlsxWorkbook::worksheet(std::u16string_view name) const {
   for (const SheetEntry& e : sheets_) {
-    if (!sameSheetName(e.name, name)) continue;
+    if (!equalsAsciiCaseless(e.name, name)) continue;
     if (e.part.empty()) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
     if (!e.worksheet)
-      throw Failure(FailureNumber::SubscriptOutOfRange, "シート「" + toUtf8(name) + "」はワークシートではありません");
+      throw Failure(FailureReason::NoSuchSheet, "シート「" + toUtf8(name) + "」はワークシートではありません");
     if (!package_.has(e.part)) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
     return e;
   }
-  throw Failure(FailureNumber::SubscriptOutOfRange, "シート「" + toUtf8(name) + "」がありません");
+  throw Failure(FailureReason::NoSuchSheet, "シート「" + toUtf8(name) + "」がありません");
 }
 
 CellGrid XlsxWorkbook::readCells(const SheetEntry& sheet) {
@@ -108,6 +102,20 @@ CellGrid XlsxWorkbook::readCells(const SheetEntry& sheet) {
   sources.stylesPart = stylesPart_;
   sources.date1904 = date1904_;
   return readSheetCells(package_, sources);
+}
+
+}  // namespace hk
+
+namespace hk {
+
+CellGrid readWorksheet(Archive& archive, std::u16string_view sheet) {
+  XlsxWorkbook book(archive);
+  return book.readCells(book.worksheet(sheet));
+}
+
+void checkWorksheet(Archive& archive, std::u16string_view sheet) {
+  XlsxWorkbook book(archive);
+  book.worksheet(sheet);
 }
 
 }  // namespace hk

@@ -26,11 +26,13 @@ struct SheetEntry {
 
 class XlsxWorkbook {
 public:
+  // Reads from the archive, which must outlive the workbook.
+  explicit XlsxWorkbook(Archive& archive);
+  // Reads from the archive and keeps it.
   explicit XlsxWorkbook(std::unique_ptr<Archive> archive);
 
   const std::string& bookName() const { return package_.bookName(); }
   const std::vector<SheetEntry>& sheets() const { return sheets_; }
-  bool date1904() const { return date1904_; }
 
   // The worksheet of that name (compared ASCII-case-insensitively, as spreadsheet programs do);
   // fails with 9 naming the sheet when there is none.
@@ -42,6 +44,7 @@ public:
   std::uint64_t inflatedBytes() const { return package_.inflatedBytes(); }
 
 private:
+  std::unique_ptr<Archive> owned_;  // set only by the constructor that takes the archive over
   Package package_;
   std::string workbookPart_;
   std::string sharedStringsPart_;
@@ -49,5 +52,12 @@ private:
   std::vector<SheetEntry> sheets_;
   bool date1904_ = false;
 };
+
+// The .xlsx reader's part of ①: the cells of A1:G501 of the worksheet of that name. Failures:
+// 1004 (not a workbook, damaged, too large), 9 no worksheet of that name.
+CellGrid readWorksheet(Archive& archive, std::u16string_view sheet);
+
+// Checks that the workbook holds a worksheet of that name, reading no cell. Failures as above.
+void checkWorksheet(Archive& archive, std::u16string_view sheet);
 
 }  // namespace hk

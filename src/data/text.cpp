@@ -1,0 +1,51 @@
+#include "data/text.h"
+
+#include "data/utf8.h"
+
+namespace hk {
+
+bool equalsAsciiCaseless(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+  return true;
+}
+
+std::string pathText(const std::filesystem::path& file) {
+  const std::u8string s = file.u8string();
+  return std::string(s.begin(), s.end());
+}
+
+std::string quotedText(std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (characters == kQuotedCharacters) {
+      out += "…";
+      break;
+    }
+    const std::size_t start = i;
+    const char32_t c = decodeUtf8(utf8, i);
+    ++characters;
+    if (c == U'\n') out += "\\n";
+    else if (c == U'\r') out += "\\r";
+    else if (c == U'\t') out += "\\t";
+    else if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) {
+      // C1 controls and the Unicode line separators break a line as surely as a newline does.
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+    } else if (c == 0xFFFD) {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out.append(utf8.substr(start, i - start));
+    }
+  }
+  return out;
+}
+
+}  // namespace hk

@@ -1,0 +1,29 @@
+#pragma once
+// Small text helpers shared by the readers and the front ends: ASCII-only case folding (names in
+// a workbook compare that way, whatever the locale), a path as UTF-8 for messages, and a piece of
+// outside text made safe to quote in a message. No side effects.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hk {
+
+constexpr char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+constexpr char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; }
+
+// True when the two texts differ at most in the case of ASCII letters.
+bool equalsAsciiCaseless(std::u16string_view a, std::u16string_view b);
+
+// The path as UTF-8, as failures print it.
+std::string pathText(const std::filesystem::path& file);
+
+inline constexpr std::size_t kQuotedCharacters = 80;
+
+// UTF-8 text from a file, fit to stand inside a one-line message: control characters become
+// visible escapes ("\n", "\t", "\x1B"), a broken sequence U+FFFD, and anything past
+// kQuotedCharacters characters is cut and marked with "…".
+std::string quotedText(std::string_view utf8);
+
+}  // namespace hk
