@@ -9,6 +9,7 @@
 
 #include "data/failure.h"
 #include "import/import.h"
+#include "support/failures.h"
 #include "support/workbook_builder.h"
 
 namespace hk {
@@ -141,41 +142,26 @@ TEST_F(Import, ThreeSeriesAfterSixLeaveTheOthersAsTheyWere) {
 }
 
 TEST_F(Import, AnErrorCellStopsTheLoadNamingTheCell) {
-  try {
-    load(join({column("B", "a", {"1", "2"}), column("C", "b", {"1", "2", "3"}), {test::error("C5", "#DIV/0!")}}));
-    FAIL() << "no failure";
-  } catch (const Failure& e) {
-    EXPECT_EQ(e.message(), "エラー 13: 型が一致しません。 C5 #DIV/0!");
-  }
+  EXPECT_EQ(test::failureOf([&] {
+              load(join({column("B", "a", {"1", "2"}), column("C", "b", {"1", "2", "3"}), {test::error("C5", "#DIV/0!")}}));
+            }),
+            "エラー 13: 型が一致しません。 C5 #DIV/0!");
   EXPECT_EQ(d.DataCount(0), Value::integer(2));   // what was done stays done
   EXPECT_EQ(d.RawCell(4, 1), Value::error(u"#DIV/0!"));
   EXPECT_EQ(d.DataCount(1), Value());
 
-  try {
-    load(join({column("B", "a", {"1"}), {test::error("D1", "#N/A")}}));
-    FAIL() << "no failure";
-  } catch (const Failure& e) {
-    EXPECT_EQ(e.detail(), "D1 #N/A");
-  }
+  const auto header = test::failureFrom([&] { load(join({column("B", "a", {"1"}), {test::error("D1", "#N/A")}})); });
+  ASSERT_TRUE(header.has_value());
+  EXPECT_EQ(header->detail(), "D1 #N/A");
 }
 
 TEST_F(Import, AnOverflowingTextFails) {
-  try {
-    load(column("B", "a", {"t:1E999"}));
-    FAIL() << "no failure";
-  } catch (const Failure& e) {
-    EXPECT_EQ(e.failureNumber(), FailureNumber::Overflow);
-  }
+  test::expectFailure([&] { load(column("B", "a", {"t:1E999"})); }, FailureNumber::Overflow);
 }
 
 TEST_F(Import, AMissingSheetChangesNothing) {
   load(column("B", "a", {"1"}));
-  try {
-    ImportWorksheet(d, file(), u"データ９");
-    FAIL() << "no failure";
-  } catch (const Failure& e) {
-    EXPECT_EQ(e.failureNumber(), FailureNumber::SubscriptOutOfRange);
-  }
+  test::expectFailure([&] { ImportWorksheet(d, file(), u"データ９"); }, FailureNumber::SubscriptOutOfRange);
   EXPECT_EQ(d.SeriesName(0), Value::text(u"a"));
 }
 

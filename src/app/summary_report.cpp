@@ -7,6 +7,8 @@
 
 #include "data/dataset.h"
 #include "data/failure.h"
+#include "data/text.h"
+#include "data/utf8.h"
 #include "lesson/lesson.h"
 
 namespace hk {
@@ -18,18 +20,6 @@ namespace {
 std::u16string cellText(const Value& v, const char* cell) {
   if (v.isError()) throw Failure(FailureNumber::TypeMismatch, std::string(cell) + " " + toUtf8(v.textContent()));
   return textForm(v);
-}
-
-// Decodes one code point of valid UTF-8 (the formatters only see toUtf8's output); a stray
-// byte counts as one character.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  if (i + extra >= s.size()) extra = 0;
-  char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-  for (int j = 1; j <= extra; ++j) cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-  i += 1 + extra;
-  return cp;
 }
 
 int codePointWidth(char32_t c) {
@@ -84,7 +74,7 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
   const DataSet& d = lesson.dataSet();
 
   SummaryReport report;
-  report.file = toUtf8(fromUtf8(file.string()));
+  report.file = pathText(file);
   report.sheet = d.SheetName;
   report.title = cellText(d.Title, "A1");
   report.unit = cellText(d.Unit, "A2");
@@ -155,7 +145,7 @@ std::string jsonString(std::string_view utf8) {
 
 int displayWidth(std::string_view utf8) {
   int width = 0;
-  for (std::size_t i = 0; i < utf8.size();) width += codePointWidth(nextCodePoint(utf8, i));
+  for (std::size_t i = 0; i < utf8.size();) width += codePointWidth(decodeUtf8(utf8, i));
   return width;
 }
 

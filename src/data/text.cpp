@@ -12,8 +12,9 @@ bool equalsAsciiCaseless(std::u16string_view a, std::u16string_view b) {
 }
 
 std::string pathText(const std::filesystem::path& file) {
+  // A file name need not be UTF-8; what a message or a report prints must be.
   const std::u8string s = file.u8string();
-  return std::string(s.begin(), s.end());
+  return toUtf8(fromUtf8(std::string_view(reinterpret_cast<const char*>(s.data()), s.size())));
 }
 
 std::string quotedText(std::string_view utf8) {

@@ -16,7 +16,7 @@ constexpr char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? ch
 // True when the two texts differ at most in the case of ASCII letters.
 bool equalsAsciiCaseless(std::u16string_view a, std::u16string_view b);
 
-// The path as UTF-8, as failures print it.
+// The path as UTF-8, as failures and reports print it (bytes that are not UTF-8 as U+FFFD).
 std::string pathText(const std::filesystem::path& file);
 
 inline constexpr std::size_t kQuotedCharacters = 80;

@@ -2,6 +2,7 @@
 """Runs `hakohige summary` on one hostile workbook (or on the good ones) and checks the outcome.
 
     run_hostile.py PROGRAM FILES_DIR CASE
+    run_hostile.py --list        the cases, one per line (the build makes one test of each)
 
 A hostile file must end the program with exit code 1 and one line on standard error:
 "エラー N: <description> <the file> ...<the reason>", nothing on standard output, promptly and
@@ -46,6 +47,9 @@ FAILING = {
 }
 
 DESCRIPTIONS = {UNREADABLE: "ブックを読み込めません。", NOT_FOUND: "ファイルが見つかりません。"}
+
+# The cases that must load, each checked in main().
+LOADING = ["good", "shared_1m_last", "bundled"]
 
 BUNDLED_SHEETS = ["サンプル", "データ１", "データ２", "データ３", "データ４", "データ５"]
 
@@ -136,6 +140,9 @@ def check_loads(program, path, sheets, expect=None):
 
 
 def main():
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(list(FAILING) + LOADING))
+        return
     program, files, case = sys.argv[1:4]
     if case in FAILING:
         check_failing(program, files, case)

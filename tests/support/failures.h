@@ -37,4 +37,11 @@ inline void expectFailure(const std::function<void()>& f, FailureNumber number) 
   EXPECT_EQ(failureNumberOf(f), static_cast<int>(number));
 }
 
+// Expects `f` to fail for `reason`, where the exact text is not the point.
+inline void expectFailure(const std::function<void()>& f, FailureReason reason) {
+  const std::optional<Failure> e = failureFrom(f);
+  ASSERT_TRUE(e.has_value()) << "no failure";
+  EXPECT_EQ(e->reason(), reason) << e->message();
+}
+
 }  // namespace hk::test
