@@ -11,6 +11,9 @@ namespace hk {
 // hakohige summary [--file PATH] [--sheet NAME] [--format text|json]: no window, no display.
 int runSummaryCommand(int argc, char** argv);
 
+// hakohige explain [--file PATH] [--sheet NAME] [--series COLUMN|NAME] [--format text|json].
+int runExplainCommand(int argc, char** argv);
+
 // hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N].
 int runRenderCommand(int argc, char** argv);
 

@@ -1,4 +1,4 @@
-// hakohige: the window by default; "summary" and "render" run the same work without one.
+// hakohige: the window by default; "summary", "explain" and "render" run the same work without one.
 // Only the window and "render" load the Qt module; everything else here starts without Qt.
 #include <cstdio>
 #include <cstring>
@@ -13,6 +13,8 @@ const char kUsage[] =
     "  hakohige                      ウィンドウを開きます\n"
     "  hakohige summary [--file PATH] [--sheet NAME] [--format text|json]\n"
     "                                四分位数等と目盛りを表示します\n"
+    "  hakohige explain [--file PATH] [--sheet NAME] [--series COLUMN|NAME] [--format text|json]\n"
+    "                                四分位数等と目盛りの求め方を説明します\n"
     "  hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
     "                                表と箱ひげ図を画像 (.png .svg .pdf .json) に書き出します\n"
     "  hakohige --version            版を表示します\n"
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
   if (argc >= 2) {
     const char* command = argv[1];
     if (std::strcmp(command, "summary") == 0) return hk::runSummaryCommand(argc, argv);
+    if (std::strcmp(command, "explain") == 0) return hk::runExplainCommand(argc, argv);
     if (std::strcmp(command, "render") == 0) return hk::runRenderThroughModule(argc, argv);
     if (std::strcmp(command, "--version") == 0) {
       std::printf("hakohige %s\n", HK_VERSION);

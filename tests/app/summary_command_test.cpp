@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "run_program.h"
 #include "support/workbook_builder.h"
 
 namespace {
@@ -22,37 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace hk::test;
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the program with these arguments, straight, with no shell in between.
-Outcome runProgram(const QStringList& args) {
-  QProcess p;
-  p.start(QString::fromUtf8(HK_PROGRAM), QStringList{"summary"} + args);
-  Outcome r;
-  if (!p.waitForFinished(30000)) {
-    p.kill();
-    p.waitForFinished();
-    ADD_FAILURE() << "hakohige summary did not finish";
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput().toStdString();
-  r.err = p.readAllStandardError().toStdString();
-  return r;
-}
-
 QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
-
-QJsonObject parseJson(const Outcome& r) {
-  QJsonParseError error;
-  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << r.out;
-  return doc.object();
-}
 
 std::vector<double> numbers(const QJsonValue& v) {
   std::vector<double> out;
@@ -82,7 +53,7 @@ const std::vector<SeriesCase> kSample = {
 };
 
 TEST(SummaryCommand, SampleSheetAsJsonMatchesTheHandWorkedSummary) {
-  const Outcome r = runProgram({"--format", "json"});
+  const Outcome r = runProgram("summary", {"--format", "json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const QJsonObject o = parseJson(r);
@@ -117,7 +88,7 @@ TEST(SummaryCommand, SampleSheetAsJsonMatchesTheHandWorkedSummary) {
 
 TEST(SummaryCommand, SampleSheetAsTextIsAnAlignedJapaneseTable) {
   // The default sheet and the default format.
-  const Outcome r = runProgram({});
+  const Outcome r = runProgram("summary", {});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::string expected =
       "ファイル : " + bundledWorkbook().string() + "\n"
@@ -141,7 +112,7 @@ TEST(SummaryCommand, BundledSheetsKeepTheirLessons) {
   // データ４: B runs to row 501; C stops at its empty C22, so the late answers below it (up to
   // 45 minutes) are left out and its largest value is 30.
   {
-    const Outcome r = runProgram({"--sheet", "データ４", "--format", "json"});
+    const Outcome r = runProgram("summary", {"--sheet", "データ４", "--format", "json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const QJsonArray series = parseJson(r)["series"].toArray();
     ASSERT_EQ(series.size(), 2);
@@ -155,7 +126,7 @@ TEST(SummaryCommand, BundledSheetsKeepTheirLessons) {
   }
   // データ５: years typed as numbers name their series; three series, D is the last.
   {
-    const Outcome r = runProgram({"--sheet", "データ５", "--format", "json"});
+    const Outcome r = runProgram("summary", {"--sheet", "データ５", "--format", "json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const QJsonArray series = parseJson(r)["series"].toArray();
     ASSERT_EQ(series.size(), 3);
@@ -183,7 +154,7 @@ TEST_F(SummaryCommandOnOwnWorkbook, JsonEscapesTextsUsesShortestNumbersAndNullFo
                                        number("B2", "0.30000000000000004"), number("B3", "1E-7"),
                                        number("B4", "1234.5678"), number("B5", "-2.5"), shared("C1", "空"),
                                        shared("D1", "")}}});
-  const Outcome r = runProgram({"--file", q(file), "--sheet", "表", "--format", "json"});
+  const Outcome r = runProgram("summary", {"--file", q(file), "--sheet", "表", "--format", "json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   // A cell is read at 15 significant digits, so 0.30000000000000004 is 0.3; then each number is
   // written in its shortest exact form.
@@ -215,7 +186,7 @@ TEST_F(SummaryCommandOnOwnWorkbook, JsonEscapesTextsUsesShortestNumbersAndNullFo
   EXPECT_EQ(axis["bottom"].toDouble(), 0);
 
   // The table keeps one line per row: the title's line break and tab become blanks.
-  const Outcome text = runProgram({"--file", q(file), "--sheet", "表"});
+  const Outcome text = runProgram("summary", {"--file", q(file), "--sheet", "表"});
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_NE(text.out.find("タイトル : a\"b\\c d e\n"), std::string::npos) << text.out;
   // A series without values shows dashes for its five results.
@@ -249,7 +220,7 @@ TEST_F(SummaryCommandOnOwnWorkbook, FailuresPrintTheirMessageAndExitWithOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const Outcome r = runProgram(c.args + QStringList{"--format", "json"});
+    const Outcome r = runProgram("summary", c.args + QStringList{"--format", "json"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, c.message);
     EXPECT_EQ(r.out, "");
@@ -271,13 +242,13 @@ TEST(SummaryCommand, BadUsageExitsWithTwoAndHelpWithZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const Outcome r = runProgram(c.args);
+    const Outcome r = runProgram("summary", c.args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind(c.firstLine + usage, 0), 0u) << r.err;
   }
 
-  const Outcome help = runProgram({"--help"});
+  const Outcome help = runProgram("summary", {"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind(usage, 0), 0u);

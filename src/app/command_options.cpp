@@ -1,0 +1,97 @@
+#include "app/command_options.h"
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+#include "app/workbook_location.h"
+#include "data/dataset.h"
+#include "data/failure.h"
+#include "data/utf8.h"
+
+namespace hk {
+
+namespace {
+
+int badUsage(const char* command, const char* usage, const std::string& why) {
+  std::fprintf(stderr, "%s\n%s", why.c_str(), usage);
+  std::fprintf(stderr, "詳しくは hakohige %s --help をご覧ください。\n", command);
+  return 2;
+}
+
+}  // namespace
+
+int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
+                        CommandOptions& options) {
+  options.sheet = std::u16string(worksheetName(0));
+  for (int i = 2; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    const bool known = name == "--file" || name == "--sheet" || name == "--format" ||
+                       (name == "--series" && series == SeriesOption::Accepted);
+    if (!known)
+      return badUsage(command, usage,
+                      arg.starts_with("-") ? "不明なオプションです: " + std::string(arg)
+                                           : "余分な引数です: " + std::string(arg));
+    if (!value) {
+      if (i + 1 >= argc) return badUsage(command, usage, std::string(name) + " の値がありません。");
+      value = argv[++i];
+    }
+    if (name == "--file") {
+      if (value->empty()) return badUsage(command, usage, "--file の値が空です。");
+      options.file = std::filesystem::path(std::string(*value));
+    } else if (name == "--sheet") {
+      options.sheet = fromUtf8(*value);
+    } else if (name == "--series") {
+      if (value->empty()) return badUsage(command, usage, "--series の値が空です。");
+      options.series = fromUtf8(*value);
+    } else if (*value == "text") {
+      options.format = OutputFormat::Text;
+    } else if (*value == "json") {
+      options.format = OutputFormat::Json;
+    } else {
+      return badUsage(command, usage, "--format には text か json を指定してください: " + std::string(*value));
+    }
+  }
+  return 0;
+}
+
+int runPrintingCommand(int argc, char** argv, const char* command, const char* usage, const char* help,
+                       SeriesOption series,
+                       const std::function<std::string(const CommandOptions&, const std::filesystem::path&)>& work) {
+  CommandOptions options;
+  if (const int code = parseCommandOptions(argc, argv, command, usage, series, options); code != 0) return code;
+  if (options.help) {
+    std::fputs(usage, stdout);
+    std::fputs(help, stdout);
+    return 0;
+  }
+
+  std::string output;
+  try {
+    output = work(options, options.file ? *options.file : defaultWorkbookPath());
+  } catch (const Failure& failure) {
+    std::fprintf(stderr, "%s\n", failure.message().c_str());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "エラー: %s\n", e.what());
+    return 1;
+  }
+
+  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
+    std::fputs("エラー: 結果を標準出力に書き込めませんでした。\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace hk

@@ -1,0 +1,39 @@
+#pragma once
+// The options `summary` and `explain` share: --file PATH, --sheet NAME, --format text|json and,
+// for `explain`, --series COLUMN|NAME; each as "--name value" or "--name=value". Bad usage is
+// reported on standard error with the command's usage and gives exit code 2.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace hk {
+
+enum class OutputFormat { Text, Json };
+
+// Whether the command takes --series.
+enum class SeriesOption { Refused, Accepted };
+
+struct CommandOptions {
+  std::optional<std::filesystem::path> file;
+  std::u16string sheet;  // the first worksheet when not given
+  OutputFormat format = OutputFormat::Text;
+  std::optional<std::u16string> series;
+  bool help = false;
+};
+
+// Parses argv[2..] of `hakohige COMMAND`. Returns 0 when the options are good, else 2 after
+// saying why, with `usage`, on standard error.
+int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
+                        CommandOptions& options);
+
+// The whole of a printing command: parses the options, prints the help when asked, runs `work` on
+// the options and the workbook (--file, or the default one) and writes what it returns to standard
+// output. A failure of the work is reported on standard error with exit code 1, as is a full disk
+// or a closed pipe, which must not pass for success.
+int runPrintingCommand(int argc, char** argv, const char* command, const char* usage, const char* help,
+                       SeriesOption series,
+                       const std::function<std::string(const CommandOptions&, const std::filesystem::path&)>& work);
+
+}  // namespace hk
