@@ -2,9 +2,7 @@
 
 #include "app/summary_report.h"
 #include "data/failure.h"
-#include "import/import.h"
-#include "stats/summary.h"
-#include "views/axis.h"
+#include "lesson/lesson.h"
 
 namespace hk {
 
@@ -96,22 +94,20 @@ int selectSeries(const DataSet& d, std::u16string_view wanted) {
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series) {
-  DataSet d;
-  startUpRecord(d);
-  d.SheetName = std::u16string(sheet);
-  ImportWorksheet(d, file, d.SheetName);
-  const int only = series ? selectSeries(d, *series) : -1;
+  Lesson lesson(file, LessonOutput::ValuesOnly);
+  lesson.choose(sheet);
+  lesson.load(TitleCaption::NotNeeded);
+  const int only = series ? selectSeries(lesson.dataSet(), *series) : -1;
+  lesson.table();
+  lesson.plot();
 
-  for (int k = 0; k < kSeriesCount; ++k)
-    if (d.isNamed(k)) SummariseSeries(d, k);
-  const AxisScale axis = ScaleAxis(d);
-
+  const DataSet& d = lesson.dataSet();
   ExplainReport report;
   report.file = toUtf8(fromUtf8(file.string()));
   report.sheet = d.SheetName;
   for (int k = 0; k < kSeriesCount; ++k)
     if (d.isNamed(k) && (only < 0 || only == k)) report.series.push_back(ExplainSeries(d, k));
-  report.axis = ExplainAxis(d, axis.IntervalCount, axis.TickStep);
+  report.axis = ExplainAxis(d, lesson.axis().IntervalCount, lesson.axis().TickStep);
   return report;
 }
 
