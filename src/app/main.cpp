@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/commands.h"
+#include "app/qt_arguments.h"
 #include "app/qt_module_loader.h"
 
 namespace {
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
+    // Qt's standard arguments (-style Fusion, -platform ..., -reverse) go to the window.
+    if (hk::isQtArgument(command)) return hk::runWindowThroughModule(argc, argv);
     std::fputs(kUsage, stderr);
     return 2;
   }
