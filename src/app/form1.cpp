@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/fonts.h"
+#include "app/keyboard_focus.h"
 #include "app/sample_sheet.h"
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
@@ -156,6 +157,9 @@ void Form1::buildControls() {
   QWidget* order[] = {command2_, command1_, command3_, command4_, command6_,
                       option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5]};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  pressFocusedButtonOnEnter(content_);
+  showFocusFrame(content_);
 
   connect(command1_, &QPushButton::clicked, this, [this] { onCommand1(); });
   connect(command2_, &QPushButton::clicked, this, [this] { onCommand2(); });
