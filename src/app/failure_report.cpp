@@ -1,6 +1,7 @@
 #include "app/failure_report.h"
 
 #include <QMessageBox>
+#include <QWidget>
 #include <new>
 
 #include "data/failure.h"
@@ -15,27 +16,29 @@ FailureReport reportOf(const Failure& failure) {
   const std::string_view description = failure.description();
   return {failure.number(),
           QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())),
-          QString::fromStdString(failure.detail())};
+          QString::fromStdString(failure.detail()), QString::fromStdString(failure.advice())};
 }
 
 FailureReport reportOf(const std::exception& e) {
   if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
-    return {7, QStringLiteral("メモリが不足しています。"), QString()};
+    return {7, QStringLiteral("メモリが不足しています。"), QString(), QString()};
   FailureReport r = unknownFailureReport();
   r.detail = QString::fromLocal8Bit(e.what());
   return r;
 }
 
 FailureReport unknownFailureReport() {
-  return {0, QStringLiteral("予期しないエラーが発生しました。"), QString()};
+  return {0, QStringLiteral("予期しないエラーが発生しました。"), QString(), QString()};
 }
 
 void showFailureReport(QWidget* parent, const FailureReport& report) {
   // Plain text throughout: the detail quotes names from the workbook and the file system.
   QString text = report.heading();
   if (!report.detail.isEmpty()) text += QStringLiteral("\n\n") + report.detail;
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kReportTitle), text, QMessageBox::Ok,
-                  parent);
+  if (!report.advice.isEmpty()) text += QStringLiteral("\n\n") + report.advice;
+  QString title = QString::fromUtf8(kReportTitle);
+  if (parent && !parent->window()->windowTitle().isEmpty()) title = parent->window()->windowTitle();
+  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -17,6 +17,7 @@ struct FailureReport {
   int number = 0;
   QString description;  // "ファイルが見つかりません。"
   QString detail;       // what is at fault; may be empty
+  QString advice;       // what happened and what to do, one plain sentence; may be empty
 
   // "エラー 53: ファイルが見つかりません。"
   QString heading() const;
@@ -28,10 +29,11 @@ FailureReport reportOf(const Failure& failure);
 FailureReport reportOf(const std::exception& e);
 FailureReport unknownFailureReport();
 
-// The title of the report's message box.
+// The title of the report's message box when it has no window to speak for.
 inline constexpr const char* kReportTitle = "hakohige";
 
-// Shows the report in a modal message box over `parent` and returns when the user closes it.
+// Shows the report in a modal message box over `parent`, titled with the caption of parent's
+// window, and returns when the user closes it.
 void showFailureReport(QWidget* parent, const FailureReport& report);
 
 }  // namespace hk

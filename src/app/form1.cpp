@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QColor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -40,6 +41,8 @@ constexpr Place kLabel1{12300, 300, 135, 400, 20.25};
 constexpr Place kCommand1{19080, 240, 975, 495, 0};
 constexpr Place kCommand2{360, 1200, 3255, 615, 14.25};
 constexpr Place kCommand6{1560, 2640, 1935, 375, 0};
+// Under the hint button while the spreadsheet program starts.
+constexpr Place kHintStatus{360, 3060, 3255, 255, 0};
 constexpr Place kCommand3{360, 3600, 3255, 615, 14.25};
 constexpr Place kCommand4{360, 5280, 3255, 615, 14.25};
 constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
@@ -83,7 +86,9 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
   command2_->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  if (busyCursor_) QGuiApplication::restoreOverrideCursor();
+}
 
 void Form1::buildControls() {
   setObjectName(QStringLiteral("Form1"));
@@ -129,6 +134,16 @@ void Form1::buildControls() {
   command3_ = makeButton(content_, "Command3", QStringLiteral("② 四分位数等を表示"), kCommand3);
   command4_ = makeButton(content_, "Command4", QStringLiteral("③ 箱ひげ図を表示"), kCommand4);
   command6_ = makeButton(content_, "Command6", QStringLiteral("データ作成のヒント"), kCommand6);
+
+  hintStatus_ = new QLabel(QStringLiteral("表計算ソフトを起動しています…"), content_);
+  hintStatus_->setObjectName(QStringLiteral("hintStatus"));
+  hintStatus_->setAlignment(Qt::AlignCenter);
+  place(hintStatus_, kHintStatus);
+  setColours(hintStatus_, kGreen, kWhite);
+  hintStatus_->hide();
+  hintOpener_ = new SampleSheetOpener(this);
+  connect(hintOpener_, &SampleSheetOpener::startingChanged, this,
+          [this](bool starting) { showSpreadsheetStarting(starting); });
 
   // The radio buttons keep the desktop's own colours on their background, which keeps their
   // captions readable on the green.
@@ -190,7 +205,16 @@ void Form1::onCommand4() {
 }
 
 void Form1::onCommand6() {
-  runHandler([&] { openSampleSheet(lesson_.workbook()); });
+  runHandler([&] { hintOpener_->open(lesson_.workbook()); });
+}
+
+void Form1::showSpreadsheetStarting(bool starting) {
+  hintStatus_->setVisible(starting);
+  if (starting != busyCursor_) {
+    if (starting) QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else QGuiApplication::restoreOverrideCursor();
+    busyCursor_ = starting;
+  }
 }
 
 void Form1::showStage() {

@@ -30,6 +30,7 @@ class QScrollArea;
 
 namespace hk {
 
+class SampleSheetOpener;
 class SurfaceWidget;
 
 class Form1 : public QWidget {
@@ -66,6 +67,7 @@ private:
   void showStage();
   void showTitle();
   void runHandler(const std::function<void()>& work);
+  void showSpreadsheetStarting(bool starting);
 
   Lesson lesson_;
   FailureReporter reporter_;
@@ -74,6 +76,9 @@ private:
   QWidget* content_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
+  QLabel* hintStatus_ = nullptr;
+  SampleSheetOpener* hintOpener_ = nullptr;
+  bool busyCursor_ = false;
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;
   QPushButton* command3_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/sample_sheet.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QUrl>
 #include <system_error>
@@ -31,9 +32,38 @@ void openSampleSheet(const std::filesystem::path& workbook) {
       launcher.startDetached(program, {QStringLiteral("--calc"),
                                        sheetJumpUrl(file, QString::fromUtf16(kSampleSheet))}))
     return;
+  // A desktop opener with no application for .xlsx would take the file and silently do nothing.
+  if (desktopHandlerFor(QString::fromLatin1(kXlsxMimeType)) == DesktopHandler::None)
+    throw noSpreadsheetFor(file.string());
   // The desktop's own choice of program may open the workbook on whatever sheet was active.
   if (launcher.openWithDesktop(QUrl::fromLocalFile(qtPath(file)))) return;
-  throw Failure(FailureNumber::SpreadsheetUnavailable, file.string());
+  throw noSpreadsheetFor(file.string());
+}
+
+SampleSheetOpener::SampleSheetOpener(QObject* parent, std::chrono::milliseconds startTime)
+    : QObject(parent) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(startTime);
+  connect(&timer_, &QTimer::timeout, this, [this] { emit startingChanged(false); });
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+      if (state != Qt::ApplicationActive) finish();
+    });
+  }
+}
+
+bool SampleSheetOpener::open(const std::filesystem::path& workbook) {
+  if (starting()) return false;
+  openSampleSheet(workbook);
+  timer_.start();
+  emit startingChanged(true);
+  return true;
+}
+
+void SampleSheetOpener::finish() {
+  if (!starting()) return;
+  timer_.stop();
+  emit startingChanged(false);
 }
 
 }  // namespace hk

@@ -52,6 +52,23 @@ QString findSpreadsheetProgram() {
   return {};
 }
 
+DesktopHandler desktopHandlerFor(const QString& mimeType) {
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty()) return DesktopHandler::Unknown;
+  QProcess query;
+  query.setStandardInputFile(QProcess::nullDevice());
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+  if (!query.waitForFinished(5000)) {
+    query.kill();
+    query.waitForFinished(1000);
+    return DesktopHandler::Unknown;
+  }
+  if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return DesktopHandler::Unknown;
+  // The answer is the desktop entry of the application, such as "libreoffice-calc.desktop";
+  // nothing at all when none is registered.
+  return query.readAllStandardOutput().trimmed().isEmpty() ? DesktopHandler::None : DesktopHandler::Registered;
+}
+
 QString sheetJumpUrl(const std::filesystem::path& file, const QString& sheet) {
   QUrl url = QUrl::fromLocalFile(qtPath(file));
   url.setFragment(sheet + QStringLiteral(".A1"));

@@ -35,6 +35,15 @@ SpreadsheetLauncher* setSpreadsheetLauncher(SpreadsheetLauncher* launcher);
 // libreoffice on PATH; the first that is found and executable. The empty text when none is.
 QString findSpreadsheetProgram();
 
+// Whether the desktop has an application registered for files of `mimeType`, as xdg-mime (looked
+// for on PATH) answers; Unknown when there is no xdg-mime or it gives no answer within a few
+// seconds, so that the caller hands the file over and lets the desktop decide.
+enum class DesktopHandler { Registered, None, Unknown };
+DesktopHandler desktopHandlerFor(const QString& mimeType);
+
+// The media type of .xlsx workbooks.
+inline constexpr char kXlsxMimeType[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
 // The file's URL with a jump mark to cell A1 of `sheet`, fully percent-encoded, as the
 // spreadsheet program takes it on its command line: file:///…/%E3%83%87…xlsx#%E3%82%B5….A1.
 // `file` should be absolute.

@@ -1,6 +1,8 @@
 #include "data/failure.h"
 
 #include <new>
+#include <string>
+#include <utility>
 
 namespace hk {
 
@@ -65,13 +67,14 @@ std::string failureHeading(FailureNumber number) {
   return "エラー " + std::to_string(static_cast<int>(number)) + ": " + std::string(describe(number));
 }
 
-Failure::Failure(FailureNumber number, std::string detail)
-    : number_(number), reason_(usualReason(number)), detail_(std::move(detail)) {
+Failure::Failure(FailureNumber number, std::string detail, std::string advice)
+    : number_(number), reason_(usualReason(number)), detail_(std::move(detail)), advice_(std::move(advice)) {
   message_ = failureHeading(number_);
   if (!detail_.empty()) message_ += " " + detail_;
 }
 
-Failure::Failure(FailureReason reason, std::string detail) : Failure(numberOf(reason), std::move(detail)) {
+Failure::Failure(FailureReason reason, std::string detail, std::string advice)
+    : Failure(numberOf(reason), std::move(detail), std::move(advice)) {
   reason_ = reason;
 }
 
@@ -82,6 +85,12 @@ Failure bookFailure(FailureReason reason, std::string_view book, std::string_vie
   else if (reason == FailureReason::TooLarge) detail += "大きすぎます: ";
   detail += why;
   return Failure(reason, std::move(detail));
+}
+
+Failure noSpreadsheetFor(std::string file) {
+  return Failure(FailureReason::SpreadsheetUnavailable, std::move(file),
+                 ".xlsx のブックを開く表計算ソフトが見つからないので、LibreOffice などの表計算ソフトを"
+                 "入れてから、もう一度押してください。");
 }
 
 Failure failureOf(const std::exception& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // Failure: what stops an operation in the core. It carries the failure's number (what the user
 // reads first), its reason (the kind of fault, for callers and tests that need more than the
-// number) and what is at fault (a path, a sheet, a cell such as "C5 #DIV/0!"). It is thrown where
+// number), what is at fault (a path, a sheet, a cell such as "C5 #DIV/0!") and, where there is
+// one, advice: a plain sentence that says what happened and what to do. It is thrown where
 // the fault is met; what the operation already did stays done. Only the front ends catch it.
 // Every Japanese text of a failure is made in failure.cpp: the descriptions, the heading
 // "エラー N: ..." and the wording of a workbook that cannot be read. All texts are UTF-8.
@@ -55,14 +56,15 @@ std::string failureHeading(FailureNumber number);
 class Failure : public std::exception {
 public:
   // The reason is the number's usual one (9 out of range, 53 not found, 1004 damaged, ...).
-  explicit Failure(FailureNumber number, std::string detail = {});
-  explicit Failure(FailureReason reason, std::string detail = {});
+  explicit Failure(FailureNumber number, std::string detail = {}, std::string advice = {});
+  explicit Failure(FailureReason reason, std::string detail = {}, std::string advice = {});
 
   FailureNumber failureNumber() const { return number_; }
   FailureReason reason() const { return reason_; }
   int number() const { return static_cast<int>(number_); }
   std::string_view description() const { return describe(number_); }
   const std::string& detail() const { return detail_; }
+  const std::string& advice() const { return advice_; }
 
   // "エラー 53: ファイルが見つかりません。 /path/データＣ.xlsx" (the detail only when there is one).
   const std::string& message() const { return message_; }
@@ -72,12 +74,16 @@ private:
   FailureNumber number_;
   FailureReason reason_;
   std::string detail_;
+  std::string advice_;
   std::string message_;
 };
 
 // A workbook that cannot be read (1004): "<book> はブックとして読み込めません: <why>", the why
 // opened by the reason's word where it has one ("壊れています: ", "大きすぎます: ").
 Failure bookFailure(FailureReason reason, std::string_view book, std::string_view why);
+
+// 429 when no spreadsheet program can take `file`, with the advice to install one.
+Failure noSpreadsheetFor(std::string file);
 
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.

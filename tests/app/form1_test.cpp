@@ -304,7 +304,7 @@ TEST_F(Form1Test, TheRealReportIsAMessageBoxWithNumberDescriptionAndDetail) {
     }
   });
   click("Command2");
-  EXPECT_EQ(title, QStringLiteral("hakohige"));
+  EXPECT_EQ(title, QStringLiteral("ソルベナ　　　by Orvane"));  // the window's caption
   EXPECT_TRUE(shown.startsWith(QStringLiteral("エラー 53: ファイルが見つかりません。\n\n"))) << shown.toStdString();
   EXPECT_TRUE(shown.contains(QStringLiteral("ない.xlsx")));
   expectStage(chosen());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -258,6 +260,37 @@ TEST_F(SampleSheetTest, WhenNothingCanOpenTheWorkbookTheFailureNamesIt) {
   EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
+// A fake xdg-mime that answers every query with `answer` (and a line end when there is one).
+void writeFakeXdgMime(const QString& bin, const QByteArray& answer) {
+  writeFile(bin + "/xdg-mime", "#!/bin/sh\n" + (answer.isEmpty() ? QByteArray() : "echo '" + answer + "'\n"), true);
+}
+
+TEST_F(SampleSheetTest, TheDesktopIsAskedForASpreadsheetApplicationBeforeItGetsTheFile) {
+  ScopedEnv path("PATH", bin_.toUtf8());  // no spreadsheet program, only the fake xdg-mime
+  ScopedEnv chosen("HAKOHIGE_SPREADSHEET", std::nullopt);
+
+  writeFakeXdgMime(bin_, "libreoffice-calc.desktop");
+  {
+    DesktopRecorder desktop(true);
+    ASSERT_NO_THROW(openSampleSheet(workbook_));
+    EXPECT_EQ(desktop.opened.size(), 1u);
+  }
+
+  // An opener with nothing registered for .xlsx would take the file and do nothing.
+  writeFakeXdgMime(bin_, "");
+  DesktopRecorder desktop(true);
+  try {
+    openSampleSheet(workbook_);
+    FAIL() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.message(), "エラー 429: 表計算ソフトでブックを開けません。 " + workbook_.string());
+    EXPECT_EQ(f.advice(),
+              ".xlsx のブックを開く表計算ソフトが見つからないので、LibreOffice などの表計算ソフトを入れてから、"
+              "もう一度押してください。");
+  }
+  EXPECT_TRUE(desktop.opened.empty());
+}
+
 // The window: a click on Command6 opens the sample sheet whichever worksheet is chosen and
 // leaves the record and every control as they were.
 
@@ -361,6 +394,44 @@ TEST_F(SampleSheetTest, ClickingTheHintWithNothingToOpenItReportsAndTheWindowGoe
   button(w, "Command3")->click();
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_TRUE(w.picture2().Visible);
+}
+
+}  // namespace
+}  // namespace hk
+
+namespace hk {
+namespace {
+
+TEST_F(SampleSheetTest, WhileTheProgramStartsTheWindowSaysSoAndASecondClickStartsNothing) {
+  writeFakeProgram(bin_ + "/soffice", log_);
+  ScopedEnv path("PATH", bin_.toUtf8());
+  ScopedEnv chosen("HAKOHIGE_SPREADSHEET", std::nullopt);
+  DesktopRecorder desktop(true);
+  Form1 w(workbook_);
+  w.show();
+  std::vector<FailureReport> reports;
+  w.setFailureReporter([&](const FailureReport& r) { reports.push_back(r); });
+  auto* status = w.findChild<QLabel*>(QStringLiteral("hintStatus"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->isVisible());
+
+  button(w, "Command6")->click();
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->text(), QStringLiteral("表計算ソフトを起動しています…"));
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  button(w, "Command6")->click();
+  EXPECT_EQ(desktop.starts, 1);
+  EXPECT_EQ(recordedStarts(log_, true).size(), 1u);
+
+  // The program's window takes the focus: the start is over, and the next click starts again.
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(status->isVisible());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  button(w, "Command6")->click();
+  EXPECT_EQ(desktop.starts, 2);
+  EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

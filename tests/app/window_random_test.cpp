@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -94,10 +95,15 @@ protected:
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     previousLauncher_ = setSpreadsheetLauncher(&launcher_);
+    // A spreadsheet program is always found, so that every hint goes to the counting launcher
+    // whatever this machine has installed.
+    previousSpreadsheet_ = qgetenv("HAKOHIGE_SPREADSHEET");
+    qputenv("HAKOHIGE_SPREADSHEET", "/bin/sh");
   }
   void TearDown() override {
     form_.reset();
     setSpreadsheetLauncher(previousLauncher_);
+    qputenv("HAKOHIGE_SPREADSHEET", previousSpreadsheet_);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -157,6 +163,9 @@ protected:
       if (enabled) expectedFailure = sheet.failure[2];
     } else if (name == QLatin1String("Command6")) {
       EXPECT_EQ(launcher_.requests, requestsBefore + 1) << "the hint hands the workbook over once";
+      // The spreadsheet's window takes the focus, which ends its start: the next hint starts again.
+      emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+      emit qApp->applicationStateChanged(Qt::ApplicationActive);
     }
     m.stage = stageAfter(m.stage, click, enabled, expectedFailure);
 
@@ -243,6 +252,7 @@ protected:
   int plotted_ = 0;
   CountingLauncher launcher_;
   SpreadsheetLauncher* previousLauncher_ = nullptr;
+  QByteArray previousSpreadsheet_;
 };
 
 TEST_F(WindowRandomTest, BundledWorkbookThroughAllSixSheets) {
