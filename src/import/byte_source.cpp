@@ -1,0 +1,58 @@
+#include "import/byte_source.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "data/failure.h"
+#include "import/archive.h"
+
+namespace hk {
+
+namespace {
+
+class FileSource final : public ByteSource {
+public:
+  explicit FileSource(const std::filesystem::path& file) : in_(file, std::ios::binary) {}
+  bool good() const { return static_cast<bool>(in_); }
+  std::size_t read(char* buffer, std::size_t capacity) override {
+    in_.read(buffer, static_cast<std::streamsize>(capacity));
+    return static_cast<std::size_t>(in_.gcount());
+  }
+
+private:
+  std::ifstream in_;
+};
+
+class MemorySource final : public ByteSource {
+public:
+  explicit MemorySource(std::string_view bytes) : rest_(bytes) {}
+  std::size_t read(char* buffer, std::size_t capacity) override {
+    const std::size_t n = std::min(capacity, rest_.size());
+    std::memcpy(buffer, rest_.data(), n);
+    rest_.remove_prefix(n);
+    return n;
+  }
+
+private:
+  std::string_view rest_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file) {
+  const std::string name = pathText(file);
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) throw Failure(FailureNumber::FileNotFound, name);
+  if (!std::filesystem::is_regular_file(status))
+    throw Failure(FailureNumber::FileNotFound, name + "（通常のファイルではありません）");
+  auto source = std::make_unique<FileSource>(file);
+  if (!source->good()) throw Failure(FailureNumber::WorkbookUnreadable, name + " を読み取れません");
+  return source;
+}
+
+std::unique_ptr<ByteSource> memorySource(std::string_view bytes) { return std::make_unique<MemorySource>(bytes); }
+
+}  // namespace hk

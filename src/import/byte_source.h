@@ -1,0 +1,28 @@
+#pragma once
+// ByteSource: the bytes of a file read front to back, in pieces, so a reader can stop early and
+// never holds more than it asked for. Two kinds: a file opened read-only (nothing is ever
+// written, locked or touched) and bytes held in memory, for tests and pasted text.
+// A source lives as long as the reader that pulls from it; the memory kind only views its bytes.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hk {
+
+class ByteSource {
+public:
+  virtual ~ByteSource() = default;
+  // Fills up to `capacity` bytes and returns how many; 0 at the end.
+  virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
+};
+
+// Failures: 53 when there is no regular file at `file`; 1004 when it cannot be opened for reading.
+std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file);
+
+// Views `bytes`, which must outlive the source.
+std::unique_ptr<ByteSource> memorySource(std::string_view bytes);
+
+}  // namespace hk

@@ -1,0 +1,130 @@
+#include "import/delimited_text.h"
+
+#include <array>
+
+namespace hk {
+
+DelimitedReader::DelimitedReader(TextReader& text) : text_(text) {}
+
+bool DelimitedReader::peek(char16_t& c) {
+  while (pos_ >= buffer_.size()) {
+    buffer_.clear();
+    pos_ = 0;
+    if (!text_.more(buffer_) && buffer_.empty()) return false;
+  }
+  c = buffer_[pos_];
+  return true;
+}
+
+void DelimitedReader::refuseLong(bool inQuotes) const {
+  std::string reason = std::to_string(line_) + " 行目から始まる行が長すぎます（1 行は " +
+                       std::to_string(kMaxRecordChars) + " 文字まで）";
+  if (inQuotes) reason += "。引用符 \" が閉じていないのかもしれません";
+  refuseTable(text_.name(), reason);
+}
+
+char16_t DelimitedReader::separator() {
+  if (!separator_) detectSeparator();
+  return separator_;
+}
+
+// Looks at the first line that holds anything but blanks, reading ahead without consuming it.
+void DelimitedReader::detectSeparator() {
+  separator_ = u',';
+  std::array<std::size_t, 3> counts{};  // tab, comma, semicolon
+  bool inQuotes = false, sawContent = false;
+  std::size_t scanned = 0;
+  for (std::size_t i = pos_;;) {
+    if (i >= buffer_.size()) {
+      // Keep what was looked at and read on behind it.
+      buffer_.erase(0, pos_);
+      i -= pos_;
+      pos_ = 0;
+      if (!text_.more(buffer_) && i >= buffer_.size()) break;
+      continue;
+    }
+    if (++scanned > kMaxRecordChars) refuseLong(inQuotes);
+    const char16_t c = buffer_[i++];
+    if (c == u'"') inQuotes = !inQuotes;
+    if (inQuotes) continue;
+    if (c == u'\n' || c == u'\r') {
+      if (sawContent) break;
+      counts = {};  // a blank line before the header says nothing
+      continue;
+    }
+    if (c == u'\t') ++counts[0];
+    else if (c == u',') ++counts[1];
+    else if (c == u';') ++counts[2];
+    if (c != u' ' && c != u'\t' && c != u'\u3000') sawContent = true;
+  }
+  // On a tie the tab wins (what spreadsheets copy), then the comma.
+  if (counts[0] > 0 && counts[0] >= counts[1] && counts[0] >= counts[2]) separator_ = u'\t';
+  else if (counts[2] > counts[1]) separator_ = u';';
+}
+
+bool DelimitedReader::next(std::vector<std::u16string>& fields) {
+  const char16_t sep = separator();
+  fields.clear();
+  char16_t c;
+  if (!peek(c)) return false;
+  recordLine_ = line_;
+  fields.emplace_back();
+  std::size_t length = 0;
+  bool inQuotes = false, quoted = false;
+  const auto add = [&](char16_t ch) {
+    if (++length > kMaxRecordChars) refuseLong(inQuotes);
+    if (fields.size() <= kMaxFields) fields.back().push_back(ch);
+  };
+  const auto newField = [&] {
+    if (++length > kMaxRecordChars) refuseLong(false);
+    if (fields.size() == kMaxFields) droppedFields_ = true;
+    if (fields.size() <= kMaxFields) fields.emplace_back();
+    quoted = false;
+  };
+  while (peek(c)) {
+    ++pos_;
+    if (inQuotes) {
+      if (c == u'"') {
+        char16_t d;
+        if (peek(d) && d == u'"') {
+          ++pos_;
+          add(u'"');
+        } else {
+          inQuotes = false;
+        }
+        continue;
+      }
+      if (c == u'\n') {
+        ++line_;
+      } else if (c == u'\r') {
+        char16_t d;
+        if (!(peek(d) && d == u'\n')) ++line_;
+      }
+      add(c);
+      continue;
+    }
+    if (c == u'"' && !quoted && fields.back().empty()) {
+      inQuotes = quoted = true;
+      continue;
+    }
+    if (c == sep) {
+      newField();
+      continue;
+    }
+    if (c == u'\r') {
+      char16_t d;
+      if (peek(d) && d == u'\n') ++pos_;
+      ++line_;
+      break;
+    }
+    if (c == u'\n') {
+      ++line_;
+      break;
+    }
+    add(c);
+  }
+  if (fields.size() > kMaxFields) fields.resize(kMaxFields);
+  return true;
+}
+
+}  // namespace hk

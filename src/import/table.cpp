@@ -1,0 +1,233 @@
+#include "import/table.h"
+
+#include <algorithm>
+
+#include "data/failure.h"
+#include "data/numeric_reading.h"
+#include "data/utf8.h"
+#include "import/archive.h"
+#include "import/delimited_text.h"
+#include "import/text_decoder.h"
+
+namespace hk {
+
+namespace {
+
+bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u00A0' || c == u'\r' || c == u'\n'; }
+
+std::u16string_view trimmed(std::u16string_view s) {
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Full-width ASCII (what Japanese input mode types) to its ASCII form; the minus sign too.
+char16_t folded(char16_t c) {
+  if (c >= u'\uFF01' && c <= u'\uFF5E') return static_cast<char16_t>(c - 0xFEE0);
+  if (c == u'\u2212') return u'-';
+  return c;
+}
+
+std::u16string foldedText(std::u16string_view s) {
+  std::u16string out(s);
+  for (char16_t& c : out) c = folded(c);
+  return out;
+}
+
+// "12,345" and "1,234,567.5": commas that group the whole part by three, and nothing else.
+bool groupsByThree(std::u16string_view s) {
+  std::size_t i = (!s.empty() && (s[0] == u'+' || s[0] == u'-')) ? 1 : 0;
+  const std::size_t end = std::min(s.find(u'.'), s.size());
+  std::size_t digits = 0;
+  bool sawComma = false;
+  for (; i < end; ++i) {
+    if (s[i] == u',') {
+      if (digits == 0 || (sawComma ? digits != 3 : digits > 3)) return false;
+      sawComma = true;
+      digits = 0;
+    } else if (s[i] >= u'0' && s[i] <= u'9') {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return sawComma && digits == 3;
+}
+
+bool isIdentifierHeader(std::u16string_view name) {
+  std::u16string n = foldedText(trimmed(name));
+  for (char16_t& c : n)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  if (n.size() >= 2 && n.compare(n.size() - 2, 2, u"番号") == 0) return true;
+  return n == u"no" || n == u"no." || n == u"id" || n == u"番" || n == u"№";
+}
+
+std::u16string columnLabel(int number) { return u"列" + fromUtf8(std::to_string(number)); }
+
+bool isBlankRecord(const std::vector<std::u16string>& fields) {
+  return std::all_of(fields.begin(), fields.end(), [](const std::u16string& f) { return trimmed(f).empty(); });
+}
+
+// What reading a column gathers besides its values.
+struct ColumnTally {
+  int numbers = 0;         // every number seen, also past the 500th
+  int others = 0;          // cells that are not numbers
+  int blanksPending = 0;   // blanks since the last non-blank cell
+  bool countsPupils = true;  // so far 1, 2, 3, … without a gap
+};
+
+class TableBuilder {
+public:
+  explicit TableBuilder(Table& table) : table_(table) {}
+
+  void header(const std::vector<std::u16string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) addColumn(trimmed(fields[i]));
+  }
+
+  void numberedHeader(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) addColumn({});
+  }
+
+  void row(const std::vector<std::u16string>& fields) {
+    while (table_.columns.size() < fields.size()) {
+      addColumn({});
+      // The new column was blank in every row above.
+      tallies_.back().blanksPending = table_.rowsRead;
+      tallies_.back().countsPupils = table_.rowsRead == 0;
+    }
+    ++table_.rowsRead;
+    for (std::size_t i = 0; i < table_.columns.size(); ++i)
+      cell(table_.columns[i], tallies_[i], i < fields.size() ? std::u16string_view(fields[i]) : std::u16string_view());
+  }
+
+  // Every column that reads as a series has met its 501st number: the rest cannot change the load.
+  bool complete() const {
+    if (table_.rowsRead <= kMaxSeriesValues) return false;
+    for (std::size_t i = 0; i < table_.columns.size(); ++i) {
+      const ColumnTally& t = tallies_[i];
+      if (t.numbers > t.others && !table_.columns[i].restLeftOut) return false;
+    }
+    return true;
+  }
+
+  void classify() {
+    for (std::size_t i = 0; i < table_.columns.size(); ++i) {
+      TableColumn& c = table_.columns[i];
+      const ColumnTally& t = tallies_[i];
+      if (t.numbers == 0 && t.others == 0) c.role = ColumnRole::Empty;
+      else if (isIdentifierHeader(c.name)) c.role = ColumnRole::PupilNumber;
+      else if (t.others >= t.numbers) c.role = ColumnRole::Text;
+      else if (c.number == 1 && t.countsPupils && t.numbers >= 2 && c.skipped == 0) c.role = ColumnRole::PupilNumber;
+      else c.role = ColumnRole::Series;
+      if (c.role != ColumnRole::Series) {
+        c.values.clear();
+        c.skipped = 0;
+        c.restLeftOut = false;
+      }
+    }
+  }
+
+private:
+  void addColumn(std::u16string_view name) {
+    TableColumn c;
+    c.number = static_cast<int>(table_.columns.size()) + 1;
+    c.name = name.empty() ? columnLabel(c.number) : std::u16string(name);
+    table_.columns.push_back(std::move(c));
+    tallies_.emplace_back();
+  }
+
+  static void cell(TableColumn& c, ColumnTally& t, std::u16string_view text) {
+    text = trimmed(text);
+    if (text.empty()) {
+      ++t.blanksPending;
+      t.countsPupils = false;
+      return;
+    }
+    const std::optional<double> number = tableNumber(text);
+    if (number) {
+      ++t.numbers;
+      if (t.countsPupils && *number != static_cast<double>(t.numbers)) t.countsPupils = false;
+    } else {
+      ++t.others;
+      t.countsPupils = false;
+    }
+    if (static_cast<int>(c.values.size()) >= kMaxSeriesValues) {
+      c.restLeftOut = true;
+      return;
+    }
+    c.skipped += t.blanksPending + (number ? 0 : 1);
+    t.blanksPending = 0;
+    if (number) c.values.push_back(*number);
+  }
+
+  Table& table_;
+  std::vector<ColumnTally> tallies_;
+};
+
+}  // namespace
+
+std::optional<double> tableNumber(std::u16string_view cell) {
+  std::u16string text = foldedText(trimmed(cell));
+  if (text.empty() || text.size() > 64) return std::nullopt;
+  for (char16_t c : text)
+    if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E' || c == u','))
+      return std::nullopt;
+  if (text.find(u',') != std::u16string::npos) {
+    if (!groupsByThree(text)) return std::nullopt;
+    text.erase(std::remove(text.begin(), text.end(), u','), text.end());
+  }
+  try {
+    return strictNumber(text);
+  } catch (const Failure&) {
+    return std::nullopt;  // beyond a double: not a number a pupil can have
+  }
+}
+
+Table readTable(ByteSource& source, const std::string& name, std::u16string title, HeaderRow header) {
+  Table table;
+  table.title = std::move(title);
+  TextReader text(source, name, kMaxTableBytes);
+  DelimitedReader reader(text);
+  TableBuilder builder(table);
+  std::vector<std::u16string> fields;
+
+  while (reader.next(fields) && isBlankRecord(fields)) {
+  }
+  if (fields.empty() || isBlankRecord(fields)) return table;
+  const bool numbersOnly = std::all_of(fields.begin(), fields.end(), [](const std::u16string& f) {
+    return trimmed(f).empty() || tableNumber(f).has_value();
+  });
+  if (header == HeaderRow::UnlessNumbers && numbersOnly) {
+    builder.numberedHeader(fields.size());
+    builder.row(fields);
+  } else {
+    builder.header(fields);
+  }
+
+  while (!builder.complete()) {
+    if (!reader.next(fields)) break;
+    if (isBlankRecord(fields)) continue;
+    if (table.rowsRead >= kMaxTableRows) {
+      table.rowsLeftOut = true;
+      break;
+    }
+    builder.row(fields);
+  }
+  table.rowsLeftOut = table.rowsLeftOut || text.reachedLimit();
+  table.columnsLeftOut = reader.droppedFields();
+  builder.classify();
+  return table;
+}
+
+Table readTableFile(const std::filesystem::path& file) {
+  const std::unique_ptr<ByteSource> source = fileSource(file);
+  return readTable(*source, pathText(file), fromUtf8(pathText(file.stem())), HeaderRow::Always);
+}
+
+Table readPastedTable(std::u16string_view text) {
+  const std::string bytes = toUtf8(text);
+  const std::unique_ptr<ByteSource> source = memorySource(bytes);
+  return readTable(*source, "貼り付けたデータ", u"貼り付けたデータ", HeaderRow::UnlessNumbers);
+}
+
+}  // namespace hk

@@ -1,0 +1,105 @@
+#include "import/table_import.h"
+
+#include <algorithm>
+
+#include "data/failure.h"
+#include "data/utf8.h"
+#include "data/value.h"
+#include "import/delimited_text.h"
+#include "import/text_decoder.h"
+
+namespace hk {
+
+namespace {
+
+// 「国語」「数学」
+std::string quotedNames(const Table& table, const std::vector<int>& columns) {
+  std::string out;
+  for (int i : columns) out += "「" + toUtf8(table.columns[static_cast<std::size_t>(i)].name) + "」";
+  return out;
+}
+
+}  // namespace
+
+std::vector<int> seriesColumns(const Table& table) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < table.columns.size(); ++i)
+    if (table.columns[i].role == ColumnRole::Series) out.push_back(static_cast<int>(i));
+  return out;
+}
+
+std::vector<int> chooseColumns(const Table& table, const std::vector<std::u16string>& names) {
+  const std::vector<int> series = seriesColumns(table);
+  if (names.empty()) return std::vector<int>(series.begin(), series.begin() + std::min<std::ptrdiff_t>(kSeriesCount, std::ssize(series)));
+  if (names.size() > static_cast<std::size_t>(kSeriesCount))
+    throw Failure(FailureNumber::SubscriptOutOfRange, "選べる列は 6 つまでです（" + std::to_string(names.size()) + " つ指定されました）");
+  std::vector<int> chosen;
+  for (const std::u16string& name : names) {
+    const auto it = std::find_if(series.begin(), series.end(),
+                                 [&](int i) { return table.columns[static_cast<std::size_t>(i)].name == name; });
+    if (it == series.end())
+      throw Failure(FailureNumber::SubscriptOutOfRange,
+                    "数の列「" + toUtf8(name) + "」がありません。数の列: " + quotedNames(table, series));
+    if (std::find(chosen.begin(), chosen.end(), *it) == chosen.end()) chosen.push_back(*it);
+  }
+  return chosen;
+}
+
+void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, const std::string& name) {
+  if (chosen.empty()) {
+    if (table.columns.empty()) refuseTable(name, "データがありません");
+    refuseTable(name, "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）");
+  }
+  d.Title = Value::text(table.title);
+  d.Unit = Value();
+  for (int k = 0; k < kSeriesCount; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k);
+    d.SeriesName(k) = slot < chosen.size() ? Value::text(table.columns.at(static_cast<std::size_t>(chosen[slot])).name) : Value();
+  }
+  for (std::size_t k = 0; k < chosen.size() && k < static_cast<std::size_t>(kSeriesCount); ++k) {
+    const TableColumn& column = table.columns.at(static_cast<std::size_t>(chosen[k]));
+    const int series = static_cast<int>(k);
+    const int count = static_cast<int>(std::min<std::size_t>(column.values.size(), kLastRow));
+    for (int n = 1; n <= count; ++n) {
+      const Value v = Value::number(toFifteenDigits(column.values[static_cast<std::size_t>(n - 1)]));
+      d.RawCell(n, series) = v;
+      d.DataValue(n, series) = v;
+    }
+    // As after a sheet: the empty cell that ended the series is stored too.
+    if (count < kLastRow) d.RawCell(count + 1, series) = Value();
+    d.DataCount(series) = Value::integer(static_cast<std::int16_t>(count));
+  }
+}
+
+std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& chosen) {
+  std::vector<std::string> notes;
+  for (int i : chosen) {
+    const TableColumn& c = table.columns.at(static_cast<std::size_t>(i));
+    const std::string name = "「" + toUtf8(c.name) + "」";
+    if (c.skipped > 0)
+      notes.push_back(name + "では、空欄や数でないセルを " + std::to_string(c.skipped) + " 個飛ばしました。");
+    if (c.restLeftOut)
+      notes.push_back(name + "は初めの " + std::to_string(kMaxSeriesValues) + " 個を読みました。それより後の値は使っていません。");
+  }
+  std::vector<int> unchosen, passedOver;
+  for (int i : seriesColumns(table))
+    if (std::find(chosen.begin(), chosen.end(), i) == chosen.end()) unchosen.push_back(i);
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    const ColumnRole role = table.columns[i].role;
+    if (role == ColumnRole::PupilNumber || role == ColumnRole::Text) passedOver.push_back(static_cast<int>(i));
+  }
+  if (!unchosen.empty()) {
+    const bool full = chosen.size() == static_cast<std::size_t>(kSeriesCount);
+    notes.push_back((full ? "系列は 6 つまでです。" : "") + quotedNames(table, unchosen) +
+                    (full ? "は使っていません。" : "は選んでいないので、使っていません。"));
+  }
+  if (!passedOver.empty())
+    notes.push_back(quotedNames(table, passedOver) + "は番号や文字の列なので、系列にしていません。");
+  if (table.rowsLeftOut)
+    notes.push_back("データが大きいので、初めの " + std::to_string(table.rowsRead) + " 行だけを読みました。");
+  if (table.columnsLeftOut)
+    notes.push_back(std::to_string(kMaxFields) + " 列目より右の列は読んでいません。");
+  return notes;
+}
+
+}  // namespace hk

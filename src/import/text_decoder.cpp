@@ -1,0 +1,220 @@
+#include "import/text_decoder.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "data/failure.h"
+
+namespace hk {
+
+namespace {
+
+// Bytes after the first non-ASCII one that are looked at before the encoding is decided: enough
+// for a header line of Japanese names in either encoding.
+constexpr std::size_t kDecideWindow = 4096;
+
+iconv_t asIconv(void* p) { return static_cast<iconv_t>(p); }
+
+// Strict UTF-8 to UTF-16: stops at the first invalid sequence (ok = false) or at a sequence cut by
+// the end of the input, which waits for more. Returns the bytes consumed.
+std::size_t decodeUtf8(std::string_view in, std::u16string& out, bool& ok) {
+  ok = true;
+  std::size_t i = 0;
+  while (i < in.size()) {
+    const unsigned char c = static_cast<unsigned char>(in[i]);
+    if (c < 0x80) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    int extra;
+    char32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
+    else { ok = false; return i; }
+    if (i + static_cast<std::size_t>(extra) >= in.size()) {
+      // Cut by the end of the input: the bytes present must still be continuations.
+      for (std::size_t k = i + 1; k < in.size(); ++k)
+        if ((static_cast<unsigned char>(in[k]) & 0xC0) != 0x80) { ok = false; return i; }
+      return i;
+    }
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char cc = static_cast<unsigned char>(in[i + static_cast<std::size_t>(k)]);
+      if ((cc & 0xC0) != 0x80) { ok = false; return i; }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ok = false; return i; }
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return i;
+}
+
+// Code page 932 to UTF-16 through iconv; the same contract as decodeUtf8.
+std::size_t decodeShiftJis(iconv_t cd, std::string_view in, std::u16string& out, bool& ok) {
+  ok = true;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  std::vector<char> buffer(in.size() * 2 + 16);
+  char* inPtr = const_cast<char*>(in.data());
+  std::size_t inLeft = in.size();
+  char* outPtr = buffer.data();
+  std::size_t outLeft = buffer.size();
+  if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+    if (errno != EINVAL) ok = false;
+  }
+  const std::size_t produced = buffer.size() - outLeft;
+  for (std::size_t b = 0; b + 1 < produced; b += 2)
+    out.push_back(static_cast<char16_t>(static_cast<unsigned char>(buffer[b]) |
+                                        static_cast<unsigned char>(buffer[b + 1]) << 8));
+  return in.size() - inLeft;
+}
+
+}  // namespace
+
+void refuseTable(const std::string& name, std::string_view reason) {
+  std::string detail = name;
+  detail += " は表として読み込めません: ";
+  detail += reason;
+  throw Failure(FailureNumber::WorkbookUnreadable, std::move(detail));
+}
+
+TextDecoder::TextDecoder(std::string name) : name_(std::move(name)) {}
+
+TextDecoder::~TextDecoder() {
+  if (iconv_) iconv_close(asIconv(iconv_));
+}
+
+void TextDecoder::refuse(std::string_view reason) const { refuseTable(name_, reason); }
+
+void TextDecoder::feed(std::string_view bytes, std::u16string& out) {
+  pending_.append(bytes);
+  process(false, out);
+}
+
+void TextDecoder::finish(std::u16string& out, TextEnd end) {
+  if (end == TextEnd::Cut) {
+    // Cut at a limit: what is there is decoded, a character cut in two is no fault of the file.
+    process(false, out);
+    if (encoding_ == TextEncoding::Undecided && !pending_.empty()) {
+      decide();
+      process(false, out);
+    }
+    pending_.clear();
+    return;
+  }
+  process(true, out);
+  if (!pending_.empty()) refuse("ファイルの終わりで文字が途中で切れています");
+}
+
+// Decides on the first kDecideWindow bytes after the ASCII start, so the choice does not hang on
+// how the input was cut into pieces. A character cut by the window's edge (or by the end of a
+// short file) does not count against an encoding; the decoding proper refuses it at a true end.
+void TextDecoder::decide() {
+  const std::string_view window = std::string_view(pending_).substr(0, kDecideWindow);
+  std::u16string scratch;
+  bool ok = false;
+  decodeUtf8(window, scratch, ok);
+  if (ok) {
+    encoding_ = TextEncoding::Utf8;
+    return;
+  }
+  if (!iconv_) {
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) refuse("Shift_JIS を読むための変換がこの環境にありません");
+    iconv_ = cd;
+  }
+  scratch.clear();
+  decodeShiftJis(asIconv(iconv_), window, scratch, ok);
+  if (ok) {
+    encoding_ = TextEncoding::ShiftJis;
+    return;
+  }
+  refuse("文字コードが分かりません（UTF-8 でも Shift_JIS でもありません）");
+}
+
+void TextDecoder::process(bool final, std::u16string& out) {
+  if (!markLookedAt_) {
+    if (pending_.size() < 3 && !final) return;
+    const auto starts = [&](std::string_view mark) { return pending_.compare(0, mark.size(), mark) == 0; };
+    if (starts("\xEF\xBB\xBF")) {
+      encoding_ = TextEncoding::Utf8;
+      pending_.erase(0, 3);
+    } else if (starts("\xFF\xFE")) {
+      encoding_ = TextEncoding::Utf16Le;
+      pending_.erase(0, 2);
+    } else if (starts("\xFE\xFF")) {
+      encoding_ = TextEncoding::Utf16Be;
+      pending_.erase(0, 2);
+    }
+    markLookedAt_ = true;
+  }
+  const std::size_t start = out.size();
+  if (encoding_ == TextEncoding::Undecided) {
+    std::size_t i = 0;
+    while (i < pending_.size() && static_cast<unsigned char>(pending_[i]) < 0x80) out.push_back(pending_[i++]);
+    pending_.erase(0, i);
+    if (!pending_.empty() && (pending_.size() >= kDecideWindow || final)) decide();
+  }
+  bool ok = true;
+  std::size_t used = 0;
+  switch (encoding_) {
+    case TextEncoding::Undecided: break;
+    case TextEncoding::Utf8:
+      used = decodeUtf8(pending_, out, ok);
+      if (!ok) refuse("UTF-8 として読めないバイトがあります（文字コードが混ざっているのかもしれません）");
+      break;
+    case TextEncoding::ShiftJis:
+      used = decodeShiftJis(asIconv(iconv_), pending_, out, ok);
+      if (!ok) refuse("Shift_JIS として読めないバイトがあります（文字コードが混ざっているのかもしれません）");
+      break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: {
+      const bool little = encoding_ == TextEncoding::Utf16Le;
+      for (; used + 1 < pending_.size(); used += 2) {
+        const auto lo = static_cast<unsigned char>(pending_[used + (little ? 0 : 1)]);
+        const auto hi = static_cast<unsigned char>(pending_[used + (little ? 1 : 0)]);
+        out.push_back(static_cast<char16_t>(lo | hi << 8));
+      }
+      break;
+    }
+  }
+  pending_.erase(0, used);
+  if (std::find(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), u'\0') != out.end())
+    refuse("NUL 文字があります（テキストのファイルではありません）");
+}
+
+TextReader::TextReader(ByteSource& source, std::string name, std::uint64_t byteLimit)
+    : source_(source), name_(name), decoder_(std::move(name)), left_(byteLimit) {}
+
+bool TextReader::more(std::u16string& out) {
+  if (ended_) return false;
+  char buffer[64 * 1024];
+  const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, left_));
+  const std::size_t n = want ? source_.read(buffer, want) : 0;
+  left_ -= n;
+  if (n == 0) {
+    ended_ = true;
+    if (left_ == 0) {
+      // At the limit: one more byte tells whether anything was left behind.
+      char probe;
+      reachedLimit_ = source_.read(&probe, 1) != 0;
+    }
+    decoder_.finish(out, reachedLimit_ ? TextEnd::Cut : TextEnd::Complete);
+    return false;
+  }
+  decoder_.feed(std::string_view(buffer, n), out);
+  return true;
+}
+
+}  // namespace hk

@@ -1,0 +1,94 @@
+// Loading a table into the record: what is written and what stays, the choice of columns with
+// its failures, and the notes the user gets about skipped and left-out data.
+
+#include "import/table_import.h"
+
+#include <gtest/gtest.h>
+
+#include "support/failures.h"
+
+namespace hk {
+namespace {
+
+Table tableOf(const std::string& text) {
+  auto source = memorySource(text);
+  return readTable(*source, "t.csv", u"組", HeaderRow::Always);
+}
+
+TEST(TableImport, WritesTheRecordAsASheetLoadDoes) {
+  DataSet d;
+  const Value old = Value::text(u"old");
+  d.Unit = old;
+  d.DataCount(3) = Value::integer(9);
+  d.DataValue(1, 3) = old;
+  d.RawCell(4, 0) = old;
+  d.DataValue(4, 0) = old;
+  const Table t = tableOf("氏名,国語,数学\nA,80,0.30000000000000004\nB,,90\nC,70,\n");
+  loadTable(d, t, chooseColumns(t, {}), "t.csv");
+
+  EXPECT_EQ(d.Title, Value::text(u"組"));
+  EXPECT_EQ(d.Unit, Value());
+  EXPECT_EQ(d.SeriesName(0), Value::text(u"国語"));
+  EXPECT_EQ(d.SeriesName(1), Value::text(u"数学"));
+  for (int k = 2; k < kSeriesCount; ++k) EXPECT_EQ(d.SeriesName(k), Value()) << k;
+
+  EXPECT_EQ(d.DataCount(0), Value::integer(2));
+  EXPECT_EQ(d.DataValue(1, 0), Value::number(80));
+  EXPECT_EQ(d.DataValue(2, 0), Value::number(70));
+  EXPECT_EQ(d.RawCell(2, 0), Value::number(70));
+  EXPECT_EQ(d.RawCell(3, 0), Value());    // the empty cell after the last value
+  EXPECT_EQ(d.RawCell(4, 0), old);        // below it nothing is written
+  EXPECT_EQ(d.DataValue(4, 0), old);
+  EXPECT_EQ(d.DataValue(1, 1), Value::number(0.3));  // 15 significant digits, as from a sheet
+  EXPECT_EQ(d.DataCount(1), Value::integer(2));
+  // A series the load does not name keeps what it had, as after a sheet.
+  EXPECT_EQ(d.DataCount(3), Value::integer(9));
+  EXPECT_EQ(d.DataValue(1, 3), old);
+}
+
+TEST(TableImport, ChoosesColumnsByNameOrTakesTheFirstSix) {
+  const Table t = tableOf("番号,a,b,c,名前,d,e,f,g\n1,1,2,3,x,4,5,6,7\n2,1,2,3,y,4,5,6,7\n");
+  EXPECT_EQ(seriesColumns(t), (std::vector<int>{1, 2, 3, 5, 6, 7, 8}));
+  EXPECT_EQ(chooseColumns(t, {}), (std::vector<int>{1, 2, 3, 5, 6, 7}));
+  EXPECT_EQ(chooseColumns(t, {u"g", u"a", u"g"}), (std::vector<int>{8, 1}));
+  EXPECT_EQ(test::failureOf([&] { chooseColumns(t, {u"名前"}); }),
+            "エラー 9: インデックスが有効範囲にありません。 数の列「名前」がありません。数の列: 「a」「b」「c」「d」「e」「f」「g」");
+  EXPECT_EQ(test::failureOf([&] { chooseColumns(t, {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}); }),
+            "エラー 9: インデックスが有効範囲にありません。 選べる列は 6 つまでです（7 つ指定されました）");
+}
+
+TEST(TableImport, RefusesATableWithoutNumbers) {
+  DataSet d;
+  const std::string prefix = "エラー 1004: ブックを読み込めません。 t.csv は表として読み込めません: ";
+  EXPECT_EQ(test::failureOf([&] { loadTable(d, tableOf(""), {}, "t.csv"); }), prefix + "データがありません");
+  EXPECT_EQ(test::failureOf([&] { loadTable(d, tableOf("氏名\nA\n"), {}, "t.csv"); }),
+            prefix + "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）");
+  EXPECT_EQ(d.Title, Value());  // nothing written
+}
+
+TEST(TableImport, NotesSayWhatWasSkippedOrLeftOut) {
+  std::string text = "出席番号,氏名,国語,数学,a,b,c,d,e\n";
+  for (int i = 1; i <= 501; ++i) text += std::to_string(i) + ",x," + (i == 2 ? "欠" : "5") + ",1,1,1,1,1,1\n";
+  const Table t = tableOf(text);
+  EXPECT_EQ(tableNotes(t, chooseColumns(t, {})),
+            (std::vector<std::string>{
+                "「国語」では、空欄や数でないセルを 1 個飛ばしました。",
+                "「数学」は初めの 500 個を読みました。それより後の値は使っていません。",
+                "「a」は初めの 500 個を読みました。それより後の値は使っていません。",
+                "「b」は初めの 500 個を読みました。それより後の値は使っていません。",
+                "「c」は初めの 500 個を読みました。それより後の値は使っていません。",
+                "「d」は初めの 500 個を読みました。それより後の値は使っていません。",
+                "系列は 6 つまでです。「e」は使っていません。",
+                "「出席番号」「氏名」は番号や文字の列なので、系列にしていません。",
+            }));
+  EXPECT_EQ(tableNotes(t, chooseColumns(t, {u"e"})),
+            (std::vector<std::string>{
+                "「e」は初めの 500 個を読みました。それより後の値は使っていません。",
+                "「国語」「数学」「a」「b」「c」「d」は選んでいないので、使っていません。",
+                "「出席番号」「氏名」は番号や文字の列なので、系列にしていません。",
+            }));
+  EXPECT_TRUE(tableNotes(tableOf("a\n1\n"), {0}).empty());
+}
+
+}  // namespace
+}  // namespace hk
