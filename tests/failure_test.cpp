@@ -39,6 +39,9 @@ TEST(Failure, AnUnreadableWorkbookSaysWhy) {
             "a.xlsx はブックとして読み込めません: 大きすぎます: 部品の数が多すぎます");
   EXPECT_EQ(bookFailure(FailureReason::Protected, "a.xlsx", "パスワードで保護されています").detail(),
             "a.xlsx はブックとして読み込めません: パスワードで保護されています");
+  const Failure table = tableFailure(FailureReason::NotTable, "a.csv", "データがありません");
+  EXPECT_EQ(table.message(), "エラー 1004: ブックを読み込めません。 a.csv は表として読み込めません: データがありません");
+  EXPECT_EQ(tableFailure(FailureReason::NoSuchColumn, "a.csv", "").number(), 9);
 }
 
 TEST(Failure, AnyExceptionBecomesAFailure) {

@@ -31,7 +31,8 @@ FailureNumber numberOf(FailureReason reason) {
     case FailureReason::Overflow: return FailureNumber::Overflow;
     case FailureReason::OutOfMemory: return FailureNumber::OutOfMemory;
     case FailureReason::OutOfRange:
-    case FailureReason::NoSuchSheet: return FailureNumber::SubscriptOutOfRange;
+    case FailureReason::NoSuchSheet:
+    case FailureReason::NoSuchColumn: return FailureNumber::SubscriptOutOfRange;
     case FailureReason::DivisionByZero: return FailureNumber::DivisionByZero;
     case FailureReason::TypeMismatch: return FailureNumber::TypeMismatch;
     case FailureReason::NotFound:
@@ -43,7 +44,8 @@ FailureNumber numberOf(FailureReason reason) {
     case FailureReason::Damaged:
     case FailureReason::TooLarge:
     case FailureReason::UnsupportedCompression:
-    case FailureReason::NotAWorksheet: return FailureNumber::WorkbookUnreadable;
+    case FailureReason::NotAWorksheet:
+    case FailureReason::NotTable: return FailureNumber::WorkbookUnreadable;
   }
   return FailureNumber::Unexpected;
 }
@@ -91,6 +93,13 @@ Failure noSpreadsheetFor(std::string file) {
   return Failure(FailureReason::SpreadsheetUnavailable, std::move(file),
                  ".xlsx のブックを開く表計算ソフトが見つからないので、LibreOffice などの表計算ソフトを"
                  "入れてから、もう一度押してください。");
+}
+
+Failure tableFailure(FailureReason reason, std::string_view name, std::string_view why) {
+  std::string detail(name);
+  detail += " は表として読み込めません: ";
+  detail += why;
+  return Failure(reason, std::move(detail));
 }
 
 Failure failureOf(const std::exception& e) {

@@ -44,6 +44,8 @@ enum class FailureReason {
   TooLarge,               // 1004: past one of the reader's limits
   UnsupportedCompression, // 1004: a compression method no spreadsheet program writes
   NotAWorksheet,          // 1004: the part a sheet leads to is not a worksheet
+  NoSuchColumn,           // 9: no series column of the asked name in a table, or too many asked
+  NotTable,               // 1004: text that is no table: not text at all, no numbers, cut short
 };
 
 FailureNumber numberOf(FailureReason reason);
@@ -84,6 +86,9 @@ Failure bookFailure(FailureReason reason, std::string_view book, std::string_vie
 
 // 429 when no spreadsheet program can take `file`, with the advice to install one.
 Failure noSpreadsheetFor(std::string file);
+
+// A table that cannot be read (1004): "<name> は表として読み込めません: <why>".
+Failure tableFailure(FailureReason reason, std::string_view name, std::string_view why);
 
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.

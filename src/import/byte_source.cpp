@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "data/failure.h"
-#include "import/archive.h"
+#include "data/text.h"
 
 namespace hk {
 
@@ -45,11 +45,11 @@ std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file) {
   const std::string name = pathText(file);
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) throw Failure(FailureNumber::FileNotFound, name);
+  if (!std::filesystem::exists(status)) throw Failure(FailureReason::NotFound, name);
   if (!std::filesystem::is_regular_file(status))
-    throw Failure(FailureNumber::FileNotFound, name + "（通常のファイルではありません）");
+    throw Failure(FailureReason::NotAFile, name + "（通常のファイルではありません）");
   auto source = std::make_unique<FileSource>(file);
-  if (!source->good()) throw Failure(FailureNumber::WorkbookUnreadable, name + " を読み取れません");
+  if (!source->good()) throw tableFailure(FailureReason::Unreadable, name, "ファイルを読み取れません");
   return source;
 }
 

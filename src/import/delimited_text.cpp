@@ -20,7 +20,7 @@ void DelimitedReader::refuseLong(bool inQuotes) const {
   std::string reason = std::to_string(line_) + " 行目から始まる行が長すぎます（1 行は " +
                        std::to_string(kMaxRecordChars) + " 文字まで）";
   if (inQuotes) reason += "。引用符 \" が閉じていないのかもしれません";
-  refuseTable(text_.name(), reason);
+  refuseTable(text_.name(), FailureReason::TooLarge, reason);
 }
 
 char16_t DelimitedReader::separator() {

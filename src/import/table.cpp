@@ -5,7 +5,7 @@
 #include "data/failure.h"
 #include "data/numeric_reading.h"
 #include "data/utf8.h"
-#include "import/archive.h"
+#include "data/text.h"
 #include "import/delimited_text.h"
 #include "import/text_decoder.h"
 

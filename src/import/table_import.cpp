@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/failure.h"
+#include "data/text.h"
 #include "data/utf8.h"
 #include "data/value.h"
 #include "import/delimited_text.h"
@@ -15,7 +16,7 @@ namespace {
 // 「国語」「数学」
 std::string quotedNames(const Table& table, const std::vector<int>& columns) {
   std::string out;
-  for (int i : columns) out += "「" + toUtf8(table.columns[static_cast<std::size_t>(i)].name) + "」";
+  for (int i : columns) out += "「" + quotedText(toUtf8(table.columns[static_cast<std::size_t>(i)].name)) + "」";
   return out;
 }
 
@@ -32,14 +33,14 @@ std::vector<int> chooseColumns(const Table& table, const std::vector<std::u16str
   const std::vector<int> series = seriesColumns(table);
   if (names.empty()) return std::vector<int>(series.begin(), series.begin() + std::min<std::ptrdiff_t>(kSeriesCount, std::ssize(series)));
   if (names.size() > static_cast<std::size_t>(kSeriesCount))
-    throw Failure(FailureNumber::SubscriptOutOfRange, "選べる列は 6 つまでです（" + std::to_string(names.size()) + " つ指定されました）");
+    throw Failure(FailureReason::NoSuchColumn, "選べる列は 6 つまでです（" + std::to_string(names.size()) + " つ指定されました）");
   std::vector<int> chosen;
   for (const std::u16string& name : names) {
     const auto it = std::find_if(series.begin(), series.end(),
                                  [&](int i) { return table.columns[static_cast<std::size_t>(i)].name == name; });
     if (it == series.end())
-      throw Failure(FailureNumber::SubscriptOutOfRange,
-                    "数の列「" + toUtf8(name) + "」がありません。数の列: " + quotedNames(table, series));
+      throw Failure(FailureReason::NoSuchColumn,
+                    "数の列「" + quotedText(toUtf8(name)) + "」がありません。数の列: " + quotedNames(table, series));
     if (std::find(chosen.begin(), chosen.end(), *it) == chosen.end()) chosen.push_back(*it);
   }
   return chosen;
@@ -47,8 +48,8 @@ std::vector<int> chooseColumns(const Table& table, const std::vector<std::u16str
 
 void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, const std::string& name) {
   if (chosen.empty()) {
-    if (table.columns.empty()) refuseTable(name, "データがありません");
-    refuseTable(name, "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）");
+    if (table.columns.empty()) refuseTable(name, FailureReason::NotTable, "データがありません");
+    refuseTable(name, FailureReason::NotTable, "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）");
   }
   d.Title = Value::text(table.title);
   d.Unit = Value();
@@ -75,7 +76,7 @@ std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& 
   std::vector<std::string> notes;
   for (int i : chosen) {
     const TableColumn& c = table.columns.at(static_cast<std::size_t>(i));
-    const std::string name = "「" + toUtf8(c.name) + "」";
+    const std::string name = "「" + quotedText(toUtf8(c.name)) + "」";
     if (c.skipped > 0)
       notes.push_back(name + "では、空欄や数でないセルを " + std::to_string(c.skipped) + " 個飛ばしました。");
     if (c.restLeftOut)

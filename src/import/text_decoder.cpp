@@ -82,11 +82,8 @@ std::size_t decodeShiftJis(iconv_t cd, std::string_view in, std::u16string& out,
 
 }  // namespace
 
-void refuseTable(const std::string& name, std::string_view reason) {
-  std::string detail = name;
-  detail += " は表として読み込めません: ";
-  detail += reason;
-  throw Failure(FailureNumber::WorkbookUnreadable, std::move(detail));
+void refuseTable(const std::string& name, FailureReason reason, std::string_view why) {
+  throw tableFailure(reason, name, why);
 }
 
 TextDecoder::TextDecoder(std::string name) : name_(std::move(name)) {}
@@ -95,7 +92,7 @@ TextDecoder::~TextDecoder() {
   if (iconv_) iconv_close(asIconv(iconv_));
 }
 
-void TextDecoder::refuse(std::string_view reason) const { refuseTable(name_, reason); }
+void TextDecoder::refuse(std::string_view why) const { refuseTable(name_, FailureReason::NotTable, why); }
 
 void TextDecoder::feed(std::string_view bytes, std::u16string& out) {
   pending_.append(bytes);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/failure.h"
 #include "import/byte_source.h"
 
 namespace hk {
@@ -38,7 +39,7 @@ public:
 private:
   void process(bool final, std::u16string& out);
   void decide();
-  [[noreturn]] void refuse(std::string_view reason) const;
+  [[noreturn]] void refuse(std::string_view why) const;
 
   std::string name_;
   std::string pending_;
@@ -47,8 +48,8 @@ private:
   void* iconv_ = nullptr;  // iconv_t, opened on first use
 };
 
-// "<name> は表として読み込めません: <reason>" as Failure 1004.
-[[noreturn]] void refuseTable(const std::string& name, std::string_view reason);
+// Throws the table failure (tableFailure) of that reason naming `name`.
+[[noreturn]] void refuseTable(const std::string& name, FailureReason reason, std::string_view why);
 
 class TextReader {
 public:
