@@ -1,0 +1,35 @@
+#pragma once
+// Value labels: the five values of a box plot written beside its figure ("値を表示").
+// A label is a text centred on a position along the value axis (twips). Labels whose extents
+// along that axis would overlap are merged into one, centred on the middle of their positions,
+// their texts joined in ascending order by " / " ("79 / 95"), a text repeated in a row written
+// once (a flat box shows "60" once). Merging repeats until no two labels overlap, so labels are
+// never drawn over one another. Pure; no fonts: the caller says how long a text is along the axis.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hk {
+
+struct AxisLabel {
+  double position = 0;  // centre along the value axis, twips
+  std::u16string text;
+};
+
+// extent(text): the text's length along the axis in twips (its height on an upright axis, its
+// width on a lying one). gap: the least free space between two labels. The result is in
+// ascending order of position.
+std::vector<AxisLabel> mergeLabels(std::vector<AxisLabel> labels,
+                                   const std::function<double(const std::u16string&)>& extent,
+                                   double gap);
+
+// The width of a line of digits and signs in twips at the given size in points: digits half an
+// em, full-width characters a whole em, blanks, points and strokes less. An estimate for
+// placing labels, generous rather than tight.
+double estimatedTextWidth(const std::u16string& text, double points);
+
+// The height of one line of text at the given size, twips.
+double lineHeight(double points);
+
+}  // namespace hk
