@@ -1,0 +1,110 @@
+#include "views/horizontal_box_plot.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/failure.h"
+#include "stats/spread.h"
+#include "views/series_figure.h"
+#include "views/summary_table.h"
+#include "views/value_labels.h"
+
+namespace hk {
+
+namespace {
+
+double divide(double a, double b) {
+  if (b == 0) throw Failure(FailureNumber::DivisionByZero);
+  return a / b;
+}
+
+void hideFixedFigures(Surface& p) {
+  for (FigureRef f : p.stackingOrder()) {
+    if (f.array == FigureArray::Shape1) {
+      p.shape1(f.index).Visible = false;
+    } else {
+      p.line(f.array, f.index).Visible = false;
+    }
+  }
+}
+
+std::string numbered(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }
+
+}  // namespace
+
+void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options,
+                           Surface& p, Sketch& s) {
+  p.Visible = true;
+  p.Cls();
+  hideFixedFigures(p);
+  s.clear();
+
+  const double W = p.ScaleWidth();
+  const double H = p.ScaleHeight();
+  const double F = p.FontSize();
+  const double top = d.AxisTop.toDouble();
+  const double bottom = d.AxisBottom.toDouble();
+  const double count = axis.IntervalCount;
+  const double r = divide(0.75 * W, top - bottom);
+  const double tickSpacing = divide(0.75 * W, count);
+  auto xOf = [&](double v) { return static_cast<float>(0.2 * W + (v - bottom) * r); };
+
+  std::vector<int> rows;
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (d.isNamed(k)) rows.push_back(k);
+  const double m = std::max<double>(1, static_cast<double>(rows.size()));
+  const double V = 0.78 * H / m;
+  const double axisY = 0.82 * H;
+  const float ruleLeft = static_cast<float>(0.17 * W);
+  const float ruleRight = static_cast<float>(0.98 * W);
+
+  // Grid and rules first, so that the boxes lie over them.
+  for (int i = 0; i <= count; ++i) {
+    const auto x = static_cast<float>(0.95 * W - i * tickSpacing);
+    s.line(x, static_cast<float>(0.04 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i));
+    s.line(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 200), LineStyle::Solid, numbered("tick", i));
+    const double v = top - axis.TickStep * i;
+    s.text(x, static_cast<float>(axisY + 250), printedForm(Value::number(v)), F, TextAnchor::TopCentre);
+  }
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const auto y = static_cast<float>(0.04 * H + static_cast<double>(j) * V);
+    s.line(ruleLeft, y, ruleRight, y, LineStyle::Solid, numbered("rule", static_cast<int>(j)));
+  }
+  s.line(ruleLeft, static_cast<float>(axisY), ruleRight, static_cast<float>(axisY), LineStyle::Solid, "axis");
+  s.text(0, static_cast<float>(axisY + 250), textForm(unitCaption(d.Unit)), F, TextAnchor::TopLeft);
+
+  const double thickness = std::min(600.0, 0.4 * V);
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const int k = rows[j];
+    const auto yc = static_cast<float>(0.04 * H + (static_cast<double>(j) + 0.5) * V);
+    s.text(static_cast<float>(0.17 * W - 100), yc, textForm(d.SeriesName(k)), F, TextAnchor::MiddleRight);
+    if (!hasSummary(d, k)) continue;
+
+    const SeriesFigure f = seriesFigure(d, k, options.mathOne);
+    const auto half = static_cast<float>(thickness / 2);
+    const auto cap = static_cast<float>(thickness / 3);
+    s.line(xOf(f.whiskerLow), yc, xOf(f.whiskerHigh), yc, LineStyle::Solid, numbered("whisker", k));
+    s.line(xOf(f.whiskerHigh), yc - cap, xOf(f.whiskerHigh), yc + cap, LineStyle::Solid, numbered("max cap", k));
+    s.line(xOf(f.whiskerLow), yc - cap, xOf(f.whiskerLow), yc + cap, LineStyle::Solid, numbered("min cap", k));
+    s.rect(xOf(f.q1), yc - half, static_cast<float>((f.q3 - f.q1) * r), 2 * half, RectFill::Opaque, numbered("box", k));
+    s.line(xOf(f.median), yc - half, xOf(f.median), yc + half, LineStyle::Thick, numbered("median", k));
+
+    if (options.mathOne == MathOne::On) {
+      s.mark(xOf(f.mean), yc, 240, MarkKind::Plus, numbered("mean", k));
+      for (std::size_t o = 0; o < f.outliers.size(); ++o) {
+        if (o > 0 && f.outliers[o] == f.outliers[o - 1]) continue;  // a repeated value is one mark
+        s.mark(xOf(f.outliers[o]), yc, 200, MarkKind::Circle, numbered("outlier", k));
+      }
+    }
+    if (options.values == ValueLabels::Shown) {
+      std::vector<AxisLabel> labels;
+      for (double v : {f.min, f.q1, f.median, f.q3, f.max}) labels.push_back({xOf(v), valueText(v)});
+      const auto width = [](const std::u16string& t) { return estimatedTextWidth(t, kValueLabelPoints); };
+      for (const AxisLabel& l : mergeLabels(labels, width, 60))
+        s.text(static_cast<float>(l.position), yc - half - 30, l.text, kValueLabelPoints, TextAnchor::BottomCentre);
+    }
+  }
+}
+
+}  // namespace hk

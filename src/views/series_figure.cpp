@@ -1,0 +1,28 @@
+#include "views/series_figure.h"
+
+#include "stats/spread.h"
+
+namespace hk {
+
+SeriesFigure seriesFigure(const DataSet& d, int k, MathOne mathOne) {
+  SeriesFigure f;
+  f.min = d.MinValue(k).toDouble();
+  f.q1 = d.FirstQuartile(k).toDouble();
+  f.median = d.Median(k).toDouble();
+  f.q3 = d.ThirdQuartile(k).toDouble();
+  f.max = d.MaxValue(k).toDouble();
+  f.whiskerLow = f.min;
+  f.whiskerHigh = f.max;
+  if (mathOne == MathOne::On) {
+    const Spread s = describeSpread(seriesValues(d, k), f.q1, f.q3);
+    f.mean = s.mean;
+    f.outliers = s.outliers;
+    f.whiskerLow = s.whiskerLow;
+    f.whiskerHigh = s.whiskerHigh;
+  }
+  return f;
+}
+
+std::u16string valueText(double v) { return numberText(v); }
+
+}  // namespace hk

@@ -1,0 +1,169 @@
+// The lying box plot: the upright worked example turned a quarter.
+#include "views/horizontal_box_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hk {
+namespace {
+
+// Picture3: W 15585, H 5385. Axis 90 .. 10 in 8 steps of 10: r = 0.75 W / 80 = 146.109375,
+// x(v) = 0.2 W + (v - 10) r = 3117 + (v - 10) r; ticks 0.75 W / 8 = 1461.09375 apart from
+// 0.95 W = 14805.75 leftwards; the axis at 0.82 H = 4415.7.
+constexpr double kR = 146.109375;
+double xOf(double v) { return 3117 + (v - 10) * kR; }
+
+struct Five { double min, q1, median, q3, max; };
+
+void setSeries(DataSet& d, int k, std::u16string name, Five f) {
+  d.SeriesName(k) = Value::text(std::move(name));
+  d.MinValue(k) = Value::number(f.min);
+  d.FirstQuartile(k) = Value::number(f.q1);
+  d.Median(k) = Value::number(f.median);
+  d.ThirdQuartile(k) = Value::number(f.q3);
+  d.MaxValue(k) = Value::number(f.max);
+}
+
+DataSet workedExample() {
+  DataSet d;
+  startUpRecord(d);
+  d.Unit = Value::text(u"点");
+  d.AxisTop = Value::number(90);
+  d.AxisBottom = Value::number(10);
+  setSeries(d, 0, u"A組", {12, 30, 45, 60, 87});
+  return d;
+}
+
+void expectLine(const SketchLine* l, double x1, double y1, double x2, double y2) {
+  ASSERT_NE(l, nullptr);
+  EXPECT_NEAR(l->X1, x1, 0.01);
+  EXPECT_NEAR(l->Y1, y1, 0.01);
+  EXPECT_NEAR(l->X2, x2, 0.01);
+  EXPECT_NEAR(l->Y2, y2, 0.01);
+}
+
+TEST(HorizontalBoxPlot, WorkedExampleTurned) {
+  const DataSet d = workedExample();
+  Surface p = Surface::picture3();
+  Sketch s;
+  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p, s);
+
+  EXPECT_TRUE(p.Visible);
+  EXPECT_TRUE(p.texts().empty());
+  for (FigureRef f : p.stackingOrder()) {
+    const bool visible = f.array == FigureArray::Shape1 ? p.shape1(f.index).Visible : p.line(f.array, f.index).Visible;
+    EXPECT_FALSE(visible) << figureArrayName(f.array) << "(" << f.index << ")";
+  }
+
+  // One row: V = 0.78 H = 4200.3, its centre at 0.04 H + V / 2 = 2315.55; the box 600 high.
+  const double yc = 2315.55;
+  expectLine(s.findLine("whisker 0"), xOf(12), yc, xOf(87), yc);
+  expectLine(s.findLine("max cap 0"), xOf(87), yc - 200, xOf(87), yc + 200);
+  expectLine(s.findLine("min cap 0"), xOf(12), yc - 200, xOf(12), yc + 200);
+  expectLine(s.findLine("median 0"), xOf(45), yc - 300, xOf(45), yc + 300);
+  const SketchRect* box = s.findRect("box 0");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NEAR(box->Left, xOf(30), 0.01);
+  EXPECT_NEAR(box->Left, 6039.1875, 0.01);
+  EXPECT_NEAR(box->Width, 30 * kR, 0.01);
+  EXPECT_NEAR(box->Top, yc - 300, 0.01);
+  EXPECT_NEAR(box->Height, 600, 0.01);
+  EXPECT_EQ(s.findLine("median 0")->style, LineStyle::Thick);
+
+  for (int i = 0; i <= 8; ++i) {
+    SCOPED_TRACE(testing::Message() << "tick " << i);
+    const double x = 14805.75 - i * 1461.09375;
+    expectLine(s.findLine("tick " + std::to_string(i)), x, 4415.7, x, 4615.7);
+    expectLine(s.findLine("grid " + std::to_string(i)), x, 215.4, x, 4415.7);
+    EXPECT_EQ(s.findLine("grid " + std::to_string(i))->style, LineStyle::Dotted);
+  }
+  EXPECT_EQ(s.findLine("tick 9"), nullptr);
+  // Tick 8 carries the bottom, at the left end of the value extent.
+  EXPECT_NEAR(s.findLine("tick 8")->X1, xOf(10), 0.01);
+  const SketchText* ninety = s.findText(u" 90 ");
+  ASSERT_NE(ninety, nullptr);
+  EXPECT_NEAR(ninety->x, 14805.75, 0.01);
+  EXPECT_NEAR(ninety->y, 4665.7, 0.01);
+  EXPECT_EQ(ninety->anchor, TextAnchor::TopCentre);
+
+  const SketchText* name = s.findText(u"A組");
+  ASSERT_NE(name, nullptr);
+  EXPECT_NEAR(name->x, 2549.45, 0.01);
+  EXPECT_NEAR(name->y, yc, 0.01);
+  EXPECT_EQ(name->anchor, TextAnchor::MiddleRight);
+  ASSERT_NE(s.findText(u"(点)"), nullptr);
+  EXPECT_NEAR(s.findText(u"(点)")->x, 0, 0.01);
+
+  // The box is drawn after the grid and the whisker, so it hides them.
+  std::size_t boxAt = 0, gridAt = 0, whiskerAt = 0, medianAt = 0;
+  for (std::size_t i = 0; i < s.figures.size(); ++i) {
+    if (const auto* r = std::get_if<SketchRect>(&s.figures[i]); r && r->label == "box 0") boxAt = i;
+    if (const auto* l = std::get_if<SketchLine>(&s.figures[i])) {
+      if (l->label == "grid 4") gridAt = i;
+      if (l->label == "whisker 0") whiskerAt = i;
+      if (l->label == "median 0") medianAt = i;
+    }
+  }
+  EXPECT_GT(boxAt, gridAt);
+  EXPECT_GT(boxAt, whiskerAt);
+  EXPECT_GT(medianAt, boxAt);
+}
+
+// Rows only for the named series, in sheet order; a named series without values keeps its row.
+TEST(HorizontalBoxPlot, OneRowPerNamedSeries) {
+  DataSet d = workedExample();
+  setSeries(d, 2, u"C組", {20, 40, 50, 70, 80});
+  d.SeriesName(4) = Value::text(u"E組");  // named, no values
+  Surface p = Surface::picture3();
+  Sketch s;
+  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p, s);
+
+  // V = 0.78 H / 3 = 1400.1; row centres 215.4 + (j + 0.5) V; the box min(600, 0.4 V) = 560.04.
+  const double V = 1400.1;
+  EXPECT_NEAR(s.findText(u"A組")->y, 215.4 + 0.5 * V, 0.01);
+  EXPECT_NEAR(s.findText(u"C組")->y, 215.4 + 1.5 * V, 0.01);
+  EXPECT_NEAR(s.findText(u"E組")->y, 215.4 + 2.5 * V, 0.01);
+  EXPECT_NEAR(s.findRect("box 2")->Top, 215.4 + 1.5 * V - 280.02, 0.01);
+  EXPECT_NEAR(s.findRect("box 2")->Height, 560.04, 0.01);
+  EXPECT_NEAR(s.findLine("max cap 2")->Y1, 215.4 + 1.5 * V - 186.68, 0.01);
+  EXPECT_EQ(s.findRect("box 4"), nullptr);
+  EXPECT_EQ(s.findLine("whisker 4"), nullptr);
+  EXPECT_NE(s.findLine("rule 2"), nullptr);
+  EXPECT_EQ(s.findLine("rule 3"), nullptr);
+}
+
+TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
+  struct Case { const char* label; Five five; std::vector<std::u16string> texts; } cases[] = {
+      {"apart", {12, 30, 45, 60, 87}, {u"12", u"30", u"45", u"60", u"87"}},
+      // 86 and 87 are one r = 146 twips apart; two labels of 2 digits need about 260.
+      {"Q3 next to the maximum", {12, 30, 45, 86, 87}, {u"12", u"30", u"45", u"86 / 87"}},
+      {"Q3 equal to the maximum", {12, 30, 45, 87, 87}, {u"12", u"30", u"45", u"87"}},
+      {"a flat box", {50, 50, 50, 50, 50}, {u"50"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataSet d = workedExample();
+    setSeries(d, 0, u"A組", c.five);
+    Surface p = Surface::picture3();
+    Sketch s;
+    DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p, s);
+    std::vector<std::u16string> got;
+    for (const SketchText& t : s.texts)
+      if (t.points == kValueLabelPoints) got.push_back(t.text);
+    EXPECT_EQ(got, c.texts);
+  }
+  // Above the box, centred on the value: the box top 2015.55, 30 twips free.
+  DataSet d = workedExample();
+  Surface p = Surface::picture3();
+  Sketch s;
+  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p, s);
+  const SketchText* q1 = s.findText(u"30");
+  ASSERT_NE(q1, nullptr);
+  EXPECT_NEAR(q1->x, xOf(30), 0.01);
+  EXPECT_NEAR(q1->y, 1985.55, 0.01);
+  EXPECT_EQ(q1->anchor, TextAnchor::BottomCentre);
+}
+
+}  // namespace
+}  // namespace hk
