@@ -46,8 +46,8 @@ void expectLine(const SketchLine* l, double x1, double y1, double x2, double y2)
 TEST(HorizontalBoxPlot, WorkedExampleTurned) {
   const DataSet d = workedExample();
   Surface p = Surface::picture3();
-  Sketch s;
-  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p, s);
+  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
+  const Sketch& s = p.sketch;
 
   EXPECT_TRUE(p.Visible);
   EXPECT_TRUE(p.texts().empty());
@@ -116,8 +116,8 @@ TEST(HorizontalBoxPlot, OneRowPerNamedSeries) {
   setSeries(d, 2, u"C組", {20, 40, 50, 70, 80});
   d.SeriesName(4) = Value::text(u"E組");  // named, no values
   Surface p = Surface::picture3();
-  Sketch s;
-  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p, s);
+  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
+  const Sketch& s = p.sketch;
 
   // V = 0.78 H / 3 = 1400.1; row centres 215.4 + (j + 0.5) V; the box min(600, 0.4 V) = 560.04.
   const double V = 1400.1;
@@ -146,8 +146,8 @@ TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
     DataSet d = workedExample();
     setSeries(d, 0, u"A組", c.five);
     Surface p = Surface::picture3();
-    Sketch s;
-    DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p, s);
+      DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p);
+    const Sketch& s = p.sketch;
     std::vector<std::u16string> got;
     for (const SketchText& t : s.texts)
       if (t.points == kValueLabelPoints) got.push_back(t.text);
@@ -156,8 +156,8 @@ TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
   // Above the box, centred on the value: the box top 2015.55, 30 twips free.
   DataSet d = workedExample();
   Surface p = Surface::picture3();
-  Sketch s;
-  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p, s);
+  DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p);
+    const Sketch& s = p.sketch;
   const SketchText* q1 = s.findText(u"30");
   ASSERT_NE(q1, nullptr);
   EXPECT_NEAR(q1->x, xOf(30), 0.01);

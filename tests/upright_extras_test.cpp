@@ -20,7 +20,6 @@ constexpr double kU = 2050.657894736842;
 struct Drawn {
   DataSet d;
   Surface p = Surface::picture3();
-  Sketch s;
 };
 
 void draw(Drawn& w, const PlotOptions& options) {
@@ -33,7 +32,7 @@ void draw(Drawn& w, const PlotOptions& options) {
   const AxisScale axis = ScaleAxis(w.d);
   ASSERT_EQ(axis.TickStep, 3);
   DrawBoxPlot(w.d, axis, w.p);
-  DrawUprightExtras(w.d, axis, options, w.p, w.s);
+  DrawUprightExtras(w.d, axis, options, w.p);
 }
 
 double yOf(double v) { return 538.5 + (31 - v) * 143.6; }
@@ -41,8 +40,8 @@ double yOf(double v) { return 538.5 + (31 - v) * 143.6; }
 TEST(UprightExtras, NoOptionLeavesThePlotAsItIs) {
   Drawn plain, withExtras;
   draw(plain, {});
-  EXPECT_TRUE(plain.s.figures.empty());
-  EXPECT_TRUE(plain.s.texts.empty());
+  EXPECT_TRUE(plain.p.sketch.figures.empty());
+  EXPECT_TRUE(plain.p.sketch.texts.empty());
   EXPECT_NEAR(plain.p.line(FigureArray::Line5, 0).Y1, yOf(30), 0.01);
   EXPECT_NEAR(plain.p.line(FigureArray::Line5, 0).Y2, yOf(1), 0.01);
 }
@@ -60,13 +59,13 @@ TEST(UprightExtras, MathOneMarksMeanAndOutliersAndShortensTheWhisker) {
   EXPECT_NEAR(w.p.shape1(0).Top, 538.5 + (31 - 14.5) * 143.6, 0.01);
   EXPECT_NEAR(w.p.line(FigureArray::Line7, 0).Y1, 538.5 + (31 - 12.5) * 143.6, 0.01);
 
-  const SketchMark* mean = w.s.findMark("mean 0");
+  const SketchMark* mean = w.p.sketch.findMark("mean 0");
   ASSERT_NE(mean, nullptr);
   EXPECT_EQ(mean->kind, MarkKind::Plus);
   EXPECT_NEAR(mean->x, 1.5 * kU, 0.01);
   EXPECT_NEAR(mean->y, yOf(13.25), 0.01);
   std::vector<double> outlierYs;
-  for (const SketchFigure& f : w.s.figures)
+  for (const SketchFigure& f : w.p.sketch.figures)
     if (const auto* m = std::get_if<SketchMark>(&f); m && m->kind == MarkKind::Circle) outlierYs.push_back(m->y);
   ASSERT_EQ(outlierYs.size(), 2u);
   EXPECT_NEAR(outlierYs[0], yOf(1), 0.01);
@@ -78,9 +77,9 @@ TEST(UprightExtras, ValueLabelsBesideTheBox) {
   draw(w, {PlotOrientation::Upright, ValueLabels::Shown});
   // 12.5 and 14.5 are 287 twips apart, more than a 9-pt line; 10.5 and 12.5 too.
   std::vector<std::u16string> texts;
-  for (const SketchText& t : w.s.texts) texts.push_back(t.text);
+  for (const SketchText& t : w.p.sketch.texts) texts.push_back(t.text);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"1", u"10.5", u"12.5", u"14.5", u"30"}));
-  const SketchText* q3 = w.s.findText(u"14.5");
+  const SketchText* q3 = w.p.sketch.findText(u"14.5");
   EXPECT_NEAR(q3->x, 1.5 * kU + 360, 0.01);
   EXPECT_NEAR(q3->y, yOf(14.5), 0.01);
   EXPECT_EQ(q3->anchor, TextAnchor::MiddleLeft);
@@ -97,9 +96,9 @@ TEST(UprightExtras, CloseLabelsMergeLowFirst) {
   ValueArray* fields[] = {&d.MinValue, &d.FirstQuartile, &d.Median, &d.ThirdQuartile, &d.MaxValue};
   for (int i = 0; i < 5; ++i) (*fields[i])(1) = Value::number(five[i]);
   Surface p = Surface::picture3();
-  Sketch s;
   DrawBoxPlot(d, AxisScale{8, 10}, p);
-  DrawUprightExtras(d, AxisScale{8, 10}, {PlotOrientation::Upright, ValueLabels::Shown}, p, s);
+  DrawUprightExtras(d, AxisScale{8, 10}, {PlotOrientation::Upright, ValueLabels::Shown}, p);
+  const Sketch& s = p.sketch;
   const SketchText* merged = s.findText(u"86 / 87");
   ASSERT_NE(merged, nullptr);
   EXPECT_NEAR(merged->y, 538.5 + (90 - 86.5) * 53.85, 0.01);

@@ -25,6 +25,7 @@
 #include "data/failure.h"
 #include "data/value.h"
 #include "lesson/lesson.h"
+#include "views/plot_options.h"
 
 namespace hk {
 
@@ -32,11 +33,15 @@ namespace {
 
 const char kRenderUsage[] =
     "使い方: hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
+    "                        [--horizontal] [--values] [--outliers]\n"
     "  --file PATH    読み込むブック (省略時はプログラムの横の データＣ.xlsx)\n"
     "  --sheet NAME   ワークシート (省略時は サンプル)\n"
     "  --table OUT    四分位数等の表を書き出すファイル\n"
     "  --plot OUT     箱ひげ図を書き出すファイル\n"
     "  --scale N      PNG の倍率 (0 より大きく 8 以下、省略時は 2)\n"
+    "  --horizontal   箱ひげ図を横向きにかく\n"
+    "  --values       図に５つの値を書く\n"
+    "  --outliers     数学I: 平均値 (+) と外れ値 (○) をかき、表に平均値・四分位範囲・四分位偏差を加える\n"
     "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
     "  --table と --plot の少なくとも一方を指定してください。\n";
 
@@ -54,6 +59,7 @@ struct Options {
   std::optional<Output> table;
   std::optional<Output> plot;
   double scale = kDefaultScale;
+  PlotOptions view;
 };
 
 struct UsageError {
@@ -117,6 +123,11 @@ Options parse(int argc, char** argv) {
     } else if (name == "--plot") {
       if (o.plot) throw UsageError{name + " が二度指定されています。"};
       o.plot = readOutput("--plot", takeValue());
+    } else if (name == "--horizontal" || name == "--values" || name == "--outliers") {
+      if (value != nullptr) throw UsageError{name + " は値をとりません。"};
+      if (name == "--horizontal") o.view.orientation = PlotOrientation::Horizontal;
+      if (name == "--values") o.view.values = ValueLabels::Shown;
+      if (name == "--outliers") o.view.mathOne = MathOne::On;
     } else if (name == "--scale") {
       once(scaleSeen);
       const char* text = takeValue();
@@ -150,6 +161,7 @@ bool wantsHelp(int argc, char** argv) {
 
 int render(const Options& o) {
   Lesson lesson(o.file);
+  lesson.setPlotOptions(o.view);
   lesson.choose(o.sheet);
   lesson.load(TitleCaption::NotNeeded);
   // The table summarises every named series; the plot needs those summaries.

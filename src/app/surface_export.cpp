@@ -215,6 +215,66 @@ const char* truth(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
+namespace {
+
+const char* anchorName(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::TopLeft: return "topLeft";
+    case TextAnchor::TopCentre: return "topCentre";
+    case TextAnchor::TopRight: return "topRight";
+    case TextAnchor::MiddleLeft: return "middleLeft";
+    case TextAnchor::MiddleCentre: return "middleCentre";
+    case TextAnchor::MiddleRight: return "middleRight";
+    case TextAnchor::BottomCentre: return "bottomCentre";
+  }
+  return "topLeft";
+}
+
+// The open figures of the optional views, bottom first, after the fixed ones.
+void appendSketch(QByteArray& out, const Sketch& sketch) {
+  out += ",\n  ";
+  appendKey(out, "sketchTexts");
+  out += "[";
+  bool first = true;
+  for (const SketchText& t : sketch.texts) {
+    out += first ? "\n    {" : ",\n    {";
+    first = false;
+    Members(out, ", ")
+        .number("x", t.x)
+        .number("y", t.y)
+        .number("points", t.points)
+        .text("anchor", QString::fromLatin1(anchorName(t.anchor)))
+        .text("text", QString::fromStdU16String(t.text));
+    out += "}";
+  }
+  out += first ? "],\n  " : "\n  ],\n  ";
+  appendKey(out, "sketchFigures");
+  out += "[";
+  first = true;
+  for (const SketchFigure& f : sketch.figures) {
+    out += first ? "\n    {" : ",\n    {";
+    first = false;
+    Members m(out, ", ");
+    if (const auto* l = std::get_if<SketchLine>(&f)) {
+      m.text("name", QString::fromStdString(l->label)).raw("kind", "\"line\"")
+          .number("x1", l->X1).number("y1", l->Y1).number("x2", l->X2).number("y2", l->Y2)
+          .text("style", QString::fromLatin1(styleName(l->style)));
+    } else if (const auto* r = std::get_if<SketchRect>(&f)) {
+      m.text("name", QString::fromStdString(r->label)).raw("kind", "\"rect\"")
+          .number("left", r->Left).number("top", r->Top).number("width", r->Width).number("height", r->Height)
+          .raw("fill", r->fill == RectFill::Shaded ? "\"shaded\"" : "\"opaque\"");
+    } else if (const auto* k = std::get_if<SketchMark>(&f)) {
+      m.text("name", QString::fromStdString(k->label))
+          .raw("kind", k->kind == MarkKind::Plus ? "\"plus\"" : "\"circle\"")
+          .number("x", k->x).number("y", k->y).number("size", k->size);
+    }
+    out += "}";
+  }
+  out += first ? "]" : "\n  ]";
+}
+
+}  // namespace
+
 QByteArray surfaceJson(const Surface& s) {
   QByteArray out;
   out += "{\n  ";
@@ -264,7 +324,9 @@ QByteArray surfaceJson(const Surface& s) {
     }
     out += "}";
   }
-  out += first ? "]\n}\n" : "\n  ]\n}\n";
+  out += first ? "]" : "\n  ]";
+  if (!s.sketch.figures.empty() || !s.sketch.texts.empty()) appendSketch(out, s.sketch);
+  out += "\n}\n";
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include "app/fonts.h"
+#include "app/sketch_painter.h"
 
 namespace hk {
 
@@ -77,6 +78,7 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
     painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdU16String(t.text));
   }
+  paintSketchTexts(painter, surface.sketch, colours);
 
   painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
   const std::vector<FigureRef>& order = surface.stackingOrder();
@@ -91,6 +93,7 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
     painter.setPen(figurePen(colours.text, l.style));
     painter.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
   }
+  paintSketchFigures(painter, surface.sketch, colours);
   painter.restore();
 }
 

@@ -3,8 +3,9 @@
 // and the picture export. The painter's coordinates on entry are logical pixels with (0, 0) at
 // the surface's top-left inner corner; the surface's twips are mapped to them by a scale of 1/15,
 // so a caller that scales the painter (a larger export, a high-DPI screen) scales everything.
-// Painted, bottom first: the background over ScaleWidth x ScaleHeight, the printed texts, then
-// the visible figures from the bottom of the stacking order to its top. Lines and rectangle
+// Painted, bottom first: the background over ScaleWidth x ScaleHeight, the printed texts and the
+// sketch's texts, then the visible figures from the bottom of the stacking order to its top, then
+// the sketch's figures in their order (app/sketch_painter.h). Lines and rectangle
 // borders are one pixel wide (two for a thick line); rectangles are opaque. Nothing is clipped
 // and the painter's state is restored on return. Hidden figures are skipped; the surface's own
 // Visible flag is left to the caller.

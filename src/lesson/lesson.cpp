@@ -6,7 +6,9 @@
 #include "import/import.h"
 #include "stats/summary.h"
 #include "views/box_plot.h"
+#include "views/horizontal_box_plot.h"
 #include "views/summary_table.h"
+#include "views/upright_extras.h"
 
 namespace hk {
 
@@ -85,6 +87,12 @@ void Lesson::redraw() {
   if (reached(LessonStage::Plotted)) plot();
 }
 
+void Lesson::setPlotOptions(const PlotOptions& options) {
+  if (options == plotOptions_) return;
+  plotOptions_ = options;
+  if (reached(LessonStage::Plotted)) plot();
+}
+
 void Lesson::drawTable() {
   if (output_ == LessonOutput::Surfaces) {
     DrawSummaryTable(dataSet_, picture2_);  // summarises every named series first
@@ -96,7 +104,13 @@ void Lesson::drawTable() {
 
 void Lesson::drawPlot() {
   axis_ = ScaleAxis(dataSet_);
-  if (output_ == LessonOutput::Surfaces) DrawBoxPlot(dataSet_, axis_, picture3_);
+  if (output_ != LessonOutput::Surfaces) return;
+  if (plotOptions_.orientation == PlotOrientation::Horizontal) {
+    DrawHorizontalBoxPlot(dataSet_, axis_, plotOptions_, picture3_);
+    return;
+  }
+  DrawBoxPlot(dataSet_, axis_, picture3_);
+  DrawUprightExtras(dataSet_, axis_, plotOptions_, picture3_);
 }
 
 void Lesson::enter(LessonStage s) {

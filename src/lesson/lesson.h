@@ -23,6 +23,7 @@
 
 #include "data/dataset.h"
 #include "views/axis.h"
+#include "views/plot_options.h"
 #include "views/surface.h"
 
 namespace hk {
@@ -55,6 +56,9 @@ public:
   void plot();                                                // ③, from Tabled on
   // Draws again what is shown, after something that changes only the drawing; the stage stays.
   void redraw();
+  // How ③ draws (lying, values, 数学I); a plot already shown is drawn again at once.
+  void setPlotOptions(const PlotOptions& options);
+  const PlotOptions& plotOptions() const { return plotOptions_; }
 
   LessonStage stage() const { return stage_; }
   bool reached(LessonStage s) const { return stage_ >= s; }
@@ -84,6 +88,7 @@ private:
   LessonStage stage_ = LessonStage::Chosen;
   std::u16string title_;
   AxisScale axis_;
+  PlotOptions plotOptions_;
 };
 
 }  // namespace hk

@@ -34,7 +34,8 @@ std::string numbered(const char* what, int k) { return std::string(what) + " " +
 }  // namespace
 
 void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options,
-                           Surface& p, Sketch& s) {
+                           Surface& p) {
+  Sketch& s = p.sketch;
   p.Visible = true;
   p.Cls();
   hideFixedFigures(p);

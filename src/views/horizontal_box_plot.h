@@ -3,7 +3,7 @@
 // series, top to bottom in sheet order with the names at the left, the value axis along the
 // bottom with the same top, bottom, step and intervals as the upright plot, a dotted grid line
 // up from every tick, and per series the whisker, the caps, the opaque box and the thick median
-// bar. Shows and clears the surface and hides its fixed figures; everything is written into the
+// bar. Shows and clears the surface and hides its fixed figures; everything is written into its
 // sketch (cleared first). Changes nothing in the record. Twips, y downwards.
 //
 // How the upright formulas turn (W, H the surface's inner size, F its font size in points):
@@ -38,8 +38,7 @@
 
 namespace hk {
 
-void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options,
-                           Surface& picture3, Sketch& sketch);
+void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options, Surface& picture3);
 
 // The size in points of the value labels on both plots.
 inline constexpr double kValueLabelPoints = 9;

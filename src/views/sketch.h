@@ -9,9 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "views/surface.h"
 
 namespace hk {
+
+enum class LineStyle { Solid, Thick, Dotted };  // 1 pixel; BorderWidth 2; BorderStyle 3 (dotted)
 
 enum class RectFill { Opaque, Shaded };  // Opaque: filled with the surface's base colour
 enum class MarkKind { Plus, Circle };

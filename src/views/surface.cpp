@@ -103,6 +103,10 @@ Surface Surface::picture3() {
   return s;
 }
 
+Surface Surface::blank(std::string name, float width, float height, double fontSize) {
+  return Surface(std::move(name), width, height, fontSize);
+}
+
 void Surface::Cls() {
   texts_.clear();
   CurrentX = 0;

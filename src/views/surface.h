@@ -3,18 +3,20 @@
 // surface, from its top-left inner corner, y downwards, held as single-precision values.
 // It holds printed texts (retained until Cls) and a fixed set of line and rectangle figures that
 // the views move, show and hide. Printed text lies beneath every figure; the figures lie in
-// stackingOrder(), topmost first. Painting (Qt, in src/app) only walks this model.
+// stackingOrder(), topmost first. Beside them a surface carries a sketch (views/sketch.h), the open
+// figures of the optional views, painted over the fixed ones (its texts with the printed text);
+// it is empty unless a layout writes it. Painting (Qt, in src/app) only walks this model.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/value.h"
+#include "views/sketch.h"
 
 namespace hk {
 
 enum class FigureArray { Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Shape1 };
-enum class LineStyle { Solid, Thick, Dotted };  // 1 pixel; BorderWidth 2; BorderStyle 3 (dotted)
 
 struct LineFigure {
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -48,6 +50,8 @@ public:
   // Picture3 15585 x 5385 twips, 20.25 pt.
   static Surface picture2();
   static Surface picture3();
+  // A surface without fixed figures, for a view drawn wholly in its sketch.
+  static Surface blank(std::string name, float width, float height, double fontSize);
 
   const std::string& name() const { return name_; }
 
@@ -78,6 +82,8 @@ public:
 
   // Every figure of the surface, topmost first.
   const std::vector<FigureRef>& stackingOrder() const { return order_; }
+
+  Sketch sketch;
 
 private:
   struct LineArray { FigureArray array; std::vector<LineFigure> items; };

@@ -10,8 +10,8 @@
 
 namespace hk {
 
-void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& options, Surface& p,
-                       Sketch& s) {
+void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& options, Surface& p) {
+  Sketch& s = p.sketch;
   s.clear();
   if (options.values == ValueLabels::Hidden && options.mathOne == MathOne::Off) return;
   const double H = p.ScaleHeight();

@@ -3,7 +3,7 @@
 // drawn on Picture3. "値を表示": the five values of each figure written to its right at 9 pt,
 // each at its value's height, merged where two would overlap. 数学I: "+" at the mean and "○" at
 // each outlier on the figure's centre line; the whisker Line5(k) and the caps Line6(k), Line8(k)
-// move to the most extreme values inside the fences (the box and the bar stay). The sketch is
+// move to the most extreme values inside the fences (the box and the bar stay). The surface's sketch is
 // cleared first; with no option on it stays empty and the surface is left as DrawBoxPlot left it.
 // Uses the upright mapping y = 0.1 H + (AxisTop - v) r, r = 0.8 H / (AxisTop - AxisBottom).
 
@@ -15,7 +15,6 @@
 
 namespace hk {
 
-void DrawUprightExtras(const DataSet& d, const AxisScale& axis, const PlotOptions& options,
-                       Surface& picture3, Sketch& sketch);
+void DrawUprightExtras(const DataSet& d, const AxisScale& axis, const PlotOptions& options, Surface& picture3);
 
 }  // namespace hk
