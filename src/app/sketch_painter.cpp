@@ -26,37 +26,16 @@ Qt::Alignment alignmentOf(TextAnchor a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QPen pen(const QColor& colour, LineStyle style) {
-  QPen p(colour, style == LineStyle::Thick ? 2 * kTwipsPerPixel : kTwipsPerPixel);
-  p.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-  p.setCapStyle(Qt::FlatCap);
-  p.setJoinStyle(Qt::MiterJoin);
-  return p;
-}
-
-void paintRect(QPainter& painter, const SketchRect& r, const SurfaceColours& colours) {
-  const QRectF outer = QRectF(r.Left, r.Top, r.Width, r.Height).normalized();
-  painter.fillRect(outer, r.fill == RectFill::Shaded ? QColor(200, 200, 200) : colours.base);
-  if (outer.width() <= kTwipsPerPixel || outer.height() <= kTwipsPerPixel) {
-    painter.fillRect(outer, colours.text);
-    return;
-  }
-  const double half = kTwipsPerPixel / 2;
-  painter.setPen(pen(colours.text, LineStyle::Solid));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(outer.adjusted(half, half, -half, -half));
-}
-
 void paintMark(QPainter& painter, const SketchMark& m, const SurfaceColours& colours) {
   const double h = m.size / 2;
   if (m.kind == MarkKind::Plus) {
-    painter.setPen(pen(colours.text, LineStyle::Thick));
+    painter.setPen(figurePen(colours.text, LineStyle::Thick));
     painter.drawLine(QPointF(m.x - h, m.y), QPointF(m.x + h, m.y));
     painter.drawLine(QPointF(m.x, m.y - h), QPointF(m.x, m.y + h));
     return;
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(pen(colours.text, LineStyle::Solid));
+  painter.setPen(figurePen(colours.text, LineStyle::Solid));
   painter.setBrush(colours.base);
   painter.drawEllipse(QPointF(m.x, m.y), h, h);
   painter.setBrush(Qt::NoBrush);
@@ -79,10 +58,11 @@ void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColo
 void paintSketchFigures(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours) {
   for (const SketchFigure& f : sketch.figures) {
     if (const auto* l = std::get_if<SketchLine>(&f)) {
-      painter.setPen(pen(colours.text, l->style));
+      painter.setPen(figurePen(colours.text, l->style));
       painter.drawLine(QPointF(l->X1, l->Y1), QPointF(l->X2, l->Y2));
     } else if (const auto* r = std::get_if<SketchRect>(&f)) {
-      paintRect(painter, *r, colours);
+      const QColor fill = r->fill == RectFill::Shaded ? QColor(200, 200, 200) : colours.base;
+      paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), fill, colours.text);
     } else if (const auto* m = std::get_if<SketchMark>(&f)) {
       paintMark(painter, *m, colours);
     }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
+}  // namespace
+
 QPen figurePen(const QColor& colour, LineStyle style) {
   // Widths in twips, so that the pen scales with the painter like the figures do.
   QPen pen(colour, style == LineStyle::Thick ? 2 * kTwipsPerPixel : kTwipsPerPixel);
@@ -24,21 +26,18 @@ QPen figurePen(const QColor& colour, LineStyle style) {
   return pen;
 }
 
-void paintRectangle(QPainter& painter, const RectFigure& r, const SurfaceColours& colours) {
-  const QRectF outer = QRectF(r.Left, r.Top, r.Width, r.Height).normalized();
-  painter.fillRect(outer, colours.base);
+void paintBox(QPainter& painter, const QRectF& outer, const QColor& fill, const QColor& border) {
+  painter.fillRect(outer, fill);
   // The border lies inside the figure's extent, as the outer size is the figure's size.
   const double half = kTwipsPerPixel / 2;
   if (outer.width() <= kTwipsPerPixel || outer.height() <= kTwipsPerPixel) {
-    painter.fillRect(outer, colours.text);
+    painter.fillRect(outer, border);
     return;
   }
-  painter.setPen(figurePen(colours.text, LineStyle::Solid));
+  painter.setPen(figurePen(border, LineStyle::Solid));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(outer.adjusted(half, half, -half, -half));
 }
-
-}  // namespace
 
 SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette) {
   SurfaceColours c;
@@ -85,7 +84,7 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if (it->array == FigureArray::Shape1) {
       const RectFigure& r = surface.shape1(it->index);
-      if (r.Visible) paintRectangle(painter, r, colours);
+      if (r.Visible) paintBox(painter, QRectF(r.Left, r.Top, r.Width, r.Height).normalized(), colours.base, colours.text);
       continue;
     }
     const LineFigure& l = surface.line(it->array, it->index);

@@ -13,10 +13,12 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QPen>
 
 #include "views/surface.h"
 
 class QPainter;
+class QRectF;
 
 namespace hk {
 
@@ -33,6 +35,13 @@ SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette);
 
 // The font in which a surface prints, at its size in points, set in logical pixels.
 QFont surfaceFont(double pointSize);
+
+// The pen of a line or a border, its width in twips so that it scales with the figures.
+QPen figurePen(const QColor& colour, LineStyle style);
+
+// An opaque rectangle (in twips): filled, its one-pixel border inside its extent; one too thin
+// for a border is filled with the border colour.
+void paintBox(QPainter& painter, const QRectF& outer, const QColor& fill, const QColor& border);
 
 void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColours& colours);
 
