@@ -36,5 +36,42 @@ TEST(LoadRecord, FromAGridInMemory) {
   EXPECT_EQ(test::failureOf([&] { loadRecord(d, g); }), "エラー 13: 型が一致しません。 D3 #VALUE!");
 }
 
+// Text in a value cell: what it reads as, and whether the load notes it. Full-width digits and
+// signs are what a Japanese input method types; they read as their ASCII forms.
+TEST(LoadRecord, TextInValueCellsIsReadByTheRuleAndNotedUnlessItIsAWholeNumber) {
+  struct Case {
+    const char16_t* text;
+    double reads;
+    bool noted;
+  };
+  const Case cases[] = {
+      {u"欠席", 0, true},        {u"1,200", 1, true},     {u"12cm", 12, true},
+      {u"８８", 88, false},      {u"－５", -5, false},    {u"  12 ", 12, false},
+      {u"１，２００", 1, true},  {u"３．５", 3.5, false}, {u"＋７", 7, false},
+      {u"８８　", 88, false},    {u"-", 0, true},         {u"1.5E2", 150, false},
+  };
+  CellGrid g;
+  g.at(1, 3) = Value::text(u"組");
+  int row = 2;
+  for (const Case& c : cases) g.at(row++, 3) = Value::text(c.text);
+  g.at(row, 3) = Value::boolean(true);  // a truth value is no number either: "True" reads as 0
+
+  DataSet d;
+  const ReadingNotes notes = loadRecord(d, g);
+  ReadingNotes expected;
+  row = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(d.DataValue(row - 1, 1), Value::number(c.reads)) << row;
+    if (c.noted) expected.push_back({row, 3, c.text, c.reads});
+    ++row;
+  }
+  expected.push_back({row, 3, u"True", 0});
+  EXPECT_EQ(notes, expected);
+  EXPECT_EQ(readingNotesLine(ReadingNotes(notes.begin(), notes.begin() + 3)),
+            u"数として読めないセルがあります: C2「欠席」→ 0, C3「1,200」→ 1, C4「12cm」→ 12");
+  EXPECT_EQ(readingNotesLine({}), u"");
+}
+
 }  // namespace
 }  // namespace hk

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
 #include "data/failure.h"
+#include "import/reading_note.h"
 
 namespace hk {
 
@@ -41,6 +44,10 @@ constexpr Place kLabel1{12300, 300, 135, 400, 20.25};
 constexpr Place kCommand1{19080, 240, 975, 495, 0};
 constexpr Place kCommand2{360, 1200, 3255, 615, 14.25};
 constexpr Place kCommand6{1560, 2640, 1935, 375, 0};
+// The title stops this far before 終了.
+constexpr int kTitleGap = 120;
+// The notice on cells read by the rule: its text's distance from its edges, in pixels.
+constexpr int kNoticeMargin = 4;
 // Under the hint button while the spreadsheet program starts.
 constexpr Place kHintStatus{360, 3060, 3255, 255, 0};
 constexpr Place kCommand3{360, 3600, 3255, 615, 14.25};
@@ -135,6 +142,13 @@ void Form1::buildControls() {
   command4_ = makeButton(content_, "Command4", QStringLiteral("③ 箱ひげ図を表示"), kCommand4);
   command6_ = makeButton(content_, "Command6", QStringLiteral("データ作成のヒント"), kCommand6);
 
+  readingNotice_ = new QLabel(content_);
+  readingNotice_->setObjectName(QStringLiteral("readingNotice"));
+  readingNotice_->setTextFormat(Qt::PlainText);
+  readingNotice_->setIndent(kNoticeMargin);
+  setColours(readingNotice_, QColor(255, 255, 192), Qt::black);
+  readingNotice_->hide();
+
   hintStatus_ = new QLabel(QStringLiteral("表計算ソフトを起動しています…"), content_);
   hintStatus_->setObjectName(QStringLiteral("hintStatus"));
   hintStatus_->setAlignment(Qt::AlignCenter);
@@ -219,6 +233,7 @@ void Form1::showSpreadsheetStarting(bool starting) {
 
 void Form1::showStage() {
   showTitle();
+  showReadingNotes();
   command3_->setEnabled(lesson_.canTable());
   command4_->setEnabled(lesson_.canPlot());
   picture2Widget_->sync();
@@ -229,6 +244,7 @@ void Form1::showTitle() {
   if (!lesson_.reached(LessonStage::Loaded)) {
     setColours(label1_, kGreen, Qt::black);
     label1_->clear();
+    label1_->setToolTip(QString());
     label1_->setGeometry(px(kLabel1.left), px(kLabel1.top), px(kLabel1.width), px(kLabel1.height));
     return;
   }
@@ -238,7 +254,35 @@ void Form1::showTitle() {
   // AutoSize: the label grows to its caption, its left and top edges staying where they are.
   QSize size = label1_->sizeHint();
   if (text.isEmpty()) size = QSize(px(kLabel1.width), QFontMetrics(label1_->font()).height());
+  // A long title stops short of 終了: elided, the whole title in the tool tip.
+  const int room = px(kCommand1.left - kLabel1.left - kTitleGap);
+  label1_->setToolTip(QString());
+  if (size.width() > room) {
+    const int frame = size.width() - QFontMetrics(label1_->font()).horizontalAdvance(text);
+    label1_->setText(QFontMetrics(label1_->font()).elidedText(text, Qt::ElideRight, room - frame));
+    label1_->setToolTip(text);
+    size.setWidth(room);
+  }
   label1_->setGeometry(px(kLabel1.left), px(kLabel1.top), size.width(), size.height());
+}
+
+void Form1::showReadingNotes() {
+  const ReadingNotes& notes = lesson_.readingNotes();
+  if (notes.empty()) {
+    readingNotice_->hide();
+    return;
+  }
+  // One short line under the title; every note, one a line, in the tool tip.
+  const QString line = QString::fromStdU16String(readingNotesLine(notes));
+  QStringList all;
+  for (const ReadingNote& n : notes) all << QString::fromStdU16String(readingNoteText(n));
+  const int top = label1_->geometry().bottom() + 1;
+  const int width = px(kPicture2.left + kPicture2.width - kLabel1.left);
+  const QFontMetrics metrics(readingNotice_->font());
+  readingNotice_->setText(metrics.elidedText(line, Qt::ElideRight, width - 2 * kNoticeMargin));
+  readingNotice_->setToolTip(QStringLiteral("数として読めないセルがあります（読んだ値）:\n") + all.join(u'\n'));
+  readingNotice_->setGeometry(px(kLabel1.left), top, width, std::min(metrics.height() + 2, px(kPicture2.top) - top));
+  readingNotice_->show();
 }
 
 void Form1::runHandler(const std::function<void()>& work) {

@@ -68,6 +68,7 @@ private:
   void showTitle();
   void runHandler(const std::function<void()>& work);
   void showSpreadsheetStarting(bool starting);
+  void showReadingNotes();
 
   Lesson lesson_;
   FailureReporter reporter_;
@@ -77,6 +78,7 @@ private:
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* hintStatus_ = nullptr;
+  QLabel* readingNotice_ = nullptr;
   SampleSheetOpener* hintOpener_ = nullptr;
   bool busyCursor_ = false;
   QPushButton* command1_ = nullptr;

@@ -23,7 +23,9 @@
 #include "app/workbook_location.h"
 #include "data/dataset.h"
 #include "data/failure.h"
+#include "data/utf8.h"
 #include "data/value.h"
+#include "import/reading_note.h"
 #include "lesson/lesson.h"
 #include "views/plot_options.h"
 
@@ -164,6 +166,8 @@ int render(const Options& o) {
   lesson.setPlotOptions(o.view);
   lesson.choose(o.sheet);
   lesson.load(TitleCaption::NotNeeded);
+  if (!lesson.readingNotes().empty())
+    std::fprintf(stderr, "%s\n", toUtf8(readingNotesLine(lesson.readingNotes())).c_str());
   // The table summarises every named series; the plot needs those summaries.
   lesson.table();
   if (o.plot) lesson.plot();

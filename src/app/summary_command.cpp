@@ -1,5 +1,6 @@
 // hakohige summary: loads one worksheet, summarises its series and scales the axis, then prints
 // the results as a table or as JSON. No window, no display, no Qt object: it starts at once.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -34,7 +35,10 @@ int runSummaryCommand(int argc, char** argv) {
   return runPrintingCommand(argc, argv, "summary", kSummaryUsage, kSummaryHelp, SeriesOption::Refused,
                             [](const CommandOptions& options, const std::filesystem::path& file) {
                               const SummaryReport report = makeSummaryReport(file, options.sheet);
-                              return options.format == OutputFormat::Json ? formatJson(report) : formatText(report);
+                              if (options.format == OutputFormat::Json) return formatJson(report);
+                              // People read the notes beside the table, apart from its text.
+                              std::fputs(formatNotes(report).c_str(), stderr);
+                              return formatText(report);
                             });
 }
 

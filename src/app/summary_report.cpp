@@ -9,6 +9,7 @@
 #include "data/failure.h"
 #include "data/text.h"
 #include "data/utf8.h"
+#include "import/cell_grid.h"
 #include "lesson/lesson.h"
 
 namespace hk {
@@ -74,6 +75,7 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
   const DataSet& d = lesson.dataSet();
 
   SummaryReport report;
+  report.notes = lesson.readingNotes();
   report.file = pathText(file);
   report.sheet = d.SheetName;
   report.title = cellText(d.Title, "A1");
@@ -171,8 +173,21 @@ std::string formatJson(const SummaryReport& r) {
   }
   out += r.series.empty() ? "],\n" : "\n  ],\n";
   out += "  \"axis\": {\"top\": " + shortestNumber(r.axisTop) + ", \"bottom\": " + shortestNumber(r.axisBottom) +
-         ", \"step\": " + shortestNumber(r.tickStep) + ", \"intervals\": " + shortestNumber(r.intervalCount) + "}\n";
+         ", \"step\": " + shortestNumber(r.tickStep) + ", \"intervals\": " + shortestNumber(r.intervalCount) + "},\n";
+  out += "  \"notes\": [";
+  for (std::size_t i = 0; i < r.notes.size(); ++i) {
+    const ReadingNote& n = r.notes[i];
+    out += i == 0 ? "\n" : ",\n";
+    out += "    {\"cell\": " + jsonString(cellName(n.row, n.column)) + ", \"text\": " + jsonString(toUtf8(n.text)) +
+           ", \"reading\": " + shortestNumber(n.reading) + "}";
+  }
+  out += r.notes.empty() ? "]\n" : "\n  ]\n";
   return out + "}\n";
+}
+
+std::string formatNotes(const SummaryReport& r) {
+  if (r.notes.empty()) return {};
+  return toUtf8(readingNotesLine(r.notes)) + "\n";
 }
 
 std::string formatText(const SummaryReport& r) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/value.h"
+#include "import/reading_note.h"
 
 namespace hk {
 
@@ -33,6 +34,7 @@ struct SummaryReport {
   double axisBottom = 0;
   double tickStep = 0;
   double intervalCount = 0;
+  ReadingNotes notes;           // value cells read by the rule although their text was no number
 };
 
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet);
@@ -48,6 +50,8 @@ std::string jsonString(std::string_view utf8);
 
 std::string formatJson(const SummaryReport& report);
 std::string formatText(const SummaryReport& report);
+// The notes as one line for standard error, with its line end; empty when there are none.
+std::string formatNotes(const SummaryReport& report);
 
 // Columns a text takes in a terminal: two for wide and full-width characters, one otherwise.
 int displayWidth(std::string_view utf8);

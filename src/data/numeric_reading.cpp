@@ -120,6 +120,19 @@ double numericReading(std::u16string_view text) {
   return decimalFromAscii(number);
 }
 
+std::u16string asciiNumberText(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out) {
+    if (c >= u'０' && c <= u'９') c = static_cast<char16_t>(u'0' + (c - u'０'));
+    else if (c == u'－') c = u'-';
+    else if (c == u'＋') c = u'+';
+    else if (c == u'．') c = u'.';
+    else if (c == u'，') c = u',';
+    else if (c == u'\u3000') c = u' ';
+  }
+  return out;
+}
+
 std::optional<double> strictNumber(std::u16string_view text) {
   std::size_t b = 0, e = text.size();
   while (b < e && (isBlank(text[b]) || text[b] == u'\r')) ++b;

@@ -5,6 +5,7 @@
 // digits, and fail with 6 (overflow) on a number beyond a double.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hk {
@@ -15,5 +16,10 @@ double numericReading(std::u16string_view text);
 
 // The whole text, blanks around it allowed, must be a number; nullopt otherwise.
 std::optional<double> strictNumber(std::u16string_view text);
+
+// What a Japanese input method types for a number, in the ASCII the readings above take: the
+// full-width digits ０..９, minus "－", plus "＋", full stop "．" and comma "，", and the
+// ideographic space. Every other character stays as it is.
+std::u16string asciiNumberText(std::u16string_view text);
 
 }  // namespace hk

@@ -6,9 +6,9 @@
 
 namespace hk {
 
-void ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16string_view sheet) {
+ReadingNotes ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16string_view sheet) {
   const std::unique_ptr<Archive> archive = openWorkbookFile(file);
-  loadRecord(d, readWorksheet(*archive, sheet));
+  return loadRecord(d, readWorksheet(*archive, sheet));
 }
 
 void CheckWorksheet(const std::filesystem::path& file, std::u16string_view sheet) {

@@ -4,16 +4,18 @@
 // which says what goes where). The file is opened read-only and never written.
 // Failures: 53 the file is missing or not a regular file; 1004 it cannot be read as a workbook
 // (the reason in the detail); 9 no worksheet of that name; 13 the empty test met an error value
-// (the detail names the cell, such as "C5 #DIV/0!").
+// (the detail names the cell, such as "C5 #DIV/0!"). Returns the notes on value cells whose text
+// was not a number (see reading_note.h).
 
 #include <filesystem>
 #include <string_view>
 
 #include "data/dataset.h"
+#include "import/reading_note.h"
 
 namespace hk {
 
-void ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16string_view sheet);
+ReadingNotes ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16string_view sheet);
 
 // Checks that the workbook can be opened and holds a worksheet of that name, reading no cell.
 // The same failures as ImportWorksheet (53, 1004, 9).

@@ -1,6 +1,7 @@
 #include "import/load_record.h"
 
 #include "data/failure.h"
+#include "data/numeric_reading.h"
 
 namespace hk {
 
@@ -15,7 +16,8 @@ bool isEmptyCell(const Value& v, int row, int column) {
 
 }  // namespace
 
-void loadRecord(DataSet& d, const CellGrid& cells) {
+ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
+  ReadingNotes notes;
   d.Title = cells.at(1, 1);
   d.Unit = cells.at(2, 1);
   for (int k = 0; k < kSeriesCount; ++k) d.SeriesName(k) = cells.at(1, k + 2);
@@ -32,11 +34,19 @@ void loadRecord(DataSet& d, const CellGrid& cells) {
         break;
       }
       // A number is its 15-digit text form read back; the shortcut gives the same double.
-      d.DataValue(n, k) = Value::number(cell.kind() == ValueKind::Double ? toFifteenDigits(cell.doubleContent())
-                                                                         : numericReading(textForm(cell)));
+      if (cell.kind() == ValueKind::Double) {
+        d.DataValue(n, k) = Value::number(toFifteenDigits(cell.doubleContent()));
+        continue;
+      }
+      const std::u16string text = textForm(cell);
+      const std::u16string ascii = asciiNumberText(text);
+      const double reading = numericReading(ascii);
+      d.DataValue(n, k) = Value::number(reading);
+      if (!strictNumber(ascii)) notes.push_back({n + 1, column, text, reading});
     }
     d.DataCount(k) = Value::integer(static_cast<std::int16_t>(count));
   }
+  return notes;
 }
 
 }  // namespace hk

@@ -52,7 +52,7 @@ void Lesson::setWorkbook(std::filesystem::path workbook) {
 void Lesson::load(TitleCaption caption) {
   stepOrFallBack(
       [&] {
-        ImportWorksheet(dataSet_, workbook_, dataSet_.SheetName);
+        readingNotes_ = ImportWorksheet(dataSet_, workbook_, dataSet_.SheetName);
         title_ = caption == TitleCaption::Required ? textForm(dataSet_.Title) : std::u16string();
         // What the surfaces showed, and the axis ③ would reuse, belong to the earlier load.
         enter(LessonStage::Loaded);
@@ -115,7 +115,10 @@ void Lesson::drawPlot() {
 
 void Lesson::enter(LessonStage s) {
   stage_ = s;
-  if (s == LessonStage::Chosen) title_.clear();
+  if (s == LessonStage::Chosen) {
+    title_.clear();
+    readingNotes_.clear();
+  }
   picture2_.Visible = reached(LessonStage::Tabled);
   picture3_.Visible = reached(LessonStage::Plotted);
 }

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "data/dataset.h"
+#include "import/reading_note.h"
 #include "views/axis.h"
 #include "views/plot_options.h"
 #include "views/surface.h"
@@ -72,6 +73,9 @@ public:
   const std::u16string& sheet() const { return dataSet_.SheetName; }
   // The title's caption from the last ① that required it; empty before Loaded.
   const std::u16string& title() const { return title_; }
+  // The value cells the last ① read by the numeric reading although their text was not a number,
+  // in sheet order; empty before Loaded.
+  const ReadingNotes& readingNotes() const { return readingNotes_; }
   // The axis ③ chose; meaningful from Plotted on.
   const AxisScale& axis() const { return axis_; }
 
@@ -87,6 +91,7 @@ private:
   Surface picture3_ = Surface::picture3();
   LessonStage stage_ = LessonStage::Chosen;
   std::u16string title_;
+  ReadingNotes readingNotes_;
   AxisScale axis_;
   PlotOptions plotOptions_;
 };

@@ -352,3 +352,35 @@ TEST_F(Form1Test, EverySheetOfTheBundledWorkbookGoesThroughAllThreeSteps) {
 
 }  // namespace
 }  // namespace hk
+
+namespace hk {
+namespace {
+
+// A long title stops before 終了; cells read by the rule are noted under it until another sheet
+// is chosen.
+TEST_F(Form1Test, ALongTitleIsElidedAndCellsReadByTheRuleAreNotedUnderIt) {
+  const QString title = QStringLiteral("２年１組と２組の５０ｍ走の記録（２０２４年度　春の体力テスト）");
+  const fs::path book = dir_ / "notes.xlsx";
+  writeZip(book, minimalWorkbook({{"サンプル", {shared("A1", title.toStdString()), shared("B1", "組"),
+                                                number("B2", "5"), shared("B3", "欠席"), shared("B4", "12cm")}}}));
+  open(book);
+  click("Command2");
+  auto* label1 = child<QLabel>("Label1");
+  EXPECT_LE(label1->geometry().right(), 1272 - 8);
+  EXPECT_TRUE(label1->text().endsWith(u'…')) << label1->text().toStdString();
+  EXPECT_EQ(label1->toolTip(), title);
+
+  auto* notice = child<QLabel>("readingNotice");
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->text(), QStringLiteral("数として読めないセルがあります: B3「欠席」→ 0, B4「12cm」→ 12"));
+  EXPECT_EQ(notice->toolTip(), QStringLiteral("数として読めないセルがあります（読んだ値）:\nB3「欠席」→ 0\nB4「12cm」→ 12"));
+  EXPECT_GT(notice->geometry().top(), label1->geometry().bottom());
+  EXPECT_LE(notice->geometry().bottom(), child<QWidget>("Picture2")->geometry().top());
+
+  click("Option1_1");
+  EXPECT_FALSE(notice->isVisible());
+  EXPECT_TRUE(label1->toolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace hk

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "support/workbook_builder.h"
 
 namespace {
 
@@ -265,6 +266,19 @@ TEST(RenderFailure, AFailedRenderLeavesTheExistingOutputUntouched) {
     EXPECT_EQ(readAll(out), before);
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plot.png")});
+}
+
+TEST(RenderNotes, CellsReadByTheRuleAreNotedOnStandardErrorAndTheRenderGoesOn) {
+  QTemporaryDir dir;
+  const QString book = dir.filePath(QStringLiteral("notes.xlsx"));
+  hk::test::writeZip(book.toStdString(),
+                     hk::test::minimalWorkbook({{"表", {hk::test::shared("B1", "組"), hk::test::number("B2", "5"),
+                                                       hk::test::shared("B3", "欠席")}}}));
+  const QString out = dir.filePath(QStringLiteral("plot.json"));
+  const ProgramRun r = runProgram({"--file", book, "--sheet", "表", "--plot", out}, dir.path());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.standardError, QStringLiteral("数として読めないセルがあります: B3「欠席」→ 0\n"));
+  EXPECT_FALSE(readAll(out).isEmpty());
 }
 
 TEST(RenderFailure, AnOutputThatCannotBeWrittenIsNamed) {

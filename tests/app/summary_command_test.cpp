@@ -202,6 +202,28 @@ TEST_F(SummaryCommandOnOwnWorkbook, JsonEscapesTextsUsesShortestNumbersAndNullFo
   EXPECT_EQ(fields, (std::vector<std::string>{"C", "空", "0", "-", "-", "-", "-", "-"}));
 }
 
+TEST_F(SummaryCommandOnOwnWorkbook, CellsReadByTheRuleAreNotedOnStandardErrorOrInTheJson) {
+  const fs::path file = write("notes.xlsx", {{"表", {shared("B1", "組"), number("B2", "5"), shared("B3", "欠席"),
+                                                   inlineText("B4", "８８"), shared("B5", "12cm")}}});
+  const Outcome text = runProgram("summary", {"--file", q(file), "--sheet", "表"});
+  EXPECT_EQ(text.exitCode, 0);
+  EXPECT_EQ(text.err, "数として読めないセルがあります: B3「欠席」→ 0, B5「12cm」→ 12\n");
+  EXPECT_EQ(text.out.find("欠席"), std::string::npos) << "the table stays as it was";
+
+  const Outcome json = runProgram("summary", {"--file", q(file), "--sheet", "表", "--format", "json"});
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_EQ(json.err, "");
+  const QJsonObject o = parseJson(json);
+  EXPECT_EQ(numbers(o["series"].toArray()[0].toObject()["values"]), (std::vector<double>{5, 0, 88, 12}));
+  const QJsonArray notes = o["notes"].toArray();
+  ASSERT_EQ(notes.size(), 2);
+  EXPECT_EQ(notes[0].toObject(), (QJsonObject{{"cell", "B3"}, {"text", "欠席"}, {"reading", 0}}));
+  EXPECT_EQ(notes[1].toObject(), (QJsonObject{{"cell", "B5"}, {"text", "12cm"}, {"reading", 12}}));
+
+  // A sheet of numbers has none.
+  EXPECT_TRUE(parseJson(runProgram("summary", {"--format", "json"}))["notes"].toArray().isEmpty());
+}
+
 TEST_F(SummaryCommandOnOwnWorkbook, FailuresPrintTheirMessageAndExitWithOne) {
   const fs::path missing = fs::path(dir_.path().toStdString()) / "ない.xlsx";
   const fs::path book = write("book.xlsx", {{"サンプル", {shared("A1", "題"), shared("B1", "x"), number("B2", "1"),

@@ -37,13 +37,19 @@ inline void expectWindowStage(const Form1& form, LessonStage stage, const QStrin
   if (!label1) return;
   const bool titled = stage >= LessonStage::Loaded;
   EXPECT_EQ(label1->palette().color(QPalette::Window), titled ? QColor(Qt::white) : kWindowGreen);
+  // A title too long for its place is elided, the whole of it in the tool tip.
+  const QString whole = label1->toolTip().isEmpty() ? label1->text() : label1->toolTip();
+  if (!label1->toolTip().isEmpty()) {
+    EXPECT_TRUE(label1->text().endsWith(u'…'));
+  }
   if (!titled) {
     EXPECT_TRUE(label1->text().isEmpty());
+    EXPECT_TRUE(label1->toolTip().isEmpty());
   } else if (!title.isNull()) {
-    EXPECT_EQ(label1->text(), title);
+    EXPECT_EQ(whole, title);
   } else {
     EXPECT_FALSE(label1->text().isEmpty());
-    EXPECT_EQ(label1->text(), QString::fromStdU16String(textForm(form.dataSet().Title)));
+    EXPECT_EQ(whole, QString::fromStdU16String(textForm(form.dataSet().Title)));
   }
   auto enabled = [&](const char* name) {
     auto* b = childNamed<QPushButton>(form, name);
