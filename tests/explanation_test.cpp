@@ -155,6 +155,13 @@ TEST(ExplainSeries, DifferencesInTheTextForm) {
   const SeriesExplanation e = explain({0.1, 0.3});
   EXPECT_EQ(e.range, Value::number(0.2));
   EXPECT_EQ(e.lines[e.result(Quantity::Median).line], u"中央値 = (1番目の 0.1 + 2番目の 0.3) ÷ 2 = 0.2");
+
+  // A range too large for a double is said to be so; the interpolation does not overflow.
+  const SeriesExplanation wide = explain({-1.7e308, 1.7e308});
+  EXPECT_TRUE(wide.range.isEmpty());
+  EXPECT_EQ(wide.lines[wide.result(Quantity::Maximum).line + 1],
+            u"範囲 = 最大値 − 最小値 = 1.7E+308 − -1.7E+308 は大きすぎて求められません");
+  EXPECT_EQ(wide.inc->q1, Value::number(-8.5e307));
 }
 
 TEST(ExplainSeries, AHeaderWithoutTextFormFailsNamingItsCell) {

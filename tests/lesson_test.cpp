@@ -90,6 +90,10 @@ TEST(Lesson, EachStepLeadsToItsStageAndAFailedStepToAConsistentOne) {
     EXPECT_EQ(lesson.picture3().Visible, c.after == S::Plotted);
     EXPECT_EQ(lesson.canTable(), c.after >= S::Loaded);
     EXPECT_EQ(lesson.canPlot(), c.after >= S::Tabled);
+    // ④ goes with ③; the axis is explained once it is drawn. Every sheet here has one series.
+    EXPECT_EQ(lesson.canExplain(), c.after >= S::Tabled);
+    EXPECT_EQ(lesson.explainSeries().size(), c.after >= S::Tabled ? 1u : 0u);
+    EXPECT_EQ(lesson.explainAxis().has_value(), c.after == S::Plotted);
     EXPECT_EQ(lesson.sheet(), c.sheet);
   }
 }

@@ -105,9 +105,9 @@ ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16strin
   ExplainReport report;
   report.file = toUtf8(fromUtf8(file.string()));
   report.sheet = d.SheetName;
-  for (int k = 0; k < kSeriesCount; ++k)
-    if (d.isNamed(k) && (only < 0 || only == k)) report.series.push_back(ExplainSeries(d, k));
-  report.axis = ExplainAxis(d, lesson.axis().IntervalCount, lesson.axis().TickStep);
+  for (SeriesExplanation& e : lesson.explainSeries())
+    if (only < 0 || only == e.series) report.series.push_back(std::move(e));
+  report.axis = lesson.explainAxis();
   return report;
 }
 

@@ -93,6 +93,19 @@ void Lesson::setPlotOptions(const PlotOptions& options) {
   if (reached(LessonStage::Plotted)) plot();
 }
 
+std::vector<SeriesExplanation> Lesson::explainSeries() const {
+  std::vector<SeriesExplanation> all;
+  if (!reached(LessonStage::Tabled)) return all;
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (dataSet_.isNamed(k)) all.push_back(ExplainSeries(dataSet_, k));
+  return all;
+}
+
+std::optional<AxisExplanation> Lesson::explainAxis() const {
+  if (!reached(LessonStage::Plotted)) return std::nullopt;
+  return ExplainAxis(dataSet_, axis_.IntervalCount, axis_.TickStep);
+}
+
 void Lesson::drawTable() {
   if (output_ == LessonOutput::Surfaces) {
     DrawSummaryTable(dataSet_, picture2_);  // summarises every named series first

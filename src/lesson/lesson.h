@@ -18,11 +18,14 @@
 // references handed out live as long as the lesson.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/dataset.h"
 #include "import/reading_note.h"
+#include "stats/explanation.h"
 #include "views/axis.h"
 #include "views/plot_options.h"
 #include "views/surface.h"
@@ -65,6 +68,14 @@ public:
   bool reached(LessonStage s) const { return stage_ >= s; }
   bool canTable() const { return reached(LessonStage::Loaded); }
   bool canPlot() const { return reached(LessonStage::Tabled); }
+  // ④ goes with ③: it explains how the table's numbers and the axis were found.
+  bool canExplain() const { return canPlot(); }
+
+  // The explanation of every named series, in column order, from Tabled on (empty before), and
+  // of the axis from Plotted on (none before, or when no named series has values). They read the
+  // record as ② and ③ left it; a header without a text form fails with 13.
+  std::vector<SeriesExplanation> explainSeries() const;
+  std::optional<AxisExplanation> explainAxis() const;
 
   const DataSet& dataSet() const { return dataSet_; }
   const Surface& picture2() const { return picture2_; }

@@ -16,7 +16,8 @@ std::u16string rankOf(int r) { return count(r) + u"番目"; }
 
 // A derived number (a difference, an interpolation) as a pupil would write it: to the 15 digits
 // of the text form, so 0.3 - 0.1 is 0.2 and not 0.19999999999999998.
-Value derived(double d) { return Value::number(toFifteenDigits(d)); }
+// One too large for a double is left empty: it cannot be found, and says so.
+Value derived(double d) { return std::isfinite(d) ? Value::number(toFifteenDigits(d)) : Value::empty(); }
 
 std::u16string columnName(int k) { return std::u16string(1, static_cast<char16_t>(u'B' + k)); }
 
@@ -97,7 +98,9 @@ double interpolate(const std::vector<double>& x, double rank) {
   const std::size_t i = static_cast<std::size_t>(low) - 1;
   const double fraction = rank - low;
   if (fraction == 0) return x[i];
-  return x[i] + fraction * (x[i + 1] - x[i]);
+  // Weighted, not x[i] + fraction * (x[i + 1] - x[i]), so that a difference too large for a
+  // double cannot overflow on the way.
+  return (1 - fraction) * x[i] + fraction * x[i + 1];
 }
 
 }  // namespace
@@ -159,8 +162,8 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
   e.inc = quartileInc(ascending);
   e.exc = quartileExc(ascending);
   for (int q = 0; q < kQuantityCount; ++q) e.results[static_cast<std::size_t>(q)].value = *record[q];
-  e.range = derived((*record[4] - *record[0]).toDouble());
-  e.interquartileRange = derived((*record[3] - *record[1]).toDouble());
+  e.range = derived(record[4]->toDouble() - record[0]->toDouble());
+  e.interquartileRange = derived(record[3]->toDouble() - record[1]->toDouble());
 
   if (n == 1) {
     e.middle = 1;
@@ -203,9 +206,9 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
 
   const std::u16string max = textForm(*record[4]), min = textForm(*record[0]);
   const std::u16string q1 = textForm(*record[1]), q3 = textForm(*record[3]);
-  e.lines.push_back(u"範囲 = 最大値 − 最小値 = " + max + u" − " + min + u" = " + textForm(e.range));
-  e.lines.push_back(u"四分位範囲 = 第3四分位数 − 第1四分位数 = " + q3 + u" − " + q1 + u" = " +
-                    textForm(e.interquartileRange));
+  auto difference = [](const Value& v) { return v.isEmpty() ? std::u16string(u" は大きすぎて求められません") : u" = " + textForm(v); };
+  e.lines.push_back(u"範囲 = 最大値 − 最小値 = " + max + u" − " + min + difference(e.range));
+  e.lines.push_back(u"四分位範囲 = 第3四分位数 − 第1四分位数 = " + q3 + u" − " + q1 + difference(e.interquartileRange));
   addSpreadsheetLines(e);
   return e;
 }
