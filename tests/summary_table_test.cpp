@@ -175,3 +175,31 @@ TEST(SummaryTableTest, LongNameStartsLeftOfTheFirstRule) {
 
 }  // namespace
 }  // namespace hk
+
+namespace hk {
+namespace {
+
+TEST(SummaryTableTest, ACellIsFoundFromAPointOnIt) {
+  Surface p = Surface::picture2();
+  const double U = 15585.0 / 7.6, R = 3360.0 / 6;
+  struct Case { const char* label; double x, y; std::optional<int> series; Quantity result; } cases[] = {
+      {"first column, 最大値 row", 1.5 * U, 1.5 * R, 0, Quantity::Maximum},
+      {"where a third column's median is printed", U + 600 + 2 * 2050 + 100, 3.2 * R + 100, 2, Quantity::Median},
+      {"last column, 最小値 row, its lower edge", 6.99 * U, 5.99 * R, 5, Quantity::Minimum},
+      {"第1四分位数 row", 3.5 * U, 4.01 * R, 2, Quantity::FirstQuartile},
+      {"the labels column", 0.9 * U, 2.5 * R, std::nullopt, Quantity::Minimum},
+      {"the names row", 2.5 * U, 0.9 * R, std::nullopt, Quantity::Minimum},
+      {"right of the last column", 7.1 * U, 2.5 * R, std::nullopt, Quantity::Minimum},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto cell = summaryTableCellAt(p, static_cast<float>(c.x), static_cast<float>(c.y));
+    ASSERT_EQ(cell.has_value(), c.series.has_value());
+    if (!cell) continue;
+    EXPECT_EQ(cell->series, *c.series);
+    EXPECT_EQ(cell->result, c.result);
+  }
+}
+
+}  // namespace
+}  // namespace hk

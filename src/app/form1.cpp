@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/explanation_window.h"
 #include "app/fonts.h"
 #include "app/keyboard_focus.h"
 #include "app/sample_sheet.h"
@@ -25,6 +27,7 @@
 #include "app/surface_widget.h"
 #include "data/failure.h"
 #include "import/reading_note.h"
+#include "views/summary_table.h"
 
 namespace hk {
 
@@ -52,6 +55,7 @@ constexpr int kNoticeMargin = 4;
 constexpr Place kHintStatus{360, 3060, 3255, 255, 0};
 constexpr Place kCommand3{360, 3600, 3255, 615, 14.25};
 constexpr Place kCommand4{360, 5280, 3255, 615, 14.25};
+constexpr Place kCommand5{360, 6000, 3255, 615, 14.25};
 constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
 constexpr Place kPicture3{4200, 4800, 15615, 5415, 20.25};
 // Option1(0..5): two rows of three.
@@ -140,6 +144,7 @@ void Form1::buildControls() {
   command2_ = makeButton(content_, "Command2", QStringLiteral("① データの読み込み"), kCommand2);
   command3_ = makeButton(content_, "Command3", QStringLiteral("② 四分位数等を表示"), kCommand3);
   command4_ = makeButton(content_, "Command4", QStringLiteral("③ 箱ひげ図を表示"), kCommand4);
+  command5_ = makeButton(content_, "Command5", QStringLiteral("④ 求め方を見る"), kCommand5);
   command6_ = makeButton(content_, "Command6", QStringLiteral("データ作成のヒント"), kCommand6);
 
   readingNotice_ = new QLabel(content_);
@@ -183,7 +188,7 @@ void Form1::buildControls() {
   installSurfaceMenu(picture3Widget_, [this]() -> const Surface& { return lesson_.picture3(); });
 
   // Keyboard order; the labels and the surfaces take no focus.
-  QWidget* order[] = {command2_, command1_, command3_, command4_, command6_,
+  QWidget* order[] = {command2_, command1_, command3_, command4_, command5_, command6_,
                       option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5]};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -194,7 +199,9 @@ void Form1::buildControls() {
   connect(command2_, &QPushButton::clicked, this, [this] { onCommand2(); });
   connect(command3_, &QPushButton::clicked, this, [this] { onCommand3(); });
   connect(command4_, &QPushButton::clicked, this, [this] { onCommand4(); });
+  connect(command5_, &QPushButton::clicked, this, [this] { onCommand5(); });
   connect(command6_, &QPushButton::clicked, this, [this] { onCommand6(); });
+  picture2Widget_->installEventFilter(this);
   connect(option1Group_, &QButtonGroup::idClicked, this, [this](int id) { onOption1(id); });
 
   resize(kClientWidth, kClientHeight);
@@ -218,6 +225,42 @@ void Form1::onCommand4() {
   runHandler([&] { lesson_.plot(); });
 }
 
+void Form1::onCommand5() {
+  if (!lesson_.canExplain()) return;
+  const std::vector<int> named = [&] {
+    std::vector<int> k;
+    for (int i = 0; i < kSeriesCount; ++i)
+      if (lesson_.dataSet().isNamed(i)) k.push_back(i);
+    return k;
+  }();
+  runHandler([&] { openExplanation(named.empty() ? 0 : named.front(), std::nullopt); });
+}
+
+void Form1::onPicture2Click(float x, float y) {
+  if (!lesson_.canExplain()) return;
+  const std::optional<SummaryTableCell> cell = summaryTableCellAt(lesson_.picture2(), x, y);
+  if (!cell || !lesson_.dataSet().isNamed(cell->series)) return;
+  runHandler([&] { openExplanation(cell->series, cell->result); });
+}
+
+void Form1::openExplanation(int series, std::optional<Quantity> highlight) {
+  if (!explanation_) explanation_ = new ExplanationWindow(this);
+  explanation_->showLesson(lesson_);
+  explanation_->openOn(series, highlight);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture2Widget_ && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      const QPointF inner = mouse->position() - QPointF(picture2Widget_->contentsRect().topLeft());
+      onPicture2Click(static_cast<float>(inner.x() * 15), static_cast<float>(inner.y() * 15));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void Form1::onCommand6() {
   runHandler([&] { hintOpener_->open(lesson_.workbook()); });
 }
@@ -236,6 +279,9 @@ void Form1::showStage() {
   showReadingNotes();
   command3_->setEnabled(lesson_.canTable());
   command4_->setEnabled(lesson_.canPlot());
+  command5_->setEnabled(lesson_.canExplain());
+  // The explanation's data are gone once the stage falls below the table.
+  if (explanation_ && !lesson_.canExplain()) explanation_->close();
   picture2Widget_->sync();
   picture3Widget_->sync();
 }
@@ -289,6 +335,8 @@ void Form1::runHandler(const std::function<void()>& work) {
   FailureReport report;
   try {
     work();
+    // An open explanation follows the new results of ② and ③.
+    if (explanation_ && explanation_->isVisible() && lesson_.canExplain()) explanation_->showLesson(lesson_);
     showStage();
     return;
   } catch (const Failure& f) {

@@ -9,17 +9,20 @@
 // The steps and their stages are the Lesson's (lesson/lesson.h); the window maps the stage onto
 // its widgets: *chosen*: Label1 green and empty, ② and ③ disabled, both surfaces hidden;
 // *loaded*: Label1 white with the title, ② enabled; *tabled*: Picture2 shown, ③ enabled;
-// *plotted*: Picture3 shown.
+// *plotted*: Picture3 shown. ④ opens the window "求め方" and goes with ③; that window closes
+// when the stage falls below *tabled* (its data are gone) and shows the new results after ② and ③.
 // Every handler runs inside one wrapper: a failure is reported (number, description, what is at
 // fault) over the window in the consistent stage the lesson returned to; the program goes on.
 
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/failure_report.h"
 #include "data/dataset.h"
 #include "lesson/lesson.h"
+#include "stats/explanation.h"
 #include "views/surface.h"
 
 class QButtonGroup;
@@ -31,6 +34,7 @@ class QScrollArea;
 namespace hk {
 
 class SampleSheetOpener;
+class ExplanationWindow;
 class SurfaceWidget;
 
 class Form1 : public QWidget {
@@ -60,7 +64,14 @@ public:
   void onCommand2();
   void onCommand3();
   void onCommand4();
+  void onCommand5();
   void onCommand6();
+  // A click on Picture2 at (x, y) twips: on a value cell of a named series it opens the
+  // explanation on that series with the cell's derivation marked.
+  void onPicture2Click(float x, float y);
+
+  // The window "求め方", once ④ has opened it; null before.
+  ExplanationWindow* explanationWindow() const { return explanation_; }
 
 private:
   void buildControls();
@@ -69,6 +80,8 @@ private:
   void runHandler(const std::function<void()>& work);
   void showSpreadsheetStarting(bool starting);
   void showReadingNotes();
+  void openExplanation(int series, std::optional<Quantity> highlight);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Lesson lesson_;
   FailureReporter reporter_;
@@ -85,7 +98,9 @@ private:
   QPushButton* command2_ = nullptr;
   QPushButton* command3_ = nullptr;
   QPushButton* command4_ = nullptr;
+  QPushButton* command5_ = nullptr;
   QPushButton* command6_ = nullptr;
+  ExplanationWindow* explanation_ = nullptr;
   QRadioButton* option1_[kWorksheetCount] = {};
   QButtonGroup* option1Group_ = nullptr;
   SurfaceWidget* picture2Widget_ = nullptr;

@@ -1,5 +1,6 @@
 #include "views/summary_table.h"
 
+#include <cmath>
 #include <string>
 
 #include "stats/summary.h"
@@ -15,6 +16,18 @@ void printAt(Surface& s, double x, double y, const Value& v) {
 }
 
 }  // namespace
+
+std::optional<SummaryTableCell> summaryTableCellAt(const Surface& p, float x, float y) {
+  // The cells lie between the rules DrawSummaryTable places: columns at (i + 1) U, rows at i R.
+  const double U = static_cast<double>(p.ScaleWidth()) / 7.6;
+  const double R = static_cast<double>(p.ScaleHeight()) / 6;
+  const int column = static_cast<int>(std::floor(x / U)) - 1;
+  const int row = static_cast<int>(std::floor(y / R));
+  if (column < 0 || column >= kSeriesCount || row < 1 || row > 5) return std::nullopt;
+  static const Quantity byRow[6] = {Quantity::Maximum, Quantity::Maximum, Quantity::ThirdQuartile,
+                                    Quantity::Median, Quantity::FirstQuartile, Quantity::Minimum};
+  return SummaryTableCell{column, byRow[row]};
+}
 
 Value unitCaption(const Value& unit) {
   return Value::text(u"(" + textForm(unit) + u")");

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -17,10 +18,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "app/explanation_window.h"
 #include "app/surface_widget.h"
 #include "support/workbook_builder.h"
 #include "window_stage.h"
@@ -108,6 +111,7 @@ TEST_F(Form1Test, LayoutFollowsTheTableInPixels) {
       {"Command6", {104, 176, 129, 25}, "データ作成のヒント"},
       {"Command3", {24, 240, 217, 41}, "② 四分位数等を表示"},
       {"Command4", {24, 352, 217, 41}, "③ 箱ひげ図を表示"},
+      {"Command5", {24, 400, 217, 41}, "④ 求め方を見る"},
       {"Picture2", {280, 72, 1041, 226}, nullptr},
       {"Picture3", {280, 320, 1041, 361}, nullptr},
   };
@@ -160,12 +164,12 @@ TEST_F(Form1Test, StartsChosenWithFocusOnTheFirstStepAndTheLabelsTakeNoFocus) {
   click("Command3");
   child<QWidget>("Command2")->setFocus();
   QStringList order;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 7; ++i) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &tab);
     order << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(order.join(u' ').toStdString(), "Command1 Command3 Command4 Command6 Option1_0 Command2");
+  EXPECT_EQ(order.join(u' ').toStdString(), "Command1 Command3 Command4 Command5 Command6 Option1_0 Command2");
 }
 
 TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
@@ -348,6 +352,69 @@ TEST_F(Form1Test, EverySheetOfTheBundledWorkbookGoesThroughAllThreeSteps) {
     expectStage(plotted(QString::fromStdU16String(textForm(form_->dataSet().Title))));
     EXPECT_FALSE(child<QLabel>("Label1")->text().isEmpty());
   }
+}
+
+TEST_F(Form1Test, TheExplanationOpensOnASeriesAndFollowsTheWindow) {
+  Form1& form = open(workbook_);
+  click("Command2");
+  click("Command3");
+  click("Command5");
+  ExplanationWindow* e = form.explanationWindow();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(e->windowTitle(), QStringLiteral("求め方"));
+  QTabWidget* tabs = e->tabs();
+  ASSERT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(0), QStringLiteral("A組"));
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("B組"));
+  EXPECT_EQ(tabs->tabText(2), QStringLiteral("目盛りの決め方"));
+  EXPECT_FALSE(tabs->isTabEnabled(2)) << "the axis is explained once it is drawn";
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  // A組 is 3 1 2 5 4: the median is the third of 1 2 3 4 5.
+  EXPECT_TRUE(e->currentText().startsWith(QStringLiteral("A組（列 B）\n")));
+  EXPECT_TRUE(e->currentText().contains(QStringLiteral("\n中央値 = 3番目の 3\n")));
+  EXPECT_EQ(tabs->currentWidget()->accessibleDescription(), e->currentText());
+
+  // ③ with the window open: the axis tab follows.
+  click("Command4");
+  EXPECT_TRUE(tabs->isTabEnabled(2));
+
+  // Ctrl+Tab goes round the tabs; コピー takes the current one's text.
+  e->activateWindow();
+  for (int expected : {1, 2, 0}) {
+    QKeyEvent next(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::sendEvent(tabs->currentWidget(), &next);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), expected);
+  }
+  auto* copy = e->findChild<QPushButton*>(QStringLiteral("explanationCopy"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->focusPolicy() & Qt::TabFocus);
+  QGuiApplication::clipboard()->clear();
+  copy->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), e->currentText() + u'\n');
+
+  // Esc closes it; a click on B組's 第3四分位数 in the table opens it there, marked.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(tabs->currentWidget(), &escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(e->isVisible());
+  auto* picture2 = child<SurfaceWidget>("Picture2");
+  const QPoint cell = picture2->contentsRect().topLeft() + QPoint(static_cast<int>(2.5 * 15585 / 7.6 / 15), static_cast<int>(2.5 * 560 / 15));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell), QPointF(picture2->mapToGlobal(cell)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell), QPointF(picture2->mapToGlobal(cell)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(picture2, &press);
+  QApplication::sendEvent(picture2, &release);
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(e->highlight(), Quantity::ThirdQuartile);
+
+  // ① again: the data it explained are gone.
+  click("Command2");
+  EXPECT_FALSE(e->isVisible());
+  EXPECT_TRUE(reports_.empty());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The window under a few thousand random clicks (fixed seeds): on the radio buttons, the step
-// buttons whether enabled or not, the hint button, now and then the exit, and anywhere else on
+// buttons (④ included) whether enabled or not, the hint button, now and then the exit, and anywhere else on
 // the window. After every click the window must be in the stage that the previous stage and the
 // click lead to: which buttons are enabled, which surfaces are shown, the title label, the chosen
 // sheet, and exactly the failure reports that the sheet's data call for.
@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/explanation_window.h"
 #include "app/form1.h"
 #include "app/spreadsheet_launcher.h"
 #include "app/surface_widget.h"
@@ -161,6 +163,8 @@ protected:
     } else if (name == QLatin1String("Command4")) {
       click = WindowClick::Plot;
       if (enabled) expectedFailure = sheet.failure[2];
+    } else if (name == QLatin1String("Command5")) {
+      click = WindowClick::Explain;
     } else if (name == QLatin1String("Command6")) {
       EXPECT_EQ(launcher_.requests, requestsBefore + 1) << "the hint hands the workbook over once";
       // The spreadsheet's window takes the focus, which ends its start: the next hint starts again.
@@ -168,6 +172,12 @@ protected:
       emit qApp->applicationStateChanged(Qt::ApplicationActive);
     }
     m.stage = stageAfter(m.stage, click, enabled, expectedFailure);
+    if (click == WindowClick::Explain && enabled) {
+      const ExplanationWindow* explanation = form_->explanationWindow();
+      ASSERT_NE(explanation, nullptr);
+      EXPECT_TRUE(explanation->isVisible()) << "④ opens the explanation";
+      EXPECT_EQ(explanation->tabs()->currentIndex(), 0);
+    }
 
     if (expectedFailure) {
       ASSERT_EQ(reports_.size(), reportsBefore + 1) << "one failure report expected";
@@ -200,6 +210,13 @@ protected:
       EXPECT_EQ(o->isChecked(), i == m.sheet) << "radio button " << i;
     }
     EXPECT_EQ(form_->dataSet().SheetName, worksheetName(m.sheet));
+    // An open explanation has a tab per named series and the axis's, enabled once plotted.
+    if (const ExplanationWindow* e = form_->explanationWindow(); e && e->isVisible()) {
+      int named = 0;
+      for (int k = 0; k < kSeriesCount; ++k) named += form_->dataSet().isNamed(k) ? 1 : 0;
+      ASSERT_EQ(e->tabs()->count(), named + 1);
+      EXPECT_EQ(e->tabs()->isTabEnabled(named), m.stage == LessonStage::Plotted);
+    }
   }
 
   // `events` random clicks; a click on 終了 closes the window, and the program is started again.
@@ -208,11 +225,11 @@ protected:
     std::mt19937 random(seed);
     const QStringList controls = {
         QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
-        QStringLiteral("Command6"), QStringLiteral("Option1_0"), QStringLiteral("Option1_1"),
+        QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Option1_0"), QStringLiteral("Option1_1"),
         QStringLiteral("Option1_2"), QStringLiteral("Option1_3"), QStringLiteral("Option1_4"),
         QStringLiteral("Option1_5")};
     // The step buttons are drawn more often, so that long runs of ①②③ happen.
-    const std::vector<int> weights = {6, 6, 6, 1, 2, 2, 2, 2, 2, 2};
+    const std::vector<int> weights = {6, 6, 6, 2, 1, 2, 2, 2, 2, 2, 2};
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> x(0, Form1::kClientWidth - 1), y(0, Form1::kClientHeight - 1);

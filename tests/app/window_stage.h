@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "app/explanation_window.h"
 #include "app/form1.h"
 #include "app/surface_widget.h"
 #include "lesson/lesson.h"
@@ -30,7 +31,7 @@ template <class T> T* childNamed(const QObject& parent, const char* name) {
 
 // Expects the window to show `stage`: from Loaded on Label1 white with `title` (a null title:
 // any caption that is not empty, as long as it is the record's title), before it green and empty; ② enabled from
-// Loaded on, Picture2 shown and ③ enabled from Tabled on, Picture3 shown in Plotted; 終了, ① and
+// Loaded on, Picture2 shown and ③ and ④ enabled from Tabled on (the explanation closed before), Picture3 shown in Plotted; 終了, ① and
 // the hint always enabled.
 inline void expectWindowStage(const Form1& form, LessonStage stage, const QString& title = QString()) {
   auto* label1 = childNamed<QLabel>(form, "Label1");
@@ -62,13 +63,18 @@ inline void expectWindowStage(const Form1& form, LessonStage stage, const QStrin
   EXPECT_EQ(enabled("Command3"), stage >= LessonStage::Loaded);
   EXPECT_EQ(shown("Picture2"), stage >= LessonStage::Tabled);
   EXPECT_EQ(enabled("Command4"), stage >= LessonStage::Tabled);
+  EXPECT_EQ(enabled("Command5"), stage >= LessonStage::Tabled);
+  // The explanation is there only while the results it explains are.
+  if (const auto* explanation = form.explanationWindow(); explanation && stage < LessonStage::Tabled) {
+    EXPECT_FALSE(explanation->isVisible());
+  }
   EXPECT_EQ(shown("Picture3"), stage >= LessonStage::Plotted);
   EXPECT_EQ(form.picture2().Visible, stage >= LessonStage::Tabled);
   EXPECT_EQ(form.picture3().Visible, stage >= LessonStage::Plotted);
   for (const char* name : {"Command1", "Command2", "Command6"}) EXPECT_TRUE(enabled(name)) << name;
 }
 
-enum class WindowClick { Choice, Load, Table, Plot, Hint };
+enum class WindowClick { Choice, Load, Table, Plot, Explain, Hint };
 
 // The stage a click leads to from `from`, given whether the clicked button was enabled and the
 // failure number the step met (0: none). A failed step goes back: ① to Chosen, ② to Loaded,
@@ -81,6 +87,7 @@ inline LessonStage stageAfter(LessonStage from, WindowClick click, bool enabled,
     case WindowClick::Load: return failure ? S::Chosen : S::Loaded;
     case WindowClick::Table: return failure ? S::Loaded : from == S::Plotted ? S::Plotted : S::Tabled;
     case WindowClick::Plot: return failure ? S::Tabled : S::Plotted;
+    case WindowClick::Explain:
     case WindowClick::Hint: return from;
   }
   return from;

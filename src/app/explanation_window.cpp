@@ -1,0 +1,146 @@
+#include "app/explanation_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace hk {
+
+namespace {
+
+QString joined(const std::vector<std::u16string>& lines) {
+  QStringList all;
+  for (const std::u16string& line : lines) all << QString::fromStdU16String(line);
+  return all.join(u'\n');
+}
+
+}  // namespace
+
+struct ExplanationWindow::Page {
+  std::optional<int> series;  // none: the axis
+  QString text;
+};
+
+ExplanationWindow::ExplanationWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("ExplanationWindow"));
+  setWindowTitle(QStringLiteral("求め方"));
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("explanationTabs"));
+  tabs_->setDocumentMode(true);
+  copy_ = new QPushButton(QStringLiteral("コピー"), this);
+  copy_->setObjectName(QStringLiteral("explanationCopy"));
+  copy_->setAutoDefault(false);
+  copy_->setToolTip(QStringLiteral("この説明を文字でコピーします"));
+  connect(copy_, &QPushButton::clicked, this, [this] { copyCurrent(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(copy_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_, 1);
+  layout->addLayout(buttons);
+
+  // Ctrl+Tab goes round the enabled tabs whichever control has the focus.
+  auto step = [this](int by) {
+    const int n = tabs_->count();
+    for (int i = 1; i <= n; ++i) {
+      const int next = ((tabs_->currentIndex() + by * i) % n + n) % n;
+      if (tabs_->isTabEnabled(next)) {
+        tabs_->setCurrentIndex(next);
+        return;
+      }
+    }
+  };
+  auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+  connect(next, &QShortcut::activated, this, [step] { step(1); });
+  auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+  connect(previous, &QShortcut::activated, this, [step] { step(-1); });
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
+
+  resize(840, 640);
+}
+
+ExplanationWindow::~ExplanationWindow() = default;
+
+void ExplanationWindow::showLesson(const Lesson& lesson) {
+  const std::optional<int> shown = currentSeries();
+  const bool onAxis = tabs_->count() > 0 && !shown;
+  series_ = lesson.explainSeries();
+  axis_ = lesson.explainAxis();
+  rebuild();
+  if (onAxis && axis_) {
+    tabs_->setCurrentIndex(tabs_->count() - 1);
+  } else if (shown) {
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
+      if (pages_[static_cast<std::size_t>(i)]->series == shown) tabs_->setCurrentIndex(i);
+  }
+}
+
+void ExplanationWindow::openOn(int series, std::optional<Quantity> highlight) {
+  highlight_ = highlight;
+  rebuild();
+  int index = 0;
+  for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
+    if (pages_[static_cast<std::size_t>(i)]->series == series) index = i;
+  tabs_->setCurrentIndex(index);
+  show();
+  raise();
+  activateWindow();
+}
+
+void ExplanationWindow::rebuild() {
+  const QSignalBlocker quiet(tabs_);
+  while (tabs_->count() > 0) {
+    QWidget* page = tabs_->widget(0);
+    tabs_->removeTab(0);
+    delete page;
+  }
+  pages_.clear();
+  for (const SeriesExplanation& e : series_) {
+    pages_.push_back(std::make_unique<Page>(Page{e.series, {}}));
+    addPage(QString::fromStdU16String(e.name), e.lines, true);
+  }
+  pages_.push_back(std::make_unique<Page>(Page{std::nullopt, {}}));
+  addPage(QStringLiteral("目盛りの決め方"), axis_ ? axis_->lines : std::vector<std::u16string>{u"目盛りの決め方", u"③ 箱ひげ図を表示 を押すと、ここに説明が出ます。"},
+          axis_.has_value());
+}
+
+void ExplanationWindow::addPage(const QString& caption, const std::vector<std::u16string>& lines, bool enabled) {
+  Page& page = *pages_.back();
+  page.text = joined(lines);
+  auto* view = new QLabel(page.text);
+  view->setTextFormat(Qt::PlainText);
+  view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  view->setMargin(12);
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(view);
+  scroll->setWidgetResizable(true);
+  scroll->setAccessibleName(caption);
+  scroll->setAccessibleDescription(page.text);
+  const int index = tabs_->addTab(scroll, caption);
+  tabs_->setTabEnabled(index, enabled);
+}
+
+QString ExplanationWindow::currentText() const {
+  const int i = tabs_->currentIndex();
+  return i < 0 ? QString() : pages_[static_cast<std::size_t>(i)]->text;
+}
+
+std::optional<int> ExplanationWindow::currentSeries() const {
+  const int i = tabs_->currentIndex();
+  return i < 0 ? std::nullopt : pages_[static_cast<std::size_t>(i)]->series;
+}
+
+void ExplanationWindow::copyCurrent() const { QGuiApplication::clipboard()->setText(currentText() + u'\n'); }
+
+}  // namespace hk
