@@ -46,6 +46,7 @@ struct ParseState {
   bool doctype = false;
   bool tooDeep = false;
   bool stopped = false;
+  bool progressed = false;   // expat reported something during the current chunk
   std::exception_ptr error;  // a handler's failure, rethrown once expat has returned
 };
 
@@ -68,6 +69,7 @@ void guarded(ParseState& st, F&& f) {
 
 void XMLCALL onStart(void* user, const XML_Char* name, const XML_Char** atts) {
   auto& st = *static_cast<ParseState*>(user);
+  st.progressed = true;
   if (st.stopped) return;
   if (++st.depth > kMaxDepth) {
     st.tooDeep = true;
@@ -79,13 +81,21 @@ void XMLCALL onStart(void* user, const XML_Char* name, const XML_Char** atts) {
 
 void XMLCALL onEnd(void* user, const XML_Char* name) {
   auto& st = *static_cast<ParseState*>(user);
+  st.progressed = true;
   --st.depth;
   guarded(st, [&] { st.handler->end(splitName(name)); });
 }
 
 void XMLCALL onText(void* user, const XML_Char* s, int len) {
   auto& st = *static_cast<ParseState*>(user);
+  st.progressed = true;
   guarded(st, [&] { st.handler->text(std::string_view(s, static_cast<std::size_t>(len))); });
+}
+
+// Comments and processing instructions mean nothing to the reader; they only show progress.
+void XMLCALL onComment(void* user, const XML_Char*) { static_cast<ParseState*>(user)->progressed = true; }
+void XMLCALL onInstruction(void* user, const XML_Char*, const XML_Char*) {
+  static_cast<ParseState*>(user)->progressed = true;
 }
 
 void XMLCALL onDoctype(void* user, const XML_Char*, const XML_Char*, const XML_Char*, int) {
@@ -101,9 +111,13 @@ struct ParserOwner {
 
 class RelationshipsHandler final : public XmlHandler {
 public:
-  RelationshipsHandler(std::string_view source, std::vector<Relationship>& out) : source_(source), out_(out) {}
+  RelationshipsHandler(const Package& package, std::string_view source, std::vector<Relationship>& out)
+      : package_(package), source_(source), out_(out) {}
   void start(const XmlName& name, const XmlAttributes& atts) override {
     if (!name.is(Ns::PackageRelationships, "Relationship")) return;
+    // What is kept is bounded, not only what is read: a part within its byte budget could
+    // otherwise hold a million relationships.
+    if (out_.size() >= kMaxRelationships) package_.tooLarge("部品どうしの関係が多すぎます");
     const auto mode = atts.get(Ns::None, "TargetMode");
     if (mode && *mode == "External") return;
     const auto id = atts.get(Ns::None, "Id");
@@ -115,11 +129,15 @@ public:
     const auto slash = type->rfind('/');
     r.type = slash == std::string_view::npos ? *type : type->substr(slash + 1);
     r.target = resolveTarget(source_, *target);
+    kept_ += r.id.size() + r.type.size() + r.target.size();
+    if (kept_ > kMaxRelationshipBytes) package_.tooLarge("部品どうしの関係が多すぎます");
     out_.push_back(std::move(r));
   }
   void end(const XmlName&) override {}
 
 private:
+  const Package& package_;
+  std::size_t kept_ = 0;
   std::string_view source_;
   std::vector<Relationship>& out_;
 };
@@ -176,7 +194,7 @@ Package::Package(Archive& archive) : archive_(&archive) {
     if (!raw.empty() && (raw.back() == '/' || raw.back() == '\\')) continue;  // a folder entry
     std::string name = normalisePartName(raw);
     if (name.empty()) continue;
-    if (!index_.emplace(name, i).second) damaged("同じ名前の部品が二つあります（" + name + "）");
+    if (!index_.emplace(name, i).second) damaged("同じ名前の部品が二つあります（" + quotedText(name) + "）");
   }
 }
 
@@ -190,13 +208,14 @@ void Package::tooLarge(std::string_view why) const { refuseBook(bookName(), Fail
 
 void Package::parse(std::string_view partName, XmlHandler& handler) {
   const std::string name = normalisePartName(partName);
+  const std::string shown = quotedText(name);
   const auto found = index_.find(name);
-  if (found == index_.end()) damaged("部品 " + name + " がありません");
+  if (found == index_.end()) damaged("部品 " + shown + " がありません");
   const ArchiveEntry& entry = archive_->entry(found->second);
   auto outOfProportion = [&](std::uint64_t inflated) {
     return inflated > kRatioCheckFrom && inflated / kMaxRatio > entry.storedSize;
   };
-  if (outOfProportion(entry.size)) tooLarge("部品 " + name + " の圧縮率が異常です");
+  if (outOfProportion(entry.size)) tooLarge("部品 " + shown + " の圧縮率が異常です");
 
   auto stream = archive_->open(found->second);
   ParserOwner owner{XML_ParserCreateNS(nullptr, kNsSeparator)};
@@ -208,22 +227,33 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
   XML_SetElementHandler(owner.p, onStart, onEnd);
   XML_SetCharacterDataHandler(owner.p, onText);
   XML_SetStartDoctypeDeclHandler(owner.p, onDoctype);
+  XML_SetCommentHandler(owner.p, onComment);
+  XML_SetProcessingInstructionHandler(owner.p, onInstruction);
 
   constexpr int kChunk = 64 * 1024;
   std::uint64_t partBytes = 0;
+  // expat scans an unfinished token again from its start with every chunk: one token over many
+  // chunks would cost time in the square of its length. No honest part has a token (a tag with
+  // its attributes, a comment, a processing instruction) anywhere near kMaxTokenBytes, so a part
+  // that goes on that long without a single event is refused.
+  std::uint64_t quiet = 0;
   for (;;) {
     void* buffer = XML_GetBuffer(owner.p, kChunk);
     if (!buffer) tooLarge("メモリーが足りません");
     std::size_t n = stream->read(static_cast<char*>(buffer), kChunk);
     partBytes += n;
     total_ += n;
-    if (partBytes > kMaxPartBytes) tooLarge("部品 " + name + " が大きすぎます");
+    if (partBytes > kMaxPartBytes) tooLarge("部品 " + shown + " が大きすぎます");
     if (total_ > kMaxTotalBytes) tooLarge("展開したデータの合計が大きすぎます");
-    if (outOfProportion(partBytes)) tooLarge("部品 " + name + " の圧縮率が異常です");
+    if (outOfProportion(partBytes)) tooLarge("部品 " + shown + " の圧縮率が異常です");
+    st.progressed = false;
     const XML_Status status = XML_ParseBuffer(owner.p, static_cast<int>(n), n == 0);
     if (st.error) std::rethrow_exception(st.error);
-    if (st.doctype) damaged("部品 " + name + " に DOCTYPE 宣言があります");
-    if (st.tooDeep) tooLarge("部品 " + name + " の要素の入れ子が深すぎます");
+    quiet = st.progressed ? 0 : quiet + n;
+    if (quiet > kMaxTokenBytes)
+      tooLarge("部品 " + shown + " に 1 MiB を超える要素、属性、コメントまたは処理命令があります");
+    if (st.doctype) damaged("部品 " + shown + " に DOCTYPE 宣言があります");
+    if (st.tooDeep) tooLarge("部品 " + shown + " の要素の入れ子が深すぎます");
     if (handler.stopRequested) {
       char rest[kChunk];
       for (std::uint64_t drained = 0; handler.checkTail && n != 0 && drained < kDrainLimit; drained += n) {
@@ -234,7 +264,7 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
       return;
     }
     if (status == XML_STATUS_ERROR) {
-      damaged("部品 " + name + " の XML が正しくありません（" +
+      damaged("部品 " + shown + " の XML が正しくありません（" +
               std::to_string(XML_GetCurrentLineNumber(owner.p)) + " 行目: " +
               XML_ErrorString(XML_GetErrorCode(owner.p)) + "）");
     }
@@ -251,7 +281,7 @@ std::vector<Relationship> Package::relationships(std::string_view sourcePart) {
   else relsName = source.substr(0, slash + 1) + "_rels/" + source.substr(slash + 1) + ".rels";
   std::vector<Relationship> out;
   if (!has(relsName)) return out;
-  RelationshipsHandler h(source, out);
+  RelationshipsHandler h(*this, source, out);
   parse(relsName, h);
   return out;
 }

@@ -25,6 +25,9 @@ inline constexpr std::uint64_t kDrainLimit = 256ull << 10;     // inflated past 
 inline constexpr std::uint64_t kRatioCheckFrom = 1ull << 20;  // parts larger than this...
 inline constexpr std::uint64_t kMaxRatio = 200;               // ...may inflate at most 200:1
 inline constexpr int kMaxDepth = 256;
+inline constexpr std::size_t kMaxRelationships = 10000;       // one .rels part
+inline constexpr std::size_t kMaxRelationshipBytes = 1u << 20; // ids, types and targets kept, one part
+inline constexpr std::uint64_t kMaxTokenBytes = 1ull << 20;   // a part's bytes without any XML event
 
 // The namespaces the reader knows; transitional and Strict URIs map to the same one.
 enum class Ns { None, Main, Relationships, PackageRelationships, Other };

@@ -14,7 +14,7 @@
 namespace hk {
 
 inline constexpr std::size_t kMaxCellTextBytes = 1u << 20;       // UTF-8, one cell
-inline constexpr std::size_t kMaxSharedTextBytes = 16u << 20;    // UTF-8, all strings kept
+inline constexpr std::size_t kMaxSharedTextBytes = 8u << 20;     // UTF-16, all strings kept
 inline constexpr std::uint32_t kMaxSharedStrings = 1000000;
 
 // "_x005F_" -> "_", "_x000D_" -> CR; anything else is kept as it stands.

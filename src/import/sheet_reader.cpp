@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/failure.h"
+#include "data/text.h"
+
 #include "import/shared_strings.h"
 #include "import/xml_numbers.h"
 #include "import/styles.h"
@@ -19,12 +22,11 @@ constexpr int kMaxSheetColumn = 16384;
 
 enum class CellType { Number, Shared, Inline, FormulaText, Boolean, Error, Date };
 
-// A shared-string cell waits for the table, which is read after the sheet.
-struct SharedCell {
-  int row;
-  int column;
-  std::uint32_t index;
-};
+// The number of a cell of the grid, row-major; a shared-string cell's index waits there for the
+// table, which is read after the sheet.
+constexpr std::size_t kGridCells = std::size_t(kReadRows) * kReadColumns;
+std::size_t slotOf(int row, int column) { return std::size_t(row - 1) * kReadColumns + std::size_t(column - 1); }
+constexpr std::int64_t kNoString = -1;
 
 // "B12" -> column 2, row 12; letters in either case.
 bool parseCellRef(std::string_view ref, int& row, int& column) {
@@ -45,69 +47,95 @@ bool parseCellRef(std::string_view ref, int& row, int& column) {
   return true;
 }
 
+// A number as a spreadsheet program reads it: an optional sign, digits, a fraction, an exponent.
+// A value too small for a double is 0; one too large is unreadable.
+std::optional<double> readNumber(std::string_view v) {
+  std::string_view digits = v;
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') return std::nullopt;  // "+-5"
+  }
+  if (digits.empty()) return std::nullopt;
+  double x = 0;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), x);
+  if (r.ptr != digits.data() + digits.size()) return std::nullopt;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large or too small: too small when its exponent is negative, or, without one, when
+    // its whole part is nothing but zeros.
+    const auto e = digits.find_first_of("eE");
+    if (e != std::string_view::npos) {
+      if (e + 1 >= digits.size() || digits[e + 1] != '-') return std::nullopt;
+      return 0.0;
+    }
+    std::string_view whole = digits.substr(0, digits.find('.'));
+    if (!whole.empty() && whole.front() == '-') whole.remove_prefix(1);
+    if (whole.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    return 0.0;
+  }
+  if (r.ec != std::errc() || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
 class SheetHandler final : public XmlHandler {
 public:
-  SheetHandler(Package& package, CellGrid& grid, const std::vector<NumberKind>& kinds, bool date1904)
-      : package_(package), grid_(grid), kinds_(kinds), date1904_(date1904) {}
+  SheetHandler(Package& package, const SheetSources& sources, CellGrid& grid, const std::vector<NumberKind>& kinds)
+      : sharedAt(kGridCells, kNoString), package_(package), sources_(sources), grid_(grid), kinds_(kinds) {}
 
+  // Depths: worksheet 1, sheetData 2, row 3, c 4, v and is 5. Only those places count: a
+  // sheetData inside an extension list or a value inside another element of a cell is not data.
   void start(const XmlName& name, const XmlAttributes& atts) override {
-    if (!inSheetData_) {
+    ++depth_;
+    if (depth_ == 1) {
+      if (!name.is(Ns::Main, "worksheet")) notAWorksheet();
+      return;
+    }
+    if (depth_ == 2) {
       if (name.is(Ns::Main, "sheetData")) inSheetData_ = true;
       return;
     }
-    if (!inRow_) {
-      if (!name.is(Ns::Main, "row")) return;
-      const auto r = atts.get(Ns::None, "r");
-      if (r) {
-        const auto n = parseWhole<int>(*r);
-        if (!n || *n < 1 || *n > kMaxSheetRow) package_.damaged("行番号「" + std::string(*r) + "」を読めません");
-        row_ = *n;
-      } else {
-        ++row_;
-      }
-      if (row_ > kReadRows) {
-        stopRequested = true;  // rows come in ascending order: nothing below is needed
-        return;
-      }
-      inRow_ = true;
-      column_ = 0;
+    if (!inSheetData_) return;
+    if (depth_ == 3) {
+      if (name.is(Ns::Main, "row")) startRow(atts);
       return;
     }
-    if (!inCell_) {
+    if (!inRow_) return;
+    if (depth_ == 4) {
       if (name.is(Ns::Main, "c")) startCell(atts);
       return;
     }
     if (!active_) return;
+    if (inValue_) package_.damaged("セル " + cellName(cellRow_, column_) + " の値の中に要素があります");
     if (inInline_) {
       inlineText_.start(name);
-    } else if (name.is(Ns::Main, "v")) {
+    } else if (depth_ == 5 && name.is(Ns::Main, "v")) {
+      if (hasValue_) package_.damaged("セル " + cellName(cellRow_, column_) + " に値が二つあります");
       inValue_ = true;
       hasValue_ = true;
-    } else if (name.is(Ns::Main, "is")) {
+    } else if (depth_ == 5 && name.is(Ns::Main, "is")) {
       inInline_ = true;
       hasInline_ = true;
     }
   }
 
   void end(const XmlName& name) override {
-    if (inCell_) {
-      if (name.is(Ns::Main, "c") && !inInline_) {
-        finishCell();
-      } else if (inInline_ && name.is(Ns::Main, "is")) {
-        inInline_ = false;
-        inlineValue_ = inlineText_.take();
-      } else if (inInline_) {
-        inlineText_.end(name);
-      } else if (name.is(Ns::Main, "v")) {
-        inValue_ = false;
-      }
-      return;
-    }
-    if (inRow_ && name.is(Ns::Main, "row")) inRow_ = false;
-    else if (inSheetData_ && !inRow_ && name.is(Ns::Main, "sheetData")) {
+    const int depth = depth_--;
+    if (!inSheetData_) return;
+    if (depth == 2) {
       // Only the sheet's settings follow the data: they are inflated too, to check the entry.
       stopRequested = true;
       checkTail = true;
+    } else if (depth == 3) {
+      inRow_ = false;
+    } else if (depth == 4 && inCell_) {
+      finishCell();
+    } else if (active_ && depth == 5) {
+      if (inInline_) {
+        inInline_ = false;
+        inlineValue_ = inlineText_.take();
+      }
+      inValue_ = false;
+    } else if (inInline_) {
+      inlineText_.end(name);
     }
   }
 
@@ -122,9 +150,41 @@ public:
     }
   }
 
-  std::vector<SharedCell> sharedCells;
+  // Per cell of the grid, the shared string it takes, or kNoString.
+  std::vector<std::int64_t> sharedAt;
+  std::size_t textBytes = 0;  // UTF-16 bytes of the texts put into the grid
 
 private:
+  [[noreturn]] void notAWorksheet() const {
+    refuseBook(package_.bookName(), FailureReason::NotAWorksheet,
+               "シート「" + quotedText(toUtf8(sources_.sheetName)) + "」の部品 " + quotedText(sources_.sheetPart) +
+                   " はワークシートではありません");
+  }
+
+  void startRow(const XmlAttributes& atts) {
+    const auto r = atts.get(Ns::None, "r");
+    if (r) {
+      const auto n = parseWhole<int>(*r);
+      if (!n || *n < 1 || *n > kMaxSheetRow) package_.damaged("行番号「" + quotedText(*r) + "」を読めません");
+      if (*n <= row_) ascending_ = false;
+      row_ = *n;
+    } else {
+      ++row_;
+    }
+    if (row_ > kReadRows) {
+      // Rows in ascending order (as nearly every program writes them) leave nothing below to
+      // read; out of order, rows of the grid may still come.
+      if (ascending_ && sawGridRow_) {
+        stopRequested = true;
+        return;
+      }
+    } else {
+      sawGridRow_ = true;
+    }
+    inRow_ = true;
+    column_ = 0;
+  }
+
   void startCell(const XmlAttributes& atts) {
     inCell_ = true;
     std::optional<std::string_view> r, t, s;
@@ -136,7 +196,7 @@ private:
     if (r) {
       int row = 0;
       int column = 0;
-      if (!parseCellRef(*r, row, column)) package_.damaged("セル参照「" + std::string(*r) + "」を読めません");
+      if (!parseCellRef(*r, row, column)) package_.damaged("セル参照「" + quotedText(*r) + "」を読めません");
       cellRow_ = row;
       column_ = column;
     } else {
@@ -159,8 +219,9 @@ private:
     else if (type == "b") type_ = CellType::Boolean;
     else if (type == "e") type_ = CellType::Error;
     else if (type == "d") type_ = CellType::Date;
-    else package_.damaged("セル " + cellName(cellRow_, column_) + " の型「" + std::string(type) + "」を読めません");
-    if (s) {
+    else package_.damaged("セル " + cellName(cellRow_, column_) + " の型「" + quotedText(type) + "」を読めません");
+    // An empty style is the default style, 0.
+    if (s && !trimXmlSpace(*s).empty()) {
       const auto n = parseWhole<std::uint32_t>(*s);
       if (!n) package_.damaged("セル " + cellName(cellRow_, column_) + " の書式番号を読めません");
       style_ = *n;
@@ -168,7 +229,20 @@ private:
   }
 
   [[noreturn]] void unreadable(std::string_view what) const {
-    package_.damaged("セル " + cellName(cellRow_, column_) + " の" + std::string(what) + "「" + value_ + "」を読めません");
+    package_.damaged("セル " + cellName(cellRow_, column_) + " の" + std::string(what) + "「" + quotedText(value_) +
+                     "」を読めません");
+  }
+
+  // Texts and error codes count against one budget for the whole grid: a long text copied
+  // into every cell would otherwise multiply.
+  void account(std::size_t characters) {
+    textBytes += characters * 2;
+    if (textBytes > kMaxGridTextBytes) package_.tooLarge("シートの文字列の合計が大きすぎます");
+  }
+
+  void putText(Value& out, std::u16string text) {
+    account(text.size());
+    out = Value::text(std::move(text));
   }
 
   void finishCell() {
@@ -177,21 +251,23 @@ private:
     if (!active_) return;
     active_ = false;
     Value& out = grid_.at(cellRow_, column_);
-    out = Value();  // a cell given twice: the later one holds
+    // A cell given twice: the later one holds, whatever the kinds of the two.
+    out = Value();
+    sharedAt[slotOf(cellRow_, column_)] = kNoString;
     const std::string_view v = trimXmlSpace(value_);
     switch (type_) {
       case CellType::Inline:
-        if (hasInline_) out = Value::text(std::move(inlineValue_));
-        else if (hasValue_) out = Value::text(decodeEscapes(fromUtf8(value_)));
+        if (hasInline_) putText(out, std::move(inlineValue_));
+        else if (hasValue_) putText(out, decodeEscapes(fromUtf8(value_)));
         break;
       case CellType::FormulaText:
-        if (hasValue_) out = Value::text(decodeEscapes(fromUtf8(value_)));
+        if (hasValue_) putText(out, decodeEscapes(fromUtf8(value_)));
         break;
       case CellType::Shared: {
-        if (!hasValue_) break;
+        if (v.empty()) break;  // <v/>: an empty cell
         const auto n = parseWhole<std::uint32_t>(v);
         if (!n) package_.damaged("セル " + cellName(cellRow_, column_) + " の共有文字列の番号を読めません");
-        sharedCells.push_back({cellRow_, column_, *n});
+        sharedAt[slotOf(cellRow_, column_)] = *n;
         break;
       }
       case CellType::Boolean:
@@ -201,7 +277,11 @@ private:
         else unreadable("真偽値");
         break;
       case CellType::Error:
-        if (!v.empty()) out = Value::error(fromUtf8(v));
+        if (!v.empty()) {
+          std::u16string code = fromUtf8(v);
+          account(code.size());
+          out = Value::error(std::move(code));
+        }
         break;
       case CellType::Date:
         if (v.empty()) break;
@@ -210,19 +290,15 @@ private:
         break;
       case CellType::Number: {
         if (v.empty()) break;
-        std::string_view digits = v;
-        if (digits.front() == '+') digits.remove_prefix(1);
-        double x = 0;
-        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), x);
-        if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(x))
-          unreadable("数値");
+        const std::optional<double> x = readNumber(v);
+        if (!x) unreadable("数値");
         const NumberKind k = style_ < kinds_.size() ? kinds_[style_] : NumberKind::Plain;
         if (k == NumberKind::Date) {
-          out = Value::date(serialFromExcel(x, date1904_));
-        } else if (k == NumberKind::Currency && std::fabs(x * 10000) < 9.2e18) {
-          out = Value::currency(std::llround(x * 10000));
+          out = Value::date(serialFromExcel(*x, sources_.date1904));
+        } else if (k == NumberKind::Currency && std::fabs(*x * 10000) < 9.2e18) {
+          out = Value::currency(std::llround(*x * 10000));
         } else {
-          out = Value::number(x);
+          out = Value::number(*x);
         }
         break;
       }
@@ -230,15 +306,18 @@ private:
   }
 
   Package& package_;
+  const SheetSources& sources_;
   CellGrid& grid_;
   const std::vector<NumberKind>& kinds_;
-  bool date1904_;
+  int depth_ = 0;
   bool inSheetData_ = false;
   bool inRow_ = false;
   bool inCell_ = false;
   bool inValue_ = false;
   bool inInline_ = false;
   bool active_ = false;
+  bool ascending_ = true;   // every row so far came after the one before
+  bool sawGridRow_ = false; // a row of 1..kReadRows came
   int row_ = 0;
   int cellRow_ = 0;
   int column_ = 0;
@@ -334,20 +413,27 @@ CellGrid readSheetCells(Package& package, const SheetSources& sources) {
   // largest index used is known.
   const std::vector<NumberKind> kinds = readCellFormatKinds(package, sources.stylesPart);
   CellGrid grid;
-  SheetHandler sheet(package, grid, kinds, sources.date1904);
+  SheetHandler sheet(package, sources, grid, kinds);
   package.parse(sources.sheetPart, sheet);
-  if (sheet.sharedCells.empty()) return grid;
 
-  if (sources.sharedStringsPart.empty()) package.damaged("共有文字列の部品がありません");
   std::vector<std::uint32_t> wanted;
-  wanted.reserve(sheet.sharedCells.size());
-  for (const SharedCell& c : sheet.sharedCells) wanted.push_back(c.index);
+  for (const std::int64_t index : sheet.sharedAt)
+    if (index != kNoString) wanted.push_back(static_cast<std::uint32_t>(index));
+  if (wanted.empty()) return grid;
+  if (sources.sharedStringsPart.empty()) package.damaged("共有文字列の部品がありません");
   const auto strings = readSharedStrings(package, sources.sharedStringsPart, std::move(wanted));
-  for (const SharedCell& c : sheet.sharedCells) {
-    const auto found = strings.find(c.index);
+  std::size_t textBytes = sheet.textBytes;
+  for (std::size_t slot = 0; slot < kGridCells; ++slot) {
+    const std::int64_t index = sheet.sharedAt[slot];
+    if (index == kNoString) continue;
+    const int row = int(slot / kReadColumns) + 1;
+    const int column = int(slot % kReadColumns) + 1;
+    const auto found = strings.find(static_cast<std::uint32_t>(index));
     if (found == strings.end())
-      package.damaged("セル " + cellName(c.row, c.column) + " の共有文字列の番号 " + std::to_string(c.index) + " が範囲外です");
-    grid.at(c.row, c.column) = Value::text(found->second);
+      package.damaged("セル " + cellName(row, column) + " の共有文字列の番号 " + std::to_string(index) + " が範囲外です");
+    textBytes += found->second.size() * 2;
+    if (textBytes > kMaxGridTextBytes) package.tooLarge("シートの文字列の合計が大きすぎます");
+    grid.at(row, column) = Value::text(found->second);
   }
   return grid;
 }

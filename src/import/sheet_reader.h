@@ -15,7 +15,10 @@
 
 namespace hk {
 
+inline constexpr std::size_t kMaxGridTextBytes = 8u << 20;  // UTF-16, every text of the grid
+
 struct SheetSources {
+  std::u16string sheetName;       // for messages
   std::string sheetPart;
   std::string sharedStringsPart;  // empty when the workbook has none
   std::string stylesPart;         // empty when the workbook has none

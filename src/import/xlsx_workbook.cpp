@@ -12,6 +12,7 @@ namespace {
 
 class WorkbookHandler final : public XmlHandler {
 public:
+  explicit WorkbookHandler(const Package& package) : package_(package) {}
   void start(const XmlName& name, const XmlAttributes& atts) override {
     ++depth_;
     if (depth_ == 1) {
@@ -27,7 +28,10 @@ public:
     } else if (depth_ == 3 && inSheets_ && name.is(Ns::Main, "sheet")) {
       const auto sheetName = atts.get(Ns::None, "name");
       const auto id = atts.get(Ns::Relationships, "id");
+      if (sheets.size() >= kMaxSheets) package_.tooLarge("シートが多すぎます");
       sheets.push_back({sheetName ? std::string(*sheetName) : std::string(), id ? std::string(*id) : std::string()});
+      kept_ += sheets.back().first.size() + sheets.back().second.size();
+      if (kept_ > kMaxSheetListBytes) package_.tooLarge("シートが多すぎます");
     }
   }
   void end(const XmlName& name) override {
@@ -41,6 +45,8 @@ public:
   std::vector<std::pair<std::string, std::string>> sheets;  // name, relationship id
 
 private:
+  const Package& package_;
+  std::size_t kept_ = 0;
   int depth_ = 0;
   bool inSheets_ = false;
 };
@@ -60,7 +66,7 @@ XlsxWorkbook::XlsxWorkbook(Archive& archive) : package_(archive) {
     if (!package_.has("_rels/.rels")) refuseBook(bookName(), FailureReason::NotWorkbook, "Excel のブック（.xlsx）ではありません");
     package_.damaged("ブック本体の部品が見つかりません");
   }
-  WorkbookHandler wb;
+  WorkbookHandler wb(package_);
   package_.parse(workbookPart_, wb);
   if (!wb.isWorkbook) refuseBook(bookName(), FailureReason::NotWorkbook, "Excel のブック（.xlsx）ではありません");
   date1904_ = wb.date1904;
@@ -86,17 +92,19 @@ XlsxWorkbook::XlsxWorkbook(Archive& archive) : package_(archive) {
 const SheetEntry& XlsxWorkbook::worksheet(std::u16string_view name) const {
   for (const SheetEntry& e : sheets_) {
     if (!equalsAsciiCaseless(e.name, name)) continue;
-    if (e.part.empty()) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
+    const std::string shown = quotedText(toUtf8(e.name));
+    if (e.part.empty()) package_.damaged("シート「" + shown + "」の部品がありません");
     if (!e.worksheet)
-      throw Failure(FailureReason::NoSuchSheet, "シート「" + toUtf8(name) + "」はワークシートではありません");
-    if (!package_.has(e.part)) package_.damaged("シート「" + toUtf8(e.name) + "」の部品がありません");
+      throw Failure(FailureReason::NoSuchSheet, "シート「" + quotedText(toUtf8(name)) + "」はワークシートではありません");
+    if (!package_.has(e.part)) package_.damaged("シート「" + shown + "」の部品がありません");
     return e;
   }
-  throw Failure(FailureReason::NoSuchSheet, "シート「" + toUtf8(name) + "」がありません");
+  throw Failure(FailureReason::NoSuchSheet, "シート「" + quotedText(toUtf8(name)) + "」がありません");
 }
 
 CellGrid XlsxWorkbook::readCells(const SheetEntry& sheet) {
   SheetSources sources;
+  sources.sheetName = sheet.name;
   sources.sheetPart = sheet.part;
   sources.sharedStringsPart = sharedStringsPart_;
   sources.stylesPart = stylesPart_;

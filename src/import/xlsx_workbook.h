@@ -18,6 +18,9 @@
 
 namespace hk {
 
+inline constexpr std::size_t kMaxSheets = 10000;
+inline constexpr std::size_t kMaxSheetListBytes = 1u << 20;  // names and relationship ids kept
+
 struct SheetEntry {
   std::u16string name;
   std::string part;       // resolved part name; empty when the relationship is missing
