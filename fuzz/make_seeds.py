@@ -94,6 +94,39 @@ def seeds():
         '<row r="4"><c r="B4"><v>2</v></c></row><row r="600"><c r="H600"><v>3</v></c></row>'))
 
 
+    yield "edges", with_sheet(good, sheet(
+        '<row r="700"><c r="B700"><v>7</v></c></row>'
+        '<row r="1"><c r="A1" t="s" s=""><v>0</v></c><c r="B1" t="s"><v/></c><c r="C1" t="s"><v>1</v></c></row>'
+        '<row r="2"><c r="B2"><v>1e-400</v></c><c r="C2"><v>+-5</v></c><c r="D2"><x><v>5</v></x></c></row>'
+        '<row r="3"><c r="B3" t="s"><v>0</v></c><c r="B3"><v>3</v></c><c r="C3"><v>1<x>9</x>2</v></c></row>'
+        '<row r="2"><c r="E2"><v>2</v><v>2</v></c></row>'))
+    yield "decoy", with_sheet(good, (sheet_head().replace("<sheetData>", "") +
+                                     '<extLst><ext><sheetData><row r="1"><c r="A1"><v>9</v></c></row></sheetData></ext>'
+                                     '</extLst><sheetData><row r="2"><c r="B2"><v>1</v></c></row>' + SHEET_TAIL).encode())
+    yield "not_worksheet", [(n, d.replace(b'Target="worksheets/sheet1.xml"', b'Target="workbook.xml"'))
+                            if n == "xl/_rels/workbook.xml.rels" else (n, d) for n, d in good]
+
+
+def edge_seeds():
+    """The limits' edges: too large for a seed of parts or a stored entry, small once deflated."""
+    good = sample_workbook_parts()
+    just_over = "a" * ((1 << 20) + (192 << 10))
+    yield "long_attribute", with_sheet(good, sheet(f'<row r="1" x="{just_over}"/>'))
+    yield "long_comment", with_sheet(good, sheet(f"<!--{just_over}-->"))
+    yield "long_instruction", with_sheet(good, sheet(f"<?x {just_over}?>"))
+    rels = "".join(f'<Relationship Id="r{i}" Type="{REL_TYPE}worksheet" Target="worksheets/sheet1.xml"/>'
+                   for i in range(10001))
+    yield "many_relationships", [(n, f'{XML_DECL}<Relationships xmlns="{PKG_REL_NS}">{rels}</Relationships>'.encode())
+                                 if n == "xl/_rels/workbook.xml.rels" else (n, d) for n, d in good]
+    names = "".join(f'<sheet name="s{i}" sheetId="{i + 1}" r:id="rId1"/>' for i in range(10001))
+    yield "many_sheets", [(n, f'{XML_DECL}<workbook xmlns="{MAIN_NS}" xmlns:r="{REL_NS}"><sheets>{names}</sheets>'
+                              '</workbook>'.encode()) if n == "xl/workbook.xml" else (n, d) for n, d in good]
+    cells = "".join(f'<row r="{r}">' + "".join(f'<c r="{c}{r}" t="s"><v>0</v></c>' for c in "ABCDEFG") + "</row>"
+                    for r in range(1, 8))
+    sst = f'{XML_DECL}<sst xmlns="{MAIN_NS}"><si><t>{"a" * (1 << 20)}</t></si></sst>'.encode()
+    yield "text_copies", package_parts(["サンプル"], [sheet(cells)], sst)
+
+
 def parts_text(parts) -> bytes:
     return b"".join(b"@@ " + n.encode() + b"\n" + d + b"\n" for n, d in parts)
 
@@ -107,6 +140,8 @@ def main(out):
         write_workbook(os.path.join(out, "workbook", name + "_stored.xlsx"), parts, zipfile.ZIP_STORED)
         with open(os.path.join(out, "parts", name + ".txt"), "wb") as f:
             f.write(parts_text(parts))
+    for name, parts in edge_seeds():
+        write_workbook(os.path.join(out, "workbook", name + ".xlsx"), parts)
 
 
 if __name__ == "__main__":

@@ -158,6 +158,75 @@ TEST(Archive, AnEncryptedZipEntryNeedsAPassword) {
             kUnreadable + pathText(path) + " はブックとして読み込めません: パスワードで保護されています");
 }
 
+// The end record of a zip without a comment: the last 22 bytes.
+constexpr std::size_t kEndRecord = 22;
+
+void put16(std::string& b, std::size_t at, std::uint16_t v) {
+  b[at] = char(v & 0xFF);
+  b[at + 1] = char(v >> 8);
+}
+
+std::string le(std::uint64_t v, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+  return out;
+}
+
+TEST(Archive, TheEndRecordIsTheOneThatEndsTheFile) {
+  test::TempFolder dir;
+  const auto path = dir / "end.xlsx";
+  test::writeZip(path, test::minimalWorkbook({{"S", {test::number("A1", "1")}}}));
+  const std::string plain = readBytes(path);
+  const std::string end = plain.substr(plain.size() - kEndRecord);
+  const std::uint64_t entries = std::uint8_t(end[10]) | std::uint8_t(end[11]) << 8;
+  const std::string directory = end.substr(12, 8);  // its size and offset
+
+  // A comment that holds an end record of its own, declaring 20,000 entries.
+  std::string commented = plain;
+  const std::string decoy = "PK\x05\x06" + std::string(6, '\0') + le(20000, 2) + std::string(10, '\0') + "tail";
+  put16(commented, commented.size() - 2, std::uint16_t(decoy.size()));
+  commented += decoy;
+
+  // A zip64 end record and its locator before the classic one, which leaves the counts to them.
+  std::string zip64 = plain.substr(0, plain.size() - kEndRecord);
+  const std::uint64_t at = zip64.size();
+  zip64 += "PK\x06\x06" + le(44, 8) + le(45, 2) + le(45, 2) + le(0, 4) + le(0, 4) + le(entries, 8) + le(entries, 8) +
+           le(std::uint8_t(directory[0]) | std::uint8_t(directory[1]) << 8, 8) +
+           le(std::uint32_t(std::uint8_t(directory[4]) | std::uint8_t(directory[5]) << 8 | std::uint8_t(directory[6]) << 16 |
+                            std::uint32_t(std::uint8_t(directory[7])) << 24),
+              8);
+  zip64 += "PK\x06\x07" + le(0, 4) + le(at, 8) + le(1, 4);
+  std::string classic = end;
+  put16(classic, 8, 0xFFFF);
+  put16(classic, 10, 0xFFFF);
+  zip64 += classic;
+
+  for (const auto& [label, bytes] : {std::pair{"comment with a signature", commented}, std::pair{"zip64 counts", zip64}}) {
+    SCOPED_TRACE(label);
+    writeBytes(path, bytes);
+    XlsxWorkbook wb(openWorkbookFile(path));
+    EXPECT_EQ(wb.readCells(wb.worksheet(u"S")).at(1, 1), Value::number(1));
+  }
+}
+
+TEST(Archive, OnlyStoredAndDeflatedPartsAreInflated) {
+  test::TempFolder dir;
+  const auto path = dir / "bzip2.xlsx";
+  test::writeZip(path, test::minimalWorkbook({{"S", {}}}), test::Compression::Store);
+  std::string bytes = readBytes(path);
+  // The sheet's directory entry says bzip2 (12) and a stored size far past the end of the file.
+  const std::string name = "xl/worksheets/sheet1.xml";
+  const auto central = bytes.rfind("PK\x01\x02", bytes.rfind(name));
+  ASSERT_NE(central, std::string::npos);
+  put16(bytes, central + 10, 12);
+  bytes.replace(central + 20, 4, le(100u << 20, 4));
+  writeBytes(path, bytes);
+  XlsxWorkbook wb(openWorkbookFile(path));
+  EXPECT_EQ(failureOf([&] { wb.readCells(wb.worksheet(u"S")); }),
+            kUnreadable + pathText(path) + " はブックとして読み込めません: 対応していない圧縮方式です（部品 xl/worksheets/sheet1.xml）");
+  EXPECT_EQ(test::failureFrom([&] { wb.readCells(wb.worksheet(u"S")); })->reason(), FailureReason::UnsupportedCompression);
+}
+
 TEST(Archive, AReadOnlyFileOpens) {
   test::TempFolder dir;
   const auto path = dir / "ro.xlsx";

@@ -68,6 +68,15 @@ TEST(XlsxReader, CellKinds) {
       {"cell without value", "<c r=\"B2\" s=\"0\"/>", Value()},
       {"escape", "<c r=\"B2\" t=\"inlineStr\"><is><t>a_x005F_b_x000D__x00e9_</t></is></c>", Value::text(u"a_b\r\u00e9")},
       {"not an escape", "<c r=\"B2\" t=\"inlineStr\"><is><t>_x12_ _xZZZZ_</t></is></c>", Value::text(u"_x12_ _xZZZZ_")},
+      {"empty style is style 0", "<c r=\"B2\" s=\"\"><v>5</v></c>", Value::number(5)},
+      {"shared string without value", "<c r=\"B2\" t=\"s\"><v/></c>", Value()},
+      {"shared string with an empty value", "<c r=\"B2\" t=\"s\"><v></v></c>", Value()},
+      {"a number too small is 0", "<c r=\"B2\"><v>1e-400</v></c>", Value::number(0)},
+      {"a negative number too small is 0", "<c r=\"B2\"><v>-1E-400</v></c>", Value::number(0)},
+      {"a fraction too small is 0", "<c r=\"B2\"><v>0." + std::string(400, '0') + "1</v></c>", Value::number(0)},
+      {"a subnormal number", "<c r=\"B2\"><v>1e-310</v></c>", Value::number(1e-310)},
+      {"a plus sign", "<c r=\"B2\"><v>+5</v></c>", Value::number(5)},
+      {"a value inside another element is none", "<c r=\"B2\"><x><v>5</v></x></c>", Value()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -144,6 +153,31 @@ TEST(XlsxReader, MissingReferencesFollowThePreviousOne) {
   EXPECT_EQ(g.at(5, 3), Value::number(35));
   EXPECT_EQ(g.at(6, 1), Value::number(6));
   EXPECT_EQ(g.at(1, 2), Value());
+}
+
+TEST(XlsxReader, RowsOutOfOrderAreStillRead) {
+  // A row past the grid written first, and rows that go back: reading goes on.
+  const CellGrid g = read(book("<row r=\"1000\"><c r=\"B1000\"><v>9</v></c></row>"
+                               "<row r=\"2\"><c r=\"B2\"><v>2</v></c></row><row r=\"1\"><c r=\"B1\"><v>1</v></c></row>"
+                               "<row r=\"600\"><c r=\"B600\"><v>6</v></c></row><row r=\"3\"><c r=\"B3\"><v>3</v></c></row>"));
+  EXPECT_EQ(g.at(1, 2), Value::number(1));
+  EXPECT_EQ(g.at(2, 2), Value::number(2));
+  EXPECT_EQ(g.at(3, 2), Value::number(3));
+}
+
+TEST(XlsxReader, TheLaterOfTwoCellsHoldsWhateverTheirKinds) {
+  const CellGrid g = read(book("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"B2\"><v>7</v></c>"
+                               "<c r=\"C2\"><v>7</v></c><c r=\"C2\" t=\"s\"><v>1</v></c></row>"));
+  EXPECT_EQ(g.at(2, 2), Value::number(7));
+  EXPECT_EQ(g.at(2, 3), Value::text(u"one"));
+}
+
+TEST(XlsxReader, OnlyTheSheetDataOfTheWorksheetCounts) {
+  Parts parts = book("");
+  test::setPart(parts, "xl/worksheets/sheet1.xml",
+                "<worksheet xmlns=\"" + kMain + "\"><extLst><ext><sheetData><row r=\"1\"><c r=\"A1\"><v>9</v></c></row>"
+                "</sheetData></ext></extLst><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>");
+  EXPECT_EQ(read(std::move(parts)).at(1, 1), Value::number(1));
 }
 
 TEST(XlsxReader, DeclaredDimensionAndCountsAreNotTrusted) {
@@ -273,8 +307,42 @@ TEST(XlsxReader, DamagedAndOversizedParts) {
   test::setPart(external, "xl/_rels/workbook.xml.rels",
                 "<Relationships xmlns=\"" + std::string(test::kPackageRelNs) + "\"><Relationship Id=\"rId1\" Type=\"" + kRel +
                     "/worksheet\" Target=\"/xl/worksheets/sheet1.xml\" TargetMode=\"External\"/></Relationships>");
+  Parts notASheet = book("");
+  test::setPart(notASheet, "xl/_rels/workbook.xml.rels",
+                "<Relationships xmlns=\"" + std::string(test::kPackageRelNs) + "\"><Relationship Id=\"rId1\" Type=\"" + kRel +
+                    "/worksheet\" Target=\"workbook.xml\"/></Relationships>");
+  Parts manyRelationships = book("");
+  std::string rels = "<Relationships xmlns=\"" + std::string(test::kPackageRelNs) + "\">";
+  for (int i = 0; i <= 10000; ++i)
+    rels += "<Relationship Id=\"rId" + std::to_string(i + 1) + "\" Type=\"" + kRel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>";
+  test::setPart(manyRelationships, "xl/_rels/workbook.xml.rels", rels + "</Relationships>");
+  Parts manySheets = book("");
+  std::string sheets = "<workbook xmlns=\"" + kMain + "\" xmlns:r=\"" + kRel + "\"><sheets>";
+  for (int i = 0; i <= 10000; ++i) sheets += "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>";
+  test::setPart(manySheets, "xl/workbook.xml", sheets + "</sheets></workbook>");
+  // One string of 1 MiB shown in five cells: 10 MiB of text in the grid.
+  std::string copies;
+  for (const char* ref : {"A1", "B1", "C1", "D1", "E1"}) copies += "<c r=\"" + std::string(ref) + "\" t=\"s\"><v>0</v></c>";
+  const Parts textCopies = book("<row r=\"1\">" + copies + "</row>", "<si><t>" + std::string(1u << 20, 'a') + "</t></si>");
+  const std::string kToken = "部品 xl/worksheets/sheet1.xml に 1 MiB を超える要素、属性、コメントまたは処理命令があります";
+  const std::string longToken(1200u << 10, 'a');
   const Case cases[] = {
       {"external target", external, kDamaged + "シート「S」の部品がありません"},
+      {"a sign after the plus", book("<row r=\"2\"><c r=\"B2\"><v>+-5</v></c></row>"), kDamaged + "セル B2 の数値「+-5」を読めません"},
+      {"an element inside the value", book("<row r=\"2\"><c r=\"B2\"><v>1<x>9</x>2</v></c></row>"),
+       kDamaged + "セル B2 の値の中に要素があります"},
+      {"two values", book("<row r=\"2\"><c r=\"B2\"><v>1</v><v>2</v></c></row>"), kDamaged + "セル B2 に値が二つあります"},
+      {"the sheet leads to the workbook part", notASheet,
+       "エラー 1004: ブックを読み込めません。 book.xlsx はブックとして読み込めません: シート「S」の部品 xl/workbook.xml はワークシートではありません"},
+      {"a long attribute", book("<row r=\"1\" x=\"" + longToken + "\"/>"), kTooLarge + kToken},
+      {"a long comment", book("<!--" + longToken + "-->"), kTooLarge + kToken},
+      {"a long processing instruction", book("<?x " + longToken + "?>"), kTooLarge + kToken},
+      {"relationships", manyRelationships, kTooLarge + "部品どうしの関係が多すぎます"},
+      {"sheets", manySheets, kTooLarge + "シートが多すぎます"},
+      {"one text in many cells", textCopies, kTooLarge + "シートの文字列の合計が大きすぎます"},
+      {"a line break quoted", book("<row r=\"1&#10;エラー 0: x\"/>"), kDamaged + "行番号「1\\nエラー 0: x」を読めません"},
+      {"a long value quoted", book("<row r=\"2\"><c r=\"B2\"><v>" + std::string(5000, '7') + "x</v></c></row>"),
+       kDamaged + "セル B2 の数値「" + std::string(80, '7') + "…」を読めません"},
       {"impossible date", book("<row r=\"2\"><c r=\"B2\" t=\"d\"><v>2023-02-29</v></c></row>"), kDamaged + "セル B2 の日付「2023-02-29」を読めません"},
       {"shared index out of range", book("<row r=\"3\"><c r=\"C3\" t=\"s\"><v>2</v></c></row>"),
        kDamaged + "セル C3 の共有文字列の番号 2 が範囲外です"},

@@ -17,6 +17,11 @@ void refuseBook(const std::string& bookName, FailureReason reason, std::string_v
   throw bookFailure(reason, bookName, why);
 }
 
+void unsupportedCompression(const std::string& bookName, std::string_view entryName) {
+  refuseBook(bookName, FailureReason::UnsupportedCompression,
+             "対応していない圧縮方式です（部品 " + quotedText(entryName) + "）");
+}
+
 namespace {
 
 std::uint32_t le32(const unsigned char* p) {
@@ -105,17 +110,39 @@ Ole2Kind classifyOle2(Bytes& in) {
   return sawWorkbook ? Ole2Kind::OldWorkbook : Ole2Kind::Other;
 }
 
-// The entry count the zip's end record declares, checked before libzip reads the directory.
+std::uint64_t le64(const unsigned char* p) { return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32; }
+
+// The entry count the zip's end record declares, checked before libzip reads the directory (0
+// when it cannot be told). The end record is the one whose comment reaches the end of the file:
+// a comment may itself hold the record's signature. When the record leaves the count to a zip64
+// record (0xFFFF), that one is read.
 std::uint64_t declaredEntryCount(Bytes& in) {
   const std::uint64_t fileSize = in.size();
   const std::uint64_t tail = std::min<std::uint64_t>(fileSize, 22 + 65535);
   std::vector<unsigned char> buf(tail);
   if (!in.readAt(fileSize - tail, buf.data(), buf.size())) return 0;
+  auto isEnd = [&](std::size_t i) { return buf[i] == 'P' && buf[i + 1] == 'K' && buf[i + 2] == 5 && buf[i + 3] == 6; };
+  std::size_t found = buf.size();
   for (std::size_t i = buf.size() >= 22 ? buf.size() - 22 + 1 : 0; i-- > 0;) {
-    if (buf[i] == 'P' && buf[i + 1] == 'K' && buf[i + 2] == 5 && buf[i + 3] == 6)
-      return le16(&buf[i + 10]);
+    if (!isEnd(i)) continue;
+    if (found == buf.size()) found = i;  // the last one, should none end the file exactly
+    if (i + 22 + le16(&buf[i + 20]) == buf.size()) {
+      found = i;
+      break;
+    }
   }
-  return 0;
+  if (found == buf.size()) return 0;
+  const std::uint64_t count = le16(&buf[found + 10]);
+  if (count != 0xFFFF) return count;
+  // The zip64 locator stands just before the end record and points at the zip64 end record.
+  const std::uint64_t at = fileSize - tail + found;
+  std::array<unsigned char, 20> locator{};
+  if (at < 20 || !in.readAt(at - 20, locator.data(), locator.size())) return count;
+  if (!(locator[0] == 'P' && locator[1] == 'K' && locator[2] == 6 && locator[3] == 7)) return count;
+  std::array<unsigned char, 56> record{};
+  if (!in.readAt(le64(&locator[8]), record.data(), record.size())) return count;
+  if (!(record[0] == 'P' && record[1] == 'K' && record[2] == 6 && record[3] == 6)) return count;
+  return le64(&record[32]);
 }
 
 class ZipStream final : public EntryStream {
@@ -125,7 +152,7 @@ public:
   ~ZipStream() override { zip_fclose(file_); }
   std::size_t read(char* buffer, std::size_t capacity) override {
     const zip_int64_t n = zip_fread(file_, buffer, capacity);
-    if (n < 0) refuseBook(book_, FailureReason::Damaged, "部品 " + name_ + " を展開できません");
+    if (n < 0) refuseBook(book_, FailureReason::Damaged, "部品 " + quotedText(name_) + " を展開できません");
     return static_cast<std::size_t>(n);
   }
 
@@ -140,8 +167,8 @@ constexpr std::string_view kTooManyEntries = "部品の数が多すぎます";
 class ZipArchive final : public Archive {
 public:
   // Takes over `za`, and `bytes` when the zip is read from memory (they must stay where they are).
-  ZipArchive(zip_t* za, std::string book, std::unique_ptr<std::string> bytes)
-      : zip_(za), book_(std::move(book)), bytes_(std::move(bytes)) {}
+  ZipArchive(zip_t* za, std::string book, std::uint64_t archiveBytes, std::unique_ptr<std::string> bytes)
+      : zip_(za), book_(std::move(book)), archiveBytes_(archiveBytes), bytes_(std::move(bytes)) {}
   ~ZipArchive() override { zip_discard(zip_); }  // read-only: nothing to write back
 
   void readDirectory() {
@@ -157,7 +184,13 @@ public:
       ArchiveEntry e;
       e.name = st.name;
       e.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
-      e.storedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+      // The directory's word for the stored size is not taken beyond what the file holds, so
+      // that the ratio check cannot be talked out of its work.
+      e.storedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? std::min<std::uint64_t>(st.comp_size, archiveBytes_) : 0;
+      if (st.valid & ZIP_STAT_COMP_METHOD)
+        e.compression = st.comp_method == ZIP_CM_STORE     ? EntryCompression::Stored
+                        : st.comp_method == ZIP_CM_DEFLATE ? EntryCompression::Deflated
+                                                           : EntryCompression::Other;
       entries_.push_back(std::move(e));
     }
   }
@@ -172,8 +205,8 @@ public:
       if (code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD)
         refuseBook(book_, FailureReason::Protected, "パスワードで保護されています");
       if (code == ZIP_ER_COMPNOTSUPP || code == ZIP_ER_ENCRNOTSUPP)
-        refuseBook(book_, FailureReason::Damaged, "部品 " + entries_[index].name + " の圧縮方式に対応していません");
-      refuseBook(book_, FailureReason::Damaged, "部品 " + entries_[index].name + " を開けません");
+        unsupportedCompression(book_, entries_[index].name);
+      refuseBook(book_, FailureReason::Damaged, "部品 " + quotedText(entries_[index].name) + " を開けません");
     }
     return std::make_unique<ZipStream>(f, book_, entries_[index].name);
   }
@@ -181,6 +214,7 @@ public:
 private:
   zip_t* zip_;
   std::string book_;
+  std::uint64_t archiveBytes_;
   std::unique_ptr<std::string> bytes_;
   std::vector<ArchiveEntry> entries_;
 };
@@ -244,7 +278,8 @@ void sniff(Bytes& in, const std::string& book) {
 }
 
 // Opens the zip that `source` reads (taking it over, also when the open fails).
-std::unique_ptr<Archive> openZip(zip_source_t* source, const std::string& book, std::unique_ptr<std::string> bytes) {
+std::unique_ptr<Archive> openZip(zip_source_t* source, const std::string& book, std::uint64_t size,
+                                 std::unique_ptr<std::string> bytes) {
   zip_error_t error;
   zip_error_init(&error);
   zip_t* za = zip_open_from_source(source, ZIP_RDONLY, &error);
@@ -258,7 +293,7 @@ std::unique_ptr<Archive> openZip(zip_source_t* source, const std::string& book, 
     if (err == ZIP_ER_MEMORY) refuseBook(book, FailureReason::TooLarge, "ZIP の目録を読み込めません");
     refuseBook(book, FailureReason::Damaged, "ZIP の目録が正しくありません");
   }
-  auto archive = std::make_unique<ZipArchive>(za, book, std::move(bytes));
+  auto archive = std::make_unique<ZipArchive>(za, book, size, std::move(bytes));
   archive->readDirectory();
   return archive;
 }
@@ -284,7 +319,7 @@ std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file) {
   zip_source_t* source = zip_source_file_create(file.c_str(), 0, -1, &error);
   zip_error_fini(&error);
   if (!source) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
-  return openZip(source, book, nullptr);
+  return openZip(source, book, size, nullptr);
 }
 
 std::unique_ptr<Archive> openWorkbookBytes(std::string bytes, std::string bookName) {
@@ -298,7 +333,8 @@ std::unique_ptr<Archive> openWorkbookBytes(std::string bytes, std::string bookNa
   zip_source_t* source = zip_source_buffer_create(owned->data(), owned->size(), 0, &error);
   zip_error_fini(&error);
   if (!source) refuseBook(bookName, FailureReason::TooLarge, "ZIP の目録を読み込めません");
-  return openZip(source, bookName, std::move(owned));
+  const std::uint64_t size = owned->size();
+  return openZip(source, bookName, size, std::move(owned));
 }
 
 std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,

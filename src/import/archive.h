@@ -18,10 +18,15 @@
 
 namespace hk {
 
+// Spreadsheet programs store or deflate their parts; any other method is refused before a byte
+// of the entry is inflated.
+enum class EntryCompression { Stored, Deflated, Other };
+
 struct ArchiveEntry {
   std::string name;             // as stored in the container
   std::uint64_t size = 0;       // inflated size as declared (not to be trusted)
-  std::uint64_t storedSize = 0; // bytes the entry takes in the container
+  std::uint64_t storedSize = 0; // bytes the entry takes in the container, at most the container's size
+  EntryCompression compression = EntryCompression::Stored;
 };
 
 // Streams one entry. read() fills up to `capacity` bytes and returns how many; 0 at the end.
@@ -43,6 +48,8 @@ public:
 
 // Throws the 1004 failure of that reason naming `bookName` (bookFailure).
 [[noreturn]] void refuseBook(const std::string& bookName, FailureReason reason, std::string_view why);
+// 1004 for an entry compressed in a way the reader does not inflate.
+[[noreturn]] void unsupportedCompression(const std::string& bookName, std::string_view entryName);
 
 // Opens the workbook file read-only. Failures: 53 when there is no regular file at `file`;
 // 1004 for an empty file, an OLE2 container (a password-protected workbook, an .xls), a file that

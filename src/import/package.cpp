@@ -212,6 +212,7 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
   const auto found = index_.find(name);
   if (found == index_.end()) damaged("部品 " + shown + " がありません");
   const ArchiveEntry& entry = archive_->entry(found->second);
+  if (entry.compression == EntryCompression::Other) unsupportedCompression(bookName(), name);
   auto outOfProportion = [&](std::uint64_t inflated) {
     return inflated > kRatioCheckFrom && inflated / kMaxRatio > entry.storedSize;
   };
