@@ -160,12 +160,14 @@ def sample_workbook_parts():
 @dataclass
 class Entry:
     """One zip entry as it is to be written: `payload` is the stored bytes (raw deflate for
-    method 8); crc and size are written as given."""
+    method 8); crc and size are written as given, and so is `stored`, the compressed size the
+    directory declares, when it is set."""
     name: str
     payload: bytes
     method: int
     crc: int
     size: int
+    stored: Optional[int] = None
 
 
 def entry(name: str, data: bytes, method: int = zipfile.ZIP_DEFLATED) -> Entry:
@@ -177,8 +179,9 @@ def entry(name: str, data: bytes, method: int = zipfile.ZIP_DEFLATED) -> Entry:
     return Entry(name, payload, method, zlib.crc32(data), len(data))
 
 
-def write_zip(path, entries):
-    """A plain zip (no zip64), written in order, every entry as it is described."""
+def write_zip(path, entries, comment=b"", zip64_end=False):
+    """A plain zip, written in order, every entry as it is described; with zip64_end, the counts
+    are left to a zip64 end record, as writers of large archives do."""
     with open(path, "wb") as out:
         central = []
         for e in entries:
@@ -189,14 +192,22 @@ def write_zip(path, entries):
                                   e.crc & 0xFFFFFFFF, len(e.payload), e.size, len(name), 0))
             out.write(name)
             out.write(e.payload)
+            stored = len(e.payload) if e.stored is None else e.stored
             central.append(struct.pack("<4sHHHHHHIIIHHHHHII", b"PK\x01\x02", 20, 20, flags, e.method,
-                                       0, 0x21, e.crc & 0xFFFFFFFF, len(e.payload), e.size, len(name),
+                                       0, 0x21, e.crc & 0xFFFFFFFF, stored, e.size, len(name),
                                        0, 0, 0, 0, 0, offset) + name)
         start = out.tell()
         for c in central:
             out.write(c)
-        out.write(struct.pack("<4sHHHHIIH", b"PK\x05\x06", 0, 0, len(entries), len(entries),
-                              out.tell() - start, start, 0))
+        size = out.tell() - start
+        count = len(entries)
+        if zip64_end:
+            at = out.tell()
+            out.write(struct.pack("<4sQHHIIQQQQ", b"PK\x06\x06", 44, 45, 45, 0, 0, count, count, size, start))
+            out.write(struct.pack("<4sIQI", b"PK\x06\x07", 0, at, 1))
+            count = 0xFFFF
+        out.write(struct.pack("<4sHHHHIIH", b"PK\x05\x06", 0, 0, count, count, size, start, len(comment)))
+        out.write(comment)
 
 
 def write_workbook(path, parts, method=zipfile.ZIP_DEFLATED):
@@ -327,6 +338,75 @@ def make_all(out: str):
     with open(p("ole2_xls.xlsx"), "wb") as f:
         f.write(ole2_container(["Workbook"]))
     os.makedirs(p("directory.xlsx"), exist_ok=True)
+
+    make_reader_cases(good, p)
+
+
+def make_reader_cases(good, p):
+    """Tokens that never end, lying sizes, unbounded counts, and the valid files once refused."""
+    # 60 MiB in one attribute, one comment, one processing instruction, deflated about 100:1, as
+    # plain text compresses (a ratio the bomb check lets through): 700 KB a file.
+    unit = bytearray(b"a" * (1 << 20))
+    letters = random.Random(11)
+    for i in range(0, len(unit), 200):
+        unit[i] = letters.randrange(ord("b"), ord("z") + 1)
+    for case, head, tail in (("token_attribute", '<row r="1" x="', '"/>'), ("token_comment", "<!--", "-->"),
+                             ("token_pi", "<?x ", "?>")):
+        payload, crc, size = repeated_deflate((sheet_head() + head).encode(), bytes(unit), 60,
+                                              (tail + SHEET_TAIL).encode())
+        write_zip(p(case + ".xlsx"), [entry(n, d) for n, d in good if n != "xl/worksheets/sheet1.xml"]
+                  + [Entry("xl/worksheets/sheet1.xml", payload, 8, crc, size)])
+
+    # A sheet that says bzip2 and a stored size of 100 MB in a file of a few KiB; and a deflate
+    # bomb that claims to be stored big enough for its ratio.
+    body = dict(good)["xl/worksheets/sheet1.xml"]
+    others = [entry(n, d) for n, d in good if n != "xl/worksheets/sheet1.xml"]
+    write_zip(p("bzip2_lying.xlsx"), others + [Entry("xl/worksheets/sheet1.xml", body, 12, zlib.crc32(body), 1 << 30,
+                                                     stored=100_000_000)])
+    payload, crc, size = repeated_deflate(sheet_head().encode(), b" " * (1 << 20), 1 << 10, SHEET_TAIL.encode())
+    write_zip(p("stored_size_lying.xlsx"), others + [Entry("xl/worksheets/sheet1.xml", payload, 8, crc, size,
+                                                           stored=size // 100)])
+
+    def rels(count, target, kind="worksheet"):
+        one = f'<Relationship Id="r{{}}" Type="{REL_TYPE}{kind}" Target="{target}"/>'
+        return (f'{XML_DECL}<Relationships xmlns="{PKG_REL_NS}">'
+                + "".join(one.format(i) for i in range(count)) + "</Relationships>").encode()
+    replace = lambda parts, name, data: [(n, data if n == name else d) for n, d in parts]
+    write_workbook(p("relationships_840k.xlsx"),
+                   replace(good, "xl/_rels/workbook.xml.rels", rels(840_000, "worksheets/sheet1.xml")))
+    write_workbook(p("package_relationships_960k.xlsx"),
+                   replace(good, "_rels/.rels", rels(960_000, "xl/workbook.xml", "officeDocument")))
+    sheets = "".join(f'<sheet name="s{i}" sheetId="{i + 1}" r:id="rId1"/>' for i in range(1_680_000))
+    write_workbook(p("sheets_1680k.xlsx"), replace(good, "xl/workbook.xml", (
+        f'{XML_DECL}<workbook xmlns="{MAIN_NS}" xmlns:r="{REL_NS}"><sheets>{sheets}</sheets></workbook>').encode()))
+
+    # One shared string of a million characters shown in every cell of the grid (each part under
+    # the size from which the bomb check looks at ratios).
+    cells = "".join(f'<row r="{r}">' + "".join(f'<c r="{column_letter(c)}{r}" t="s"><v>0</v></c>' for c in range(1, 8))
+                    + "</row>" for r in range(1, 502))
+    sst = f'{XML_DECL}<sst xmlns="{MAIN_NS}"><si><t>{"a" * 1_000_000}</t></si></sst>'.encode()
+    write_workbook(p("text_copies.xlsx"), package_parts(["サンプル"], [(sheet_head() + cells + SHEET_TAIL).encode()], sst))
+
+    write_workbook(p("not_worksheet.xlsx"), replace(good, "xl/_rels/workbook.xml.rels", dict(good)[
+        "xl/_rels/workbook.xml.rels"].replace(b'Target="worksheets/sheet1.xml"', b'Target="workbook.xml"')))
+    # A part whose name holds a line break, reached by a target with &#10;, and broken inside.
+    forged = "xl/worksheets/a\nエラー 0: 偽の行.xml"
+    target = 'Target="worksheets/a&#10;エラー 0: 偽の行.xml"'.encode()
+    write_workbook(p("line_break_name.xlsx"), replace(good, "xl/_rels/workbook.xml.rels", dict(good)[
+        "xl/_rels/workbook.xml.rels"].replace(b'Target="worksheets/sheet1.xml"', target)) + [(forged, b"<worksheet")])
+    write_workbook(p("long_value.xlsx"), with_sheet(good, (
+        sheet_head() + '<row r="1"><c r="A1"><v>' + "9" * 1_000_000 + "x</v></c></row>" + SHEET_TAIL).encode()))
+
+    # Valid files once refused.
+    entries = [entry(n, d) for n, d in good]
+    write_zip(p("zip64_end.xlsx"), entries, zip64_end=True)
+    write_zip(p("comment_signature.xlsx"), entries,
+              comment=b"PK\x05\x06" + bytes(6) + struct.pack("<H", 20000) + bytes(10) + b" written by hand")
+    write_workbook(p("rows_out_of_order.xlsx"), with_sheet(good, (
+        sheet_head() + '<row r="900"><c r="B900"><v>1</v></c></row>'
+        '<row r="1"><c r="A1" t="inlineStr"><is><t>表題</t></is></c><c r="B1" t="inlineStr"><is><t>組</t></is></c></row>'
+        '<row r="3"><c r="B3"><v>30</v></c></row><row r="2"><c r="B2" s=""><v>20</v></c></row>'
+        '<row r="4"><c r="B4"><v>1e-400</v></c></row>' + SHEET_TAIL).encode()))
 
 
 if __name__ == "__main__":

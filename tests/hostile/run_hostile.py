@@ -44,12 +44,24 @@ FAILING = {
     "ole2_encrypted": ("ole2_encrypted.xlsx", UNREADABLE, "パスワード"),
     "ole2_xls": ("ole2_xls.xlsx", UNREADABLE, ".xls"),
     "directory": ("directory.xlsx", NOT_FOUND, ""),
+    "token_attribute": ("token_attribute.xlsx", UNREADABLE, "1 MiB を超える"),
+    "token_comment": ("token_comment.xlsx", UNREADABLE, "1 MiB を超える"),
+    "token_pi": ("token_pi.xlsx", UNREADABLE, "1 MiB を超える"),
+    "bzip2_lying": ("bzip2_lying.xlsx", UNREADABLE, "対応していない圧縮方式です"),
+    "stored_size_lying": ("stored_size_lying.xlsx", UNREADABLE, "大きすぎます"),
+    "relationships_840k": ("relationships_840k.xlsx", UNREADABLE, "関係が多すぎます"),
+    "package_relationships_960k": ("package_relationships_960k.xlsx", UNREADABLE, "関係が多すぎます"),
+    "sheets_1680k": ("sheets_1680k.xlsx", UNREADABLE, "シートが多すぎます"),
+    "text_copies": ("text_copies.xlsx", UNREADABLE, "文字列の合計が大きすぎます"),
+    "not_worksheet": ("not_worksheet.xlsx", UNREADABLE, "ワークシートではありません"),
+    "line_break_name": ("line_break_name.xlsx", UNREADABLE, "a\\nエラー 0: 偽の行.xml の XML が正しくありません"),
+    "long_value": ("long_value.xlsx", UNREADABLE, "…」を読めません"),
 }
 
 DESCRIPTIONS = {UNREADABLE: "ブックを読み込めません。", NOT_FOUND: "ファイルが見つかりません。"}
 
 # The cases that must load, each checked in main().
-LOADING = ["good", "shared_1m_last", "bundled"]
+LOADING = ["good", "shared_1m_last", "bundled", "zip64_end", "comment_signature", "rows_out_of_order"]
 
 BUNDLED_SHEETS = ["サンプル", "データ１", "データ２", "データ３", "データ４", "データ５"]
 
@@ -158,6 +170,15 @@ def main():
             assert r["title"] == "s999999"
             assert [(s["name"], s["count"]) for s in r["series"]] == [("s999999", 1)]
         check_loads(program, os.path.join(files, "shared_1m_last.xlsx"), ["サンプル"], expect)
+    elif case in ("zip64_end", "comment_signature"):
+        def expect(r):
+            assert [s["count"] for s in r["series"]] == [5, 4]
+        check_loads(program, os.path.join(files, case + ".xlsx"), ["サンプル"], expect)
+    elif case == "rows_out_of_order":
+        def expect(r):
+            assert r["title"] == "表題"
+            assert [(s["name"], s["values"]) for s in r["series"]] == [("組", [20, 30, 0])]
+        check_loads(program, os.path.join(files, "rows_out_of_order.xlsx"), ["サンプル"], expect)
     elif case == "bundled":
         # The workbook beside the program, as the window and the command line find it.
         path = os.path.join(os.path.dirname(os.path.abspath(program)), "データＣ.xlsx")
