@@ -10,8 +10,6 @@
 namespace hk {
 namespace {
 
-using A = FigureArray;
-
 // Picture3's inner size: W = 15585, H = 5385, so U = 2050.657894..., H / 10 = 538.5, and
 // 10 * FontSize = 202.5 (20.25 pt).
 constexpr double kU = 2050.657894736842;
@@ -55,18 +53,18 @@ TEST(BoxPlotTest, WorkedExample) {
   EXPECT_TRUE(p.Visible);
   for (int i = 0; i <= 6; ++i) {
     SCOPED_TRACE(testing::Message() << "Line3(" << i << ")");
-    expectLine(p.line(A::Line3, i), (1 + i) * kU, 5008.05, (1 + i) * kU, 376.95);
+    expectLine(p.line("Line3", i), (1 + i) * kU, 5008.05, (1 + i) * kU, 376.95);
   }
   // Tick i at 0.1 H (i + 1); its grid line is Line9(i + 1).
   for (int i = 0; i <= 11; ++i) {
     SCOPED_TRACE(testing::Message() << "Line4(" << i << ")");
-    const LineFigure& tick = p.line(A::Line4, i);
+    const LineFigure& tick = p.line("Line4", i);
     EXPECT_EQ(tick.Visible, i <= 8);
     if (i <= 8) expectLine(tick, kU, 0.1 * kH * (i + 1), kU - 200, 0.1 * kH * (i + 1));
   }
   for (int g = 0; g <= 11; ++g) {
     SCOPED_TRACE(testing::Message() << "Line9(" << g << ")");
-    const LineFigure& grid = p.line(A::Line9, g);
+    const LineFigure& grid = p.line("Line9", g);
     EXPECT_EQ(grid.Visible, g >= 1 && g <= 9);
     if (grid.Visible) expectLine(grid, kU, 0.1 * kH * g, 7 * kU, 0.1 * kH * g);
   }
@@ -96,12 +94,12 @@ TEST(BoxPlotTest, WorkedExample) {
   EXPECT_EQ(p.texts()[15].y, 0.0f);
 
   const double x = 1.5 * kU;
-  EXPECT_TRUE(p.line(A::Line5, 0).Visible);
-  expectLine(p.line(A::Line5, 0), x, 0.13 * kH, x, 0.88 * kH);
-  expectLine(p.line(A::Line6, 0), x - 200, 0.13 * kH, x + 200, 0.13 * kH);
-  expectLine(p.line(A::Line8, 0), x - 200, 0.88 * kH, x + 200, 0.88 * kH);
-  expectLine(p.line(A::Line7, 0), x - 300, 0.55 * kH, x + 290, 0.55 * kH);
-  const RectFigure& box = p.shape1(0);
+  EXPECT_TRUE(p.line("Line5", 0).Visible);
+  expectLine(p.line("Line5", 0), x, 0.13 * kH, x, 0.88 * kH);
+  expectLine(p.line("Line6", 0), x - 200, 0.13 * kH, x + 200, 0.13 * kH);
+  expectLine(p.line("Line8", 0), x - 200, 0.88 * kH, x + 200, 0.88 * kH);
+  expectLine(p.line("Line7", 0), x - 300, 0.55 * kH, x + 290, 0.55 * kH);
+  const RectFigure& box = p.rect("Shape1", 0);
   EXPECT_TRUE(box.Visible);
   EXPECT_NEAR(box.Left, x - 300, 0.01);
   EXPECT_NEAR(box.Top, 0.4 * kH, 0.01);
@@ -128,12 +126,12 @@ TEST(BoxPlotTest, TenIntervalsUseEveryTickButTheLastAndEveryGridLineButTheFirst)
     Surface p = Surface::picture3();
     DrawBoxPlot(d, AxisScale{10, c.step}, p);
     for (int i = 0; i <= 10; ++i) {
-      EXPECT_TRUE(p.line(A::Line4, i).Visible) << i;
-      EXPECT_TRUE(p.line(A::Line9, i + 1).Visible) << i + 1;
-      EXPECT_NEAR(p.line(A::Line9, i + 1).Y1, 538.5 + 430.8 * i, 0.01);
+      EXPECT_TRUE(p.line("Line4", i).Visible) << i;
+      EXPECT_TRUE(p.line("Line9", i + 1).Visible) << i + 1;
+      EXPECT_NEAR(p.line("Line9", i + 1).Y1, 538.5 + 430.8 * i, 0.01);
     }
-    EXPECT_FALSE(p.line(A::Line4, 11).Visible);
-    EXPECT_FALSE(p.line(A::Line9, 0).Visible);
+    EXPECT_FALSE(p.line("Line4", 11).Visible);
+    EXPECT_FALSE(p.line("Line9", 0).Visible);
     ASSERT_EQ(p.texts().size(), 6u + 11u + 1u);
     const PrintedText& t = p.texts()[6 + c.i];
     EXPECT_EQ(t.text, c.text);
@@ -148,11 +146,11 @@ TEST(BoxPlotTest, RedrawingHidesTicksOfTheEarlierPlot) {
   DrawBoxPlot(d, AxisScale{10, 3}, p);
   d = axis(90, 10);
   DrawBoxPlot(d, AxisScale{8, 10}, p);
-  EXPECT_TRUE(p.line(A::Line4, 8).Visible);
-  EXPECT_FALSE(p.line(A::Line4, 9).Visible);
-  EXPECT_FALSE(p.line(A::Line4, 10).Visible);
-  EXPECT_FALSE(p.line(A::Line9, 10).Visible);
-  EXPECT_FALSE(p.line(A::Line9, 11).Visible);
+  EXPECT_TRUE(p.line("Line4", 8).Visible);
+  EXPECT_FALSE(p.line("Line4", 9).Visible);
+  EXPECT_FALSE(p.line("Line4", 10).Visible);
+  EXPECT_FALSE(p.line("Line9", 10).Visible);
+  EXPECT_FALSE(p.line("Line9", 11).Visible);
   EXPECT_EQ(p.texts().size(), 6u + 9u + 1u);
 }
 
@@ -175,13 +173,13 @@ TEST(BoxPlotTest, FiguresOfUnnamedEmptyAndSingleValueSeries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "series " << c.k);
     const double x = (1.5 + c.k) * kU;
-    const A lines[] = {A::Line5, A::Line6, A::Line7, A::Line8};
-    for (A a : lines) EXPECT_EQ(p.line(a, c.k).Visible, c.shown) << figureArrayName(a);
-    EXPECT_EQ(p.shape1(c.k).Visible, c.shown);
-    expectLine(p.line(A::Line5, c.k), x, c.whiskerTop, x, c.whiskerBottom);
-    expectLine(p.line(A::Line7, c.k), x - 300, c.bar, x + 290, c.bar);
-    EXPECT_NEAR(p.shape1(c.k).Top, c.boxTop, 0.01);
-    EXPECT_NEAR(p.shape1(c.k).Height, c.boxHeight, 0.01);
+    const char* const lines[] = {"Line5", "Line6", "Line7", "Line8"};
+    for (const char* a : lines) EXPECT_EQ(p.line(a, c.k).Visible, c.shown) << a;
+    EXPECT_EQ(p.rect("Shape1", c.k).Visible, c.shown);
+    expectLine(p.line("Line5", c.k), x, c.whiskerTop, x, c.whiskerBottom);
+    expectLine(p.line("Line7", c.k), x - 300, c.bar, x + 290, c.bar);
+    EXPECT_NEAR(p.rect("Shape1", c.k).Top, c.boxTop, 0.01);
+    EXPECT_NEAR(p.rect("Shape1", c.k).Height, c.boxHeight, 0.01);
   }
 }
 
@@ -221,8 +219,8 @@ TEST(BoxPlotTest, DegenerateAxes) {
     Surface p = Surface::picture3();
     DrawBoxPlot(d, AxisScale{-5, 1}, p);
     for (int i = 0; i <= 11; ++i) {
-      EXPECT_FALSE(p.line(A::Line4, i).Visible) << i;
-      EXPECT_FALSE(p.line(A::Line9, i).Visible) << i;
+      EXPECT_FALSE(p.line("Line4", i).Visible) << i;
+      EXPECT_FALSE(p.line("Line9", i).Visible) << i;
     }
     EXPECT_EQ(p.texts().size(), 7u);  // names and unit
   }

@@ -51,10 +51,7 @@ TEST(HorizontalBoxPlot, WorkedExampleTurned) {
 
   EXPECT_TRUE(p.Visible);
   EXPECT_TRUE(p.texts().empty());
-  for (FigureRef f : p.stackingOrder()) {
-    const bool visible = f.array == FigureArray::Shape1 ? p.shape1(f.index).Visible : p.line(f.array, f.index).Visible;
-    EXPECT_FALSE(visible) << figureArrayName(f.array) << "(" << f.index << ")";
-  }
+  for (const FigureRef& f : p.stackingOrder()) EXPECT_FALSE(isVisible(p.figure(f))) << f.label();
 
   // One row: V = 0.78 H = 4200.3, its centre at 0.04 H + V / 2 = 2315.55; the box 600 high.
   const double yc = 2315.55;

@@ -11,8 +11,6 @@
 namespace hk {
 namespace {
 
-using A = FigureArray;
-
 // With the layout's inner size of Picture2: U = 15585 / 7.6 = 2050.657894..., R = 3360 / 6 = 560.
 constexpr double kU = 2050.657894736842;
 
@@ -49,18 +47,18 @@ TEST(SummaryTableTest, PlacesRulesLabelsUnitAndEveryNamedSeries) {
   EXPECT_TRUE(p.Visible);
   for (int i = 0; i <= 6; ++i) {
     SCOPED_TRACE(testing::Message() << "Line1(" << i << ")");
-    EXPECT_NEAR(p.line(A::Line1, i).X1, (i + 1) * kU, 0.01);
-    EXPECT_EQ(p.line(A::Line1, i).X2, p.line(A::Line1, i).X1);
-    EXPECT_EQ(p.line(A::Line1, i).Y1, 0.0f);
-    EXPECT_EQ(p.line(A::Line1, i).Y2, 3360.0f);
+    EXPECT_NEAR(p.line("Line1", i).X1, (i + 1) * kU, 0.01);
+    EXPECT_EQ(p.line("Line1", i).X2, p.line("Line1", i).X1);
+    EXPECT_EQ(p.line("Line1", i).Y1, 0.0f);
+    EXPECT_EQ(p.line("Line1", i).Y2, 3360.0f);
   }
   const double rowRules[] = {560, 1120, 1680, 2240, 2800};
   for (int i = 0; i <= 4; ++i) {
     SCOPED_TRACE(testing::Message() << "Line2(" << i << ")");
-    EXPECT_EQ(p.line(A::Line2, i).X1, 0.0f);
-    EXPECT_NEAR(p.line(A::Line2, i).X2, 14354.6053, 0.01);
-    EXPECT_NEAR(p.line(A::Line2, i).Y1, rowRules[i], 0.01);
-    EXPECT_NEAR(p.line(A::Line2, i).Y2, rowRules[i], 0.01);
+    EXPECT_EQ(p.line("Line2", i).X1, 0.0f);
+    EXPECT_NEAR(p.line("Line2", i).X2, 14354.6053, 0.01);
+    EXPECT_NEAR(p.line("Line2", i).Y1, rowRules[i], 0.01);
+    EXPECT_NEAR(p.line("Line2", i).Y2, rowRules[i], 0.01);
   }
 
   const double x0 = kU + 600, x2 = kU + 600 + 4100;
@@ -170,7 +168,7 @@ TEST(SummaryTableTest, LongNameStartsLeftOfTheFirstRule) {
   DrawSummaryTable(d, p);
   ASSERT_GE(p.texts().size(), 7u);
   EXPECT_NEAR(p.texts()[6].x, kU + 1000 - 1500, 0.01);
-  EXPECT_LT(p.texts()[6].x, p.line(A::Line1, 0).X1);
+  EXPECT_LT(p.texts()[6].x, p.line("Line1", 0).X1);
 }
 
 }  // namespace

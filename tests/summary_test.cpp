@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "support/failures.h"
+
 namespace hk {
 namespace {
 
@@ -103,6 +105,60 @@ TEST(SummariseSeries, FewerThanTwoValuesShowNothingStale) {
   DataSet fresh;
   SummariseSeries(fresh, 4);
   EXPECT_TRUE(fresh.Median(4).isEmpty());
+}
+
+// Which ranks each result comes from, worked by hand for the four cases of n = 4k + 0..3 and the
+// degenerate counts.
+TEST(SummaryPositions, RanksAndHalves) {
+  using R = ResultRanks;
+  struct Case {
+    int n, half, middle;
+    RankSpan lower, upper;
+    R min, q1, median, q3, max;
+  };
+  const Case cases[] = {
+      {0, 0, 0, {}, {}, {}, {}, {}, {}, {}},
+      {1, 0, 1, {}, {}, {1}, {1}, {1}, {1}, {1}},
+      {2, 1, 0, {1, 1}, {2, 2}, {1}, {1}, {1, 2}, {2}, {2}},
+      {7, 3, 4, {1, 3}, {5, 7}, {1}, {2}, {4}, {6}, {7}},
+      {8, 4, 0, {1, 4}, {5, 8}, {1}, {2, 3}, {4, 5}, {6, 7}, {8}},
+      {9, 4, 5, {1, 4}, {6, 9}, {1}, {2, 3}, {5}, {7, 8}, {9}},
+      {10, 5, 0, {1, 5}, {6, 10}, {1}, {3}, {5, 6}, {8}, {10}},
+      {500, 250, 0, {1, 250}, {251, 500}, {1}, {125, 126}, {250, 251}, {375, 376}, {500}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const SummaryPositions p = summaryPositions(c.n);
+    EXPECT_EQ(p.count, c.n);
+    EXPECT_EQ(p.halfCount, c.half);
+    EXPECT_EQ(p.middle, c.middle);
+    EXPECT_EQ(p.lower, c.lower);
+    EXPECT_EQ(p.upper, c.upper);
+    EXPECT_EQ(p[SummaryResult::Minimum], c.min);
+    EXPECT_EQ(p[SummaryResult::FirstQuartile], c.q1);
+    EXPECT_EQ(p[SummaryResult::Median], c.median);
+    EXPECT_EQ(p[SummaryResult::ThirdQuartile], c.q3);
+    EXPECT_EQ(p[SummaryResult::Maximum], c.max);
+  }
+  EXPECT_EQ(summaryPositions(8)[SummaryResult::Median].list(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(summaryPositions(7)[SummaryResult::Median].list(), (std::vector<int>{4}));
+  EXPECT_TRUE(summaryPositions(0)[SummaryResult::Median].list().empty());
+}
+
+TEST(SummariseSorted, ResultsOfAPlainListWithoutARecord) {
+  const std::vector<double> eight = {1, 2, 3, 4, 5, 6, 7, 8};
+  const std::optional<FiveNumberSummary> s = summariseSorted(eight);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->results, (std::array<double, 5>{1, 2.5, 4.5, 6.5, 8}));
+  EXPECT_EQ(s->positions.halfCount, 4);
+
+  const std::vector<double> one = {-3.5};
+  EXPECT_EQ(summariseSorted(one)->results, (std::array<double, 5>{-3.5, -3.5, -3.5, -3.5, -3.5}));
+  EXPECT_FALSE(summariseSorted(std::vector<double>{}));
+
+  // The mean of two values near the largest double overflows, as in the record.
+  const std::vector<double> huge = {1.7e308, 1.7e308};
+  EXPECT_EQ(test::failureNumberOf([&] { summariseSorted(huge); }), 6);
 }
 
 }  // namespace

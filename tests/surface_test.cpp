@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "data/failure.h"
+#include "support/failures.h"
 
 namespace hk {
 namespace {
-
-using A = FigureArray;
 
 TEST(SurfaceTest, Picture2HasTheTableRulesFixedByTheLayout) {
   const Surface s = Surface::picture2();
@@ -20,18 +19,18 @@ TEST(SurfaceTest, Picture2HasTheTableRulesFixedByTheLayout) {
   EXPECT_FLOAT_EQ(s.ScaleWidth(), 15585.0f);
   EXPECT_FLOAT_EQ(s.ScaleHeight(), 3360.0f);
   EXPECT_DOUBLE_EQ(s.FontSize(), 18.0);
-  ASSERT_EQ(s.count(A::Line1), 7);
-  ASSERT_EQ(s.count(A::Line2), 5);
-  EXPECT_EQ(s.count(A::Line3), 0);
-  EXPECT_EQ(s.count(A::Shape1), 0);
+  ASSERT_EQ(s.count("Line1"), 7);
+  ASSERT_EQ(s.count("Line2"), 5);
+  EXPECT_EQ(s.count("Line3"), 0);
+  EXPECT_EQ(s.count("Shape1"), 0);
   for (int i = 0; i <= 6; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(s.line(A::Line1, i).Y1, 0.0f);
-    EXPECT_EQ(s.line(A::Line1, i).Y2, 3360.0f);
-    EXPECT_TRUE(s.line(A::Line1, i).Visible);
-    EXPECT_EQ(s.line(A::Line1, i).style, LineStyle::Solid);
+    EXPECT_EQ(s.line("Line1", i).Y1, 0.0f);
+    EXPECT_EQ(s.line("Line1", i).Y2, 3360.0f);
+    EXPECT_TRUE(s.line("Line1", i).Visible);
+    EXPECT_EQ(s.line("Line1", i).style, LineStyle::Solid);
   }
-  for (int i = 0; i <= 4; ++i) EXPECT_EQ(s.line(A::Line2, i).X1, 0.0f);
+  for (int i = 0; i <= 4; ++i) EXPECT_EQ(s.line("Line2", i).X1, 0.0f);
   EXPECT_EQ(s.stackingOrder().size(), 12u);
 }
 
@@ -42,20 +41,20 @@ TEST(SurfaceTest, Picture3HasEveryFigureWithItsStyle) {
   EXPECT_FLOAT_EQ(s.ScaleWidth(), 15585.0f);
   EXPECT_FLOAT_EQ(s.ScaleHeight(), 5385.0f);
   EXPECT_DOUBLE_EQ(s.FontSize(), 20.25);
-  struct Case { A array; int count; LineStyle style; };
+  struct Case { const char* array; int count; LineStyle style; };
   const Case cases[] = {
-      {A::Line3, 7, LineStyle::Solid},  {A::Line4, 12, LineStyle::Solid},
-      {A::Line5, 6, LineStyle::Solid},  {A::Line6, 6, LineStyle::Solid},
-      {A::Line7, 6, LineStyle::Thick},  {A::Line8, 6, LineStyle::Solid},
-      {A::Line9, 12, LineStyle::Dotted},
+      {"Line3", 7, LineStyle::Solid},  {"Line4", 12, LineStyle::Solid},
+      {"Line5", 6, LineStyle::Solid},  {"Line6", 6, LineStyle::Solid},
+      {"Line7", 6, LineStyle::Thick},  {"Line8", 6, LineStyle::Solid},
+      {"Line9", 12, LineStyle::Dotted},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(figureArrayName(c.array));
+    SCOPED_TRACE(c.array);
     ASSERT_EQ(s.count(c.array), c.count);
     for (int i = 0; i < c.count; ++i) EXPECT_EQ(s.line(c.array, i).style, c.style);
   }
-  EXPECT_EQ(s.count(A::Shape1), 6);
-  EXPECT_EQ(s.count(A::Line1), 0);
+  EXPECT_EQ(s.count("Shape1"), 6);
+  EXPECT_EQ(s.count("Line1"), 0);
 }
 
 TEST(SurfaceTest, IndexesAreRoundedHalfToEven) {
@@ -68,9 +67,9 @@ TEST(SurfaceTest, IndexesAreRoundedHalfToEven) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(&s.line(A::Line4, c.index), &s.line(A::Line4, c.element));
+    EXPECT_EQ(&s.line("Line4", c.index), &s.line("Line4", c.element));
   }
-  EXPECT_EQ(&s.shape1(Value::number(4.5)), &s.shape1(4));
+  EXPECT_EQ(&s.rect("Shape1", Value::number(4.5)), &s.rect("Shape1", 4));
 }
 
 TEST(SurfaceTest, IndexWithoutElementFails) {
@@ -78,15 +77,15 @@ TEST(SurfaceTest, IndexWithoutElementFails) {
   Surface p3 = Surface::picture3();
   struct Case { const char* label; void (*touch)(Surface&, Surface&); FailureNumber number; };
   const Case cases[] = {
-      {"Line4(12)", [](Surface&, Surface& s) { s.line(A::Line4, 12); }, FailureNumber::SubscriptOutOfRange},
-      {"Line4(-1)", [](Surface&, Surface& s) { s.line(A::Line4, -1); }, FailureNumber::SubscriptOutOfRange},
-      {"Line5(6)", [](Surface&, Surface& s) { s.line(A::Line5, Value::number(5.5)); }, FailureNumber::SubscriptOutOfRange},
-      {"Shape1(6)", [](Surface&, Surface& s) { s.shape1(6); }, FailureNumber::SubscriptOutOfRange},
-      {"Shape1 as a line", [](Surface&, Surface& s) { s.line(A::Shape1, 0); }, FailureNumber::SubscriptOutOfRange},
-      {"Line1 on Picture3", [](Surface&, Surface& s) { s.line(A::Line1, 0); }, FailureNumber::SubscriptOutOfRange},
-      {"Shape1 on Picture2", [](Surface& s, Surface&) { s.shape1(0); }, FailureNumber::SubscriptOutOfRange},
-      {"Line2(5)", [](Surface& s, Surface&) { s.line(A::Line2, 5); }, FailureNumber::SubscriptOutOfRange},
-      {"text index", [](Surface&, Surface& s) { s.line(A::Line4, Value::text(u"a")); }, FailureNumber::TypeMismatch},
+      {"Line4(12)", [](Surface&, Surface& s) { s.line("Line4", 12); }, FailureNumber::SubscriptOutOfRange},
+      {"Line4(-1)", [](Surface&, Surface& s) { s.line("Line4", -1); }, FailureNumber::SubscriptOutOfRange},
+      {"Line5(6)", [](Surface&, Surface& s) { s.line("Line5", Value::number(5.5)); }, FailureNumber::SubscriptOutOfRange},
+      {"Shape1(6)", [](Surface&, Surface& s) { s.rect("Shape1", 6); }, FailureNumber::SubscriptOutOfRange},
+      {"Shape1 as a line", [](Surface&, Surface& s) { s.line("Shape1", 0); }, FailureNumber::SubscriptOutOfRange},
+      {"Line1 on Picture3", [](Surface&, Surface& s) { s.line("Line1", 0); }, FailureNumber::SubscriptOutOfRange},
+      {"Shape1 on Picture2", [](Surface& s, Surface&) { s.rect("Shape1", 0); }, FailureNumber::SubscriptOutOfRange},
+      {"Line2(5)", [](Surface& s, Surface&) { s.line("Line2", 5); }, FailureNumber::SubscriptOutOfRange},
+      {"text index", [](Surface&, Surface& s) { s.line("Line4", Value::text(u"a")); }, FailureNumber::TypeMismatch},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -102,7 +101,7 @@ TEST(SurfaceTest, IndexWithoutElementFails) {
 TEST(SurfaceTest, OutOfRangeNamesTheFigure) {
   const Surface s = Surface::picture3();
   try {
-    s.line(A::Line9, 12);
+    s.line("Line9", 12);
     FAIL() << "no failure";
   } catch (const Failure& f) {
     EXPECT_NE(f.detail().find("Line9(12)"), std::string::npos) << f.detail();
@@ -138,8 +137,8 @@ TEST(SurfaceTest, PrintKeepsThePrintedFormAtThePrintPosition) {
 
 TEST(SurfaceTest, ClsErasesTextsAndResetsThePositionButKeepsFigures) {
   Surface s = Surface::picture3();
-  s.line(A::Line4, 3).X1 = 99.0f;
-  s.shape1(2).Visible = false;
+  s.line("Line4", 3).X1 = 99.0f;
+  s.rect("Shape1", 2).Visible = false;
   s.CurrentX = 10;
   s.CurrentY = 20;
   s.Print(Value::text(u"a"));
@@ -151,50 +150,78 @@ TEST(SurfaceTest, ClsErasesTextsAndResetsThePositionButKeepsFigures) {
   EXPECT_TRUE(s.texts().empty());
   EXPECT_EQ(s.CurrentX, 0.0f);
   EXPECT_EQ(s.CurrentY, 0.0f);
-  EXPECT_EQ(s.line(A::Line4, 3).X1, 99.0f);
-  EXPECT_FALSE(s.shape1(2).Visible);
+  EXPECT_EQ(s.line("Line4", 3).X1, 99.0f);
+  EXPECT_FALSE(s.rect("Shape1", 2).Visible);
 }
 
 // Position of a figure in the stacking order: smaller is higher.
-std::ptrdiff_t depth(const Surface& s, A a, int i) {
+std::ptrdiff_t depth(const Surface& s, const char* a, int i) {
   const auto& order = s.stackingOrder();
   auto it = std::find(order.begin(), order.end(), FigureRef{a, i});
-  EXPECT_NE(it, order.end()) << figureArrayName(a) << "(" << i << ")";
+  EXPECT_NE(it, order.end()) << a << "(" << i << ")";
   return it - order.begin();
 }
 
 TEST(SurfaceTest, Picture3StacksEveryFigureOnce) {
   const Surface s = Surface::picture3();
   const auto& order = s.stackingOrder();
-  const A arrays[] = {A::Line3, A::Line4, A::Line5, A::Line6, A::Line7, A::Line8, A::Line9, A::Shape1};
+  const char* const arrays[] = {"Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9", "Shape1"};
   std::size_t total = 0;
-  for (A a : arrays) {
+  for (const char* a : arrays) {
     total += static_cast<std::size_t>(s.count(a));
     for (int i = 0; i < s.count(a); ++i)
       EXPECT_EQ(std::count(order.begin(), order.end(), FigureRef{a, i}), 1)
-          << figureArrayName(a) << "(" << i << ")";
+          << a << "(" << i << ")";
   }
   EXPECT_EQ(order.size(), total);
   ASSERT_FALSE(order.empty());
-  EXPECT_EQ(order.front(), (FigureRef{A::Line3, 6}));
-  EXPECT_EQ(order.back(), (FigureRef{A::Line9, 9}));
+  EXPECT_EQ(order.front(), (FigureRef{"Line3", 6}));
+  EXPECT_EQ(order.back(), (FigureRef{"Line9", 9}));
 }
 
 TEST(SurfaceTest, Picture3StackingPutsBarOnBoxAndBoxOverWhiskerAndGrid) {
   const Surface s = Surface::picture3();
   for (int k = 0; k <= 5; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_LT(depth(s, A::Line7, k), depth(s, A::Shape1, k));
-    EXPECT_LT(depth(s, A::Shape1, k), depth(s, A::Line5, k));
-    for (int g = 0; g <= 11; ++g) EXPECT_LT(depth(s, A::Shape1, k), depth(s, A::Line9, g)) << g;
+    EXPECT_LT(depth(s, "Line7", k), depth(s, "Shape1", k));
+    EXPECT_LT(depth(s, "Shape1", k), depth(s, "Line5", k));
+    for (int g = 0; g <= 11; ++g) EXPECT_LT(depth(s, "Shape1", k), depth(s, "Line9", g)) << g;
   }
   // A few neighbours taken straight from the layout's list.
-  EXPECT_EQ(depth(s, A::Line8, 2) + 1, depth(s, A::Line7, 5));
-  EXPECT_EQ(depth(s, A::Line5, 1) + 1, depth(s, A::Line4, 11));
-  EXPECT_EQ(depth(s, A::Line4, 10) + 1, depth(s, A::Line7, 0));
-  EXPECT_EQ(depth(s, A::Line3, 0) + 1, depth(s, A::Line4, 0));
-  EXPECT_EQ(depth(s, A::Line4, 7) + 1, depth(s, A::Line9, 8));
-  EXPECT_EQ(depth(s, A::Line9, 0) + 1, depth(s, A::Line9, 11));
+  EXPECT_EQ(depth(s, "Line8", 2) + 1, depth(s, "Line7", 5));
+  EXPECT_EQ(depth(s, "Line5", 1) + 1, depth(s, "Line4", 11));
+  EXPECT_EQ(depth(s, "Line4", 10) + 1, depth(s, "Line7", 0));
+  EXPECT_EQ(depth(s, "Line3", 0) + 1, depth(s, "Line4", 0));
+  EXPECT_EQ(depth(s, "Line4", 7) + 1, depth(s, "Line9", 8));
+  EXPECT_EQ(depth(s, "Line9", 0) + 1, depth(s, "Line9", 11));
+}
+
+TEST(SurfaceTest, AStackingOrderNamesEveryFigureOnce) {
+  Surface s = Surface::picture2();
+  std::vector<FigureRef> order = s.stackingOrder();
+  std::reverse(order.begin(), order.end());
+  s.setStackingOrder(order);
+  EXPECT_EQ(s.stackingOrder().front(), (FigureRef{"Line2", 4}));
+
+  struct Case { const char* label; std::vector<FigureRef> order; const char* named; };
+  std::vector<FigureRef> missing(order.begin() + 1, order.end());
+  std::vector<FigureRef> repeated = order;
+  repeated.back() = order.front();
+  std::vector<FigureRef> unknown = order;
+  unknown.push_back({"Line3", 0});
+  const Case cases[] = {
+      {"missing", missing, "Picture2.Line2(4)"},
+      {"repeated", repeated, "Picture2.Line2(4)"},
+      {"unknown", unknown, "Picture2.Line3(0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::optional<Failure> f = test::failureFrom([&] { s.setStackingOrder(c.order); });
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->failureNumber(), FailureNumber::SubscriptOutOfRange);
+    EXPECT_EQ(f->detail(), c.named);
+  }
+  EXPECT_EQ(s.stackingOrder().front(), (FigureRef{"Line2", 4}));  // a refused order changes nothing
 }
 
 }  // namespace

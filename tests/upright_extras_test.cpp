@@ -42,22 +42,22 @@ TEST(UprightExtras, NoOptionLeavesThePlotAsItIs) {
   draw(plain, {});
   EXPECT_TRUE(plain.p.sketch.figures.empty());
   EXPECT_TRUE(plain.p.sketch.texts.empty());
-  EXPECT_NEAR(plain.p.line(FigureArray::Line5, 0).Y1, yOf(30), 0.01);
-  EXPECT_NEAR(plain.p.line(FigureArray::Line5, 0).Y2, yOf(1), 0.01);
+  EXPECT_NEAR(plain.p.line("Line5", 0).Y1, yOf(30), 0.01);
+  EXPECT_NEAR(plain.p.line("Line5", 0).Y2, yOf(1), 0.01);
 }
 
 TEST(UprightExtras, MathOneMarksMeanAndOutliersAndShortensTheWhisker) {
   Drawn w;
   draw(w, {PlotOrientation::Upright, ValueLabels::Hidden, MathOne::On});
-  const LineFigure& whisker = w.p.line(FigureArray::Line5, 0);
+  const LineFigure& whisker = w.p.line("Line5", 0);
   EXPECT_NEAR(whisker.Y1, yOf(15), 0.01);
   EXPECT_NEAR(whisker.Y2, yOf(10), 0.01);
-  EXPECT_NEAR(w.p.line(FigureArray::Line6, 0).Y1, yOf(15), 0.01);
-  EXPECT_NEAR(w.p.line(FigureArray::Line6, 0).Y2, yOf(15), 0.01);
-  EXPECT_NEAR(w.p.line(FigureArray::Line8, 0).Y1, yOf(10), 0.01);
+  EXPECT_NEAR(w.p.line("Line6", 0).Y1, yOf(15), 0.01);
+  EXPECT_NEAR(w.p.line("Line6", 0).Y2, yOf(15), 0.01);
+  EXPECT_NEAR(w.p.line("Line8", 0).Y1, yOf(10), 0.01);
   // The box and the bar are the summary's.
-  EXPECT_NEAR(w.p.shape1(0).Top, 538.5 + (31 - 14.5) * 143.6, 0.01);
-  EXPECT_NEAR(w.p.line(FigureArray::Line7, 0).Y1, 538.5 + (31 - 12.5) * 143.6, 0.01);
+  EXPECT_NEAR(w.p.rect("Shape1", 0).Top, 538.5 + (31 - 14.5) * 143.6, 0.01);
+  EXPECT_NEAR(w.p.line("Line7", 0).Y1, 538.5 + (31 - 12.5) * 143.6, 0.01);
 
   const SketchMark* mean = w.p.sketch.findMark("mean 0");
   ASSERT_NE(mean, nullptr);

@@ -2,7 +2,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <cmath>
+
+#include "views/twips.h"
 
 namespace hk {
 
@@ -17,7 +18,7 @@ void installFontSubstitutions() {
 QFont layoutFont(double pointSize) {
   QFont font(QString::fromUtf8(kLayoutFamily));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(static_cast<int>(std::lround(pointSize * 20.0 / 15.0)));
+  font.setPixelSize(pointsInPixels(pointSize));
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);

@@ -28,6 +28,7 @@
 #include "data/failure.h"
 #include "import/reading_note.h"
 #include "views/summary_table.h"
+#include "views/twips.h"
 
 namespace hk {
 
@@ -64,7 +65,7 @@ constexpr int kOptionTop[2] = {1920, 2280};
 constexpr int kOptionWidth = 975;
 constexpr int kOptionHeight = 255;
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(int twips) { return nearestPixel(twips); }
 
 void place(QWidget* w, const Place& p) {
   w->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));

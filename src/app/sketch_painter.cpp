@@ -6,12 +6,11 @@
 #include <QString>
 
 #include "app/surface_painter.h"
+#include "views/twips.h"
 
 namespace hk {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;  // the same factor as the fixed figures' painter
 
 Qt::Alignment alignmentOf(TextAnchor a) {
   switch (a) {
@@ -49,7 +48,7 @@ void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColo
   for (const SketchText& t : sketch.texts) {
     if (t.text.empty()) continue;
     painter.setFont(surfaceFont(t.points));
-    const QRectF at(t.x / kTwipsPerPixel, t.y / kTwipsPerPixel, 0, 0);
+    const QRectF at(pixelsFromTwips(t.x), pixelsFromTwips(t.y), 0, 0);
     painter.drawText(at, alignmentOf(t.anchor) | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdU16String(t.text));
   }

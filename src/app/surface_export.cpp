@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <system_error>
+#include <variant>
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,12 +17,11 @@
 #include <QSvgGenerator>
 
 #include "app/surface_painter.h"
+#include "views/twips.h"
 
 namespace hk {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 std::string utf8(const QString& s) {
   const QByteArray bytes = s.toUtf8();
@@ -163,8 +163,7 @@ std::optional<ExportFormat> exportFormatFor(const QString& path) {
 }
 
 QSize surfacePixelSize(const Surface& s) {
-  return QSize(static_cast<int>(std::ceil(s.ScaleWidth() / kTwipsPerPixel)),
-               static_cast<int>(std::ceil(s.ScaleHeight() / kTwipsPerPixel)));
+  return QSize(wholePixels(s.ScaleWidth()), wholePixels(s.ScaleHeight()));
 }
 
 QImage surfaceImage(const Surface& s, double scale, const QPalette& palette) {
@@ -212,6 +211,25 @@ private:
 };
 
 const char* truth(bool b) { return b ? "true" : "false"; }
+
+void appendFigure(Members& m, const LineFigure& l) {
+  m.raw("kind", "\"line\"")
+      .number("x1", l.X1)
+      .number("y1", l.Y1)
+      .number("x2", l.X2)
+      .number("y2", l.Y2)
+      .text("style", QString::fromLatin1(styleName(l.style)))
+      .raw("visible", truth(l.Visible));
+}
+
+void appendFigure(Members& m, const RectFigure& r) {
+  m.raw("kind", "\"rect\"")
+      .number("left", r.Left)
+      .number("top", r.Top)
+      .number("width", r.Width)
+      .number("height", r.Height)
+      .raw("visible", truth(r.Visible));
+}
 
 }  // namespace
 
@@ -303,25 +321,8 @@ QByteArray surfaceJson(const Surface& s) {
     out += first ? "\n    {" : ",\n    {";
     first = false;
     Members m(out, ", ");
-    m.text("name", QString::fromLatin1(figureArrayName(ref.array))).number("index", ref.index);
-    if (ref.array == FigureArray::Shape1) {
-      const RectFigure& r = s.shape1(ref.index);
-      m.raw("kind", "\"rect\"")
-          .number("left", r.Left)
-          .number("top", r.Top)
-          .number("width", r.Width)
-          .number("height", r.Height)
-          .raw("visible", truth(r.Visible));
-    } else {
-      const LineFigure& l = s.line(ref.array, ref.index);
-      m.raw("kind", "\"line\"")
-          .number("x1", l.X1)
-          .number("y1", l.Y1)
-          .number("x2", l.X2)
-          .number("y2", l.Y2)
-          .text("style", QString::fromLatin1(styleName(l.style)))
-          .raw("visible", truth(l.Visible));
-    }
+    m.text("name", QString::fromStdString(ref.array)).number("index", ref.index);
+    std::visit([&m](const auto& f) { appendFigure(m, f); }, s.figure(ref));
     out += "}";
   }
   out += first ? "]" : "\n  ]";

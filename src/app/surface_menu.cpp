@@ -35,8 +35,7 @@ const QStringList& saveFilters() {
 }
 
 QString suggestedName(const Surface& surface) {
-  return surface.name() == "Picture2" ? QStringLiteral("四分位数の表.png")
-                                      : QStringLiteral("箱ひげ図.png");
+  return QString::fromStdString(surface.caption()) + QStringLiteral(".png");
 }
 
 // The folder of the last save in this run, so that a second picture lands beside the first.

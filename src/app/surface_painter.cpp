@@ -5,17 +5,13 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <variant>
 
 #include "app/fonts.h"
 #include "app/sketch_painter.h"
+#include "views/twips.h"
 
 namespace hk {
-
-namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
-
-}  // namespace
 
 QPen figurePen(const QColor& colour, LineStyle style) {
   // Widths in twips, so that the pen scales with the painter like the figures do.
@@ -43,7 +39,7 @@ SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette) {
   SurfaceColours c;
   c.text = palette.color(QPalette::Active, QPalette::Text);
   c.base = palette.color(QPalette::Active, QPalette::Base);
-  if (surface.name() != "Picture3") {
+  if (surface.background() == SurfaceBackground::Field) {
     c.background = c.base;
     return c;
   }
@@ -63,8 +59,7 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
 
-  painter.fillRect(QRectF(0, 0, surface.ScaleWidth() / kTwipsPerPixel,
-                          surface.ScaleHeight() / kTwipsPerPixel),
+  painter.fillRect(QRectF(0, 0, pixelsFromTwips(surface.ScaleWidth()), pixelsFromTwips(surface.ScaleHeight())),
                    colours.background);
 
   // Printed text lies beneath every figure; it is set in pixels so that glyphs are hinted at
@@ -73,7 +68,7 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
   painter.setPen(colours.text);
   for (const PrintedText& t : surface.texts()) {
     if (t.text.empty()) continue;
-    const QRectF at(t.x / kTwipsPerPixel, t.y / kTwipsPerPixel, 0, 0);
+    const QRectF at(pixelsFromTwips(t.x), pixelsFromTwips(t.y), 0, 0);
     painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdU16String(t.text));
   }
@@ -82,12 +77,13 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
   painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
   const std::vector<FigureRef>& order = surface.stackingOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    if (it->array == FigureArray::Shape1) {
-      const RectFigure& r = surface.shape1(it->index);
-      if (r.Visible) paintBox(painter, QRectF(r.Left, r.Top, r.Width, r.Height).normalized(), colours.base, colours.text);
+    const Figure& figure = surface.figure(*it);
+    if (const auto* r = std::get_if<RectFigure>(&figure)) {
+      if (r->Visible)
+        paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), colours.base, colours.text);
       continue;
     }
-    const LineFigure& l = surface.line(it->array, it->index);
+    const LineFigure& l = std::get<LineFigure>(figure);
     if (!l.Visible) continue;
     painter.setPen(figurePen(colours.text, l.style));
     painter.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));

@@ -28,9 +28,9 @@ struct SurfaceColours {
   QColor background;  // the surface itself
 };
 
-// The colours of a text field from the palette (Text, Base); Picture3's background is white,
-// every other surface's the palette's Base. On a dark palette, whose light text would not show
-// on white, Picture3 takes black on white instead.
+// The colours of a text field from the palette (Text, Base). A surface on a field has the
+// palette's Base as its background; one on paper is white, and on a dark palette, whose light
+// text would not show on white, it takes black on white instead.
 SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette);
 
 // The font in which a surface prints, at its size in points, set in logical pixels.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/surface_painter.h"
+#include "views/twips.h"
 
 namespace hk {
 
@@ -15,8 +16,8 @@ SurfaceWidget::SurfaceWidget(const Surface& surface, QWidget* parent)
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(static_cast<int>(surface.ScaleWidth() / 15) + 2 * lineWidth(),
-               static_cast<int>(surface.ScaleHeight() / 15) + 2 * lineWidth());
+  setFixedSize(wholePixels(surface.ScaleWidth()) + 2 * lineWidth(),
+               wholePixels(surface.ScaleHeight()) + 2 * lineWidth());
 }
 
 void SurfaceWidget::sync() {

@@ -1,7 +1,8 @@
 #pragma once
 // SurfaceWidget: shows one drawing surface of the window (Picture2, Picture3). It owns nothing
 // of the surface: it paints the model it was given, inside a single fixed border of one pixel,
-// so that its inner area is ScaleWidth/15 x ScaleHeight/15 logical pixels. The window calls
+// so that its inner area is as many logical pixels as the surface's twips give, rounded up as
+// every picture of it is (views/twips.h). The window calls
 // sync() after each handler to follow the model's Visible flag and repaint.
 
 #include <QFrame>
@@ -17,8 +18,6 @@ class SurfaceWidget : public QFrame {
 public:
   // `surface` must outlive the widget.
   SurfaceWidget(const Surface& surface, QWidget* parent = nullptr);
-
-  const Surface& surface() const { return surface_; }
 
   // Shows or hides the widget as the model says and repaints what it shows.
   void sync();

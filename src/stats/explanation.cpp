@@ -39,24 +39,6 @@ const char16_t* label(Quantity q) {
   return u"";
 }
 
-// The ranks the median-of-halves rule takes each result from, for n >= 2: the median of all n
-// values, then the median of ranks 1..m and of ranks n - m + 1..n.
-std::array<std::vector<int>, kQuantityCount> ranksUsed(int n) {
-  std::array<std::vector<int>, kQuantityCount> r;
-  const int m = n / 2;
-  r[0] = {1};
-  r[2] = n % 2 == 0 ? std::vector<int>{n / 2, n / 2 + 1} : std::vector<int>{(n + 1) / 2};
-  if (m % 2 == 0) {
-    r[1] = {m / 2, m / 2 + 1};
-    r[3] = {n - m / 2, n - m / 2 + 1};
-  } else {
-    r[1] = {(m + 1) / 2};
-    r[3] = {n - (m + 1) / 2 + 1};
-  }
-  r[4] = {n};
-  return r;
-}
-
 // "(3番目の 7 + 4番目の 9) ÷ 2 = 8" or "4番目の 9".
 std::u16string fromRanks(const SeriesExplanation& e, const Derivation& d) {
   auto at = [&](int rank) { return rankOf(rank) + u"の " + textForm(e.sorted[static_cast<std::size_t>(rank - 1)]); };
@@ -113,11 +95,6 @@ const char* countCaseName(CountCase c) {
     case CountCase::FourKPlus3: return "4k+3";
   }
   return "";
-}
-
-const char* topRuleName(TopRule r) {
-  static const char* names[] = {"R1", "R2", "R3", "R4", "R5"};
-  return names[static_cast<int>(r)];
 }
 
 SpreadsheetQuartiles quartileInc(const std::vector<double>& x) {
@@ -192,10 +169,10 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
     e.lines.push_back(u"前半は 1番目から " + rankOf(m) + u"までの " + count(m) + u" 個、後半は " + rankOf(n - m + 1) +
                       u"から " + rankOf(n) + u"までの " + count(m) + u" 個です。");
 
-    const auto ranks = ranksUsed(n);
+    const SummaryPositions positions = summaryPositions(n);
     for (int q = 0; q < kQuantityCount; ++q) {
       Derivation& r = e.results[static_cast<std::size_t>(q)];
-      r.ranks = ranks[static_cast<std::size_t>(q)];
+      r.ranks = positions.results[static_cast<std::size_t>(q)].list();
       r.line = static_cast<int>(e.lines.size());
       std::u16string line = std::u16string(label(static_cast<Quantity>(q))) + u" = ";
       if (q == 1) line += u"前半 " + count(m) + u" 個の中央値 = ";
@@ -214,17 +191,6 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
 }
 
 namespace {
-
-std::optional<TopRule> ruleFor(double largest) {
-  if (largest >= 1000) {
-    if (largest == std::floor(largest / 1000) * 1000) return std::nullopt;
-    return TopRule::R1;
-  }
-  if (largest >= 50) return TopRule::R2;
-  if (largest > -50) return TopRule::R3;
-  if (largest > -1000) return TopRule::R4;
-  return TopRule::R5;
-}
 
 std::u16string ruleLine(const AxisExplanation& a) {
   const std::u16string m = u"最大値 " + textForm(a.maximum), top = num(a.top);
@@ -267,7 +233,7 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
   }
   if (!seeded) return std::nullopt;
 
-  a.rule = ruleFor(a.maximum.toDouble());
+  a.rule = roundTop(a.maximum.toDouble()).rule;
   a.top = d.AxisTop.toDouble();
   a.bottom = d.AxisBottom.toDouble();
   a.step = tickStep;

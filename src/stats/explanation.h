@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "stats/axis_scale.h"
+#include "stats/summary.h"
 
 namespace hk {
 
@@ -23,11 +25,6 @@ inline constexpr int kQuantityCount = 5;
 // n = 4k, 4k+1, 4k+2 or 4k+3: the four cases textbooks work through one by one.
 enum class CountCase { FourK, FourKPlus1, FourKPlus2, FourKPlus3 };
 const char* countCaseName(CountCase c);  // "4k", "4k+1", "4k+2", "4k+3"
-
-struct RankSpan {
-  int first = 0, last = 0;
-  friend bool operator==(const RankSpan&, const RankSpan&) = default;
-};
 
 struct Derivation {
   Value value;             // the record's result, as the table shows it
@@ -61,10 +58,6 @@ struct SeriesExplanation {
 // Series k after SummariseSeries(d, k) has run on the loaded data. A header or a value without a
 // text form (an error value) fails with 13, naming its cell.
 SeriesExplanation ExplainSeries(const DataSet& d, int k);
-
-// The five rounding rules of the top, each named by the range that holds the largest maximum.
-enum class TopRule { R1, R2, R3, R4, R5 };
-const char* topRuleName(TopRule r);  // "R1" ... "R5"
 
 struct AxisExplanation {
   Value minimum, maximum;         // the smallest minimum and the largest maximum

@@ -1,15 +1,13 @@
 #include "stats/summary.h"
 
+#include <cmath>
 #include <vector>
+
+#include "data/failure.h"
 
 namespace hk {
 
 namespace {
-
-// Rule 6 applied to a position computed in floating point.
-int position(double p) { return toIndex(p); }
-
-bool isEven(double n) { return n / 2 == Int(n / 2); }
 
 Value meanOf(const Value& a, const Value& b) { return (a + b) / Value::number(2); }
 
@@ -55,6 +53,68 @@ void exchangeSort(DataSet& d, int k, int n) {
 
 }  // namespace
 
+std::vector<int> ResultRanks::list() const {
+  if (rank == 0) return {};
+  if (averagedWith == 0) return {rank};
+  return {rank, averagedWith};
+}
+
+SummaryPositions summaryPositions(int n) {
+  SummaryPositions p;
+  p.count = n;
+  auto set = [&p](SummaryResult r, int rank, int averagedWith = 0) {
+    p.results[static_cast<std::size_t>(r)] = {rank, averagedWith};
+  };
+  if (n <= 0) return p;
+  if (n == 1) {
+    // One value stands for all five results.
+    p.middle = 1;
+    for (int r = 0; r < kSummaryResultCount; ++r) set(static_cast<SummaryResult>(r), 1);
+    return p;
+  }
+
+  // For a whole n the positions are whole numbers, so integer arithmetic picks the same values
+  // as the floating-point positions rounded to the nearest integer would.
+  const int m = n / 2;
+  p.halfCount = m;
+  p.lower = {1, m};
+  p.upper = {n - m + 1, n};
+  set(SummaryResult::Minimum, 1);
+  set(SummaryResult::Maximum, n);
+  if (n % 2 == 0) {
+    set(SummaryResult::Median, n / 2, n / 2 + 1);
+  } else {
+    p.middle = (n + 1) / 2;
+    set(SummaryResult::Median, (n + 1) / 2);
+  }
+  // Each quartile is the median of its half.
+  if (m % 2 == 0) {
+    set(SummaryResult::FirstQuartile, m / 2, m / 2 + 1);
+    set(SummaryResult::ThirdQuartile, n - m / 2, n - m / 2 + 1);
+  } else {
+    set(SummaryResult::FirstQuartile, (m + 1) / 2);
+    set(SummaryResult::ThirdQuartile, n - (m + 1) / 2 + 1);
+  }
+  return p;
+}
+
+std::optional<FiveNumberSummary> summariseSorted(std::span<const double> ascending) {
+  if (ascending.empty()) return std::nullopt;
+  FiveNumberSummary s;
+  s.positions = summaryPositions(static_cast<int>(ascending.size()));
+  auto at = [&](int rank) { return ascending[static_cast<std::size_t>(rank - 1)]; };
+  for (int r = 0; r < kSummaryResultCount; ++r) {
+    const ResultRanks& from = s.positions.results[static_cast<std::size_t>(r)];
+    double v = at(from.rank);
+    if (from.averaged()) {
+      v = (v + at(from.averagedWith)) / 2;
+      if (!std::isfinite(v)) throw Failure(FailureNumber::Overflow);
+    }
+    s.results[static_cast<std::size_t>(r)] = v;
+  }
+  return s;
+}
+
 void SummariseSeries(DataSet& d, int k) {
   const int n = toIndex(d.DataCount(k));
   auto at = [&](int i) -> Value& { return d.DataValue(i, k); };
@@ -74,28 +134,18 @@ void SummariseSeries(DataSet& d, int k) {
     return;
   }
 
-  d.MinValue(k) = at(1);
-  d.MaxValue(k) = at(position(n));
-
-  const double count = n;
-  int m;
-  if (isEven(count)) {
-    d.Median(k) = meanOf(at(position(count / 2)), at(position(count / 2 + 1)));
-    m = position(count / 2);
-  } else {
-    d.Median(k) = at(position((count + 1) / 2));
-    m = position((count - 1) / 2);
-  }
-  d.HalfCount(k) = Value::integer(static_cast<std::int16_t>(m));
-
-  const double half = m;
-  if (isEven(half)) {
-    d.FirstQuartile(k) = meanOf(at(position(half / 2)), at(position(half / 2 + 1)));
-    d.ThirdQuartile(k) = meanOf(at(position(count - half / 2)), at(position(count - half / 2 + 1)));
-  } else {
-    d.FirstQuartile(k) = at(position((half + 1) / 2));
-    d.ThirdQuartile(k) = at(position(count - (half + 1) / 2 + 1));
-  }
+  const SummaryPositions p = summaryPositions(n);
+  auto result = [&](SummaryResult r) {
+    const ResultRanks& from = p[r];
+    return from.averaged() ? meanOf(at(from.rank), at(from.averagedWith)) : at(from.rank);
+  };
+  // The results are written in this order, so a mean that fails leaves the earlier ones written.
+  d.MinValue(k) = result(SummaryResult::Minimum);
+  d.MaxValue(k) = result(SummaryResult::Maximum);
+  d.Median(k) = result(SummaryResult::Median);
+  d.HalfCount(k) = Value::integer(static_cast<std::int16_t>(p.halfCount));
+  d.FirstQuartile(k) = result(SummaryResult::FirstQuartile);
+  d.ThirdQuartile(k) = result(SummaryResult::ThirdQuartile);
 }
 
 }  // namespace hk

@@ -1,11 +1,12 @@
 #pragma once
 // ScaleAxis: the common value axis of the box plot, from the minima and maxima of the named
-// series that have values. Sets AxisTop (rounded, whole), AxisBottom and StepIndex in the record
-// and returns the interval count (1..10) and the tick step. Steps are the record's StepTable(1..12)
-// and, past it, the 1-2-5 series 20000, 50000, 100000, ... so every finite range fits.
-// Draws nothing.
+// series that have values, chosen by scaleValueAxis (stats/axis_scale.h) with the record's step
+// table. Sets AxisTop (rounded, whole), AxisBottom and StepIndex in the record and returns the
+// interval count (1..10) and the tick step. When the range is too wide for doubles it fails with
+// 6 after AxisTop holds the rounded top and AxisBottom the smallest minimum. Draws nothing.
 
 #include "data/dataset.h"
+#include "stats/axis_scale.h"
 
 namespace hk {
 

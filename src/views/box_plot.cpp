@@ -12,117 +12,160 @@ double divide(double a, double b) {
   return a / b;
 }
 
+// The upright plot's geometry. The surface's width W and height H are single precision; H / 10
+// is worked out in single precision and everything else in double, and each coordinate is then
+// stored in single precision. Columns are U = W / 7.6 wide: the value axis at U, series k
+// centred at (1.5 + k) U. The axis runs from AxisTop at 0.1 H down to AxisBottom at 0.9 H.
+struct UprightFrame {
+  UprightFrame(const DataSet& d, const AxisScale& axis, const Surface& p)
+      : W(p.ScaleWidth()),
+        H(p.ScaleHeight()),
+        tenthH(p.ScaleHeight() / 10.0f),
+        U(W / 7.6),
+        top(d.AxisTop.toDouble()),
+        bottom(d.AxisBottom.toDouble()),
+        count(axis.IntervalCount),
+        step(axis.TickStep) {}
+
+  // Twips per unit of value; a zero range fails with 11 when it is first needed.
+  double perValue() const { return divide(0.8 * H, top - bottom); }
+  // Tick i from the top; zero intervals fail with 11 likewise.
+  double tickY(int i) const { return tenthH + i * divide(0.8 * H, count); }
+  double ruleX(int i) const { return (1 + i) * U; }
+  double seriesX(int k) const { return (1.5 + k) * U; }
+  // The row of names, and the ends of the column rules.
+  double namesY() const { return tenthH * 9.3; }
+  double rulesTopY() const { return tenthH * 0.7; }
+
+  double W, H;
+  float tenthH;
+  double U, top, bottom, count, step;
+};
+
+float single(double v) { return static_cast<float>(v); }
+
+void printAt(Surface& p, double x, double y, const Value& v) {
+  p.CurrentX = single(x);
+  p.CurrentY = single(y);
+  p.Print(v);
+}
+
+// Every name in its column below the plot, centred by its length (150 twips a character), a
+// series without a name too.
+void placeNames(const DataSet& d, const UprightFrame& f, Surface& p) {
+  for (int k = 0; k <= 5; ++k) {
+    const Value& name = d.SeriesName(k);
+    printAt(p, f.U + 1000 - 150 * Len(name) + 2050 * k, f.namesY(), name);
+  }
+}
+
+void placeColumnRules(const UprightFrame& f, Surface& p) {
+  const Surface::Array<LineFigure> rules = p.array<LineFigure>("Line3");
+  for (int i = 0; i <= 6; ++i) {
+    LineFigure& rule = rules[i];
+    rule.X1 = single(f.ruleX(i));
+    rule.X2 = rule.X1;
+    rule.Y1 = single(f.namesY());
+    rule.Y2 = single(f.rulesTopY());
+  }
+}
+
+// Tick i on the value axis and its dotted grid line Line9(i + 1) across the columns, for
+// i = 0..count; the rest are hidden, and a negative count shows none.
+void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
+  const Surface::Array<LineFigure> ticks = p.array<LineFigure>("Line4");
+  const Surface::Array<LineFigure> grid = p.array<LineFigure>("Line9");
+  const Surface::Array<LineFigure> rules = p.array<LineFigure>("Line3");
+  for (int i = 0; i <= 11; ++i) {
+    ticks[i].Visible = false;
+    grid[i].Visible = false;
+  }
+  for (int i = 0; i <= f.count; ++i) {
+    LineFigure& tick = ticks[i];
+    tick.X1 = single(f.U);
+    tick.X2 = tick.X1 - 200;
+    tick.Y1 = single(f.tickY(i));
+    tick.Y2 = tick.Y1;
+    tick.Visible = true;
+    LineFigure& line = grid[i + 1];
+    line.X1 = rules[0].X1;
+    line.X2 = rules[6].X2;
+    line.Y1 = single(f.tickY(i));
+    line.Y2 = tick.Y1;
+    line.Visible = true;
+  }
+}
+
+// The value of each tick left of the axis, right-aligned by the length of its whole part
+// (100 twips a character) and centred on the tick by half a line.
+void placeTickLabels(const UprightFrame& f, Surface& p) {
+  const float halfLine = 10.0f * static_cast<float>(p.FontSize());
+  for (int i = 0; i <= f.count; ++i) {
+    const double v = f.top - f.step * i;
+    printAt(p, f.U - 800 - 100 * Len(Value::number(Int(v))), f.tickY(i) - halfLine, Value::number(v));
+  }
+}
+
+// Series k: the whisker from its maximum to its minimum with a cap at each end, the box from its
+// third to its first quartile and the median bar on it. A series without a name, or a named one
+// without values, shows no figure; its figures are still moved, an empty result counting as 0.
+void placeSeries(const DataSet& d, const UprightFrame& f, Surface& p, int k) {
+  const bool shown = d.isNamed(k) && !d.MinValue(k).isEmpty();
+  LineFigure& whisker = p.line("Line5", k);
+  LineFigure& maxCap = p.line("Line6", k);
+  LineFigure& bar = p.line("Line7", k);
+  LineFigure& minCap = p.line("Line8", k);
+  RectFigure& box = p.rect("Shape1", k);
+  whisker.Visible = shown;
+  maxCap.Visible = shown;
+  bar.Visible = shown;
+  minCap.Visible = shown;
+  box.Visible = shown;
+
+  // The whisker's ends are measured in double from 0.1 H and 0.9 H; the box and the bar from
+  // H / 10 as single precision holds it.
+  whisker.X1 = single(f.seriesX(k));
+  whisker.X2 = whisker.X1;
+  whisker.Y1 = single(0.1 * f.H + (f.top - d.MaxValue(k).toDouble()) * f.perValue());
+  whisker.Y2 = single(0.9 * f.H + (f.bottom - d.MinValue(k).toDouble()) * f.perValue());
+
+  // Caps, box and bar take their x from the whisker as stored, in single precision.
+  maxCap.X1 = whisker.X1 - 200;
+  maxCap.X2 = whisker.X1 + 200;
+  maxCap.Y1 = whisker.Y1;
+  maxCap.Y2 = maxCap.Y1;
+
+  minCap.X1 = whisker.X2 - 200;
+  minCap.X2 = whisker.X2 + 200;
+  minCap.Y1 = whisker.Y2;
+  minCap.Y2 = minCap.Y1;
+
+  const double q3 = d.ThirdQuartile(k).toDouble();
+  box.Left = whisker.X1 - 300;
+  box.Width = 600;
+  box.Top = single(f.tenthH + (f.top - q3) * f.perValue());
+  box.Height = single((q3 - d.FirstQuartile(k).toDouble()) * f.perValue());
+
+  // The bar stops 10 twips short of the box's right edge.
+  bar.X1 = whisker.X1 - 300;
+  bar.X2 = whisker.X1 + 290;
+  bar.Y1 = single(f.tenthH + (f.top - d.Median(k).toDouble()) * f.perValue());
+  bar.Y2 = bar.Y1;
+}
+
 }  // namespace
 
 void DrawBoxPlot(const DataSet& d, const AxisScale& axis, Surface& p) {
-  using A = FigureArray;
   p.Visible = true;
   p.Cls();
+  const UprightFrame frame(d, axis, p);
 
-  // W and H are single precision. H / 10 and 10 * FontSize are worked out in single precision
-  // and everything else in double; every coordinate is stored as single precision.
-  const double W = p.ScaleWidth();
-  const double H = p.ScaleHeight();
-  const float tenthH = p.ScaleHeight() / 10.0f;
-  const double U = W / 7.6;
-  const double top = d.AxisTop.toDouble();
-  const double bottom = d.AxisBottom.toDouble();
-  const double count = axis.IntervalCount;
-  const double step = axis.TickStep;
-  auto r = [&] { return divide(0.8 * H, top - bottom); };
-  auto tickY = [&](int i) { return tenthH + i * divide(0.8 * H, count); };
-
-  for (int i = 0; i <= 5; ++i) {
-    const Value& name = d.SeriesName(i);
-    p.CurrentX = static_cast<float>(U + 1000 - 150 * Len(name) + 2050 * i);
-    p.CurrentY = static_cast<float>(tenthH * 9.3);
-    p.Print(name);
-  }
-
-  for (int i = 0; i <= 6; ++i) {
-    LineFigure& rule = p.line(A::Line3, i);
-    rule.X1 = static_cast<float>((1 + i) * U);
-    rule.X2 = rule.X1;
-    rule.Y1 = static_cast<float>(tenthH * 9.3);
-    rule.Y2 = static_cast<float>(tenthH * 0.7);
-  }
-
-  for (int i = 0; i <= 11; ++i) {
-    p.line(A::Line4, i).Visible = false;
-    p.line(A::Line9, i).Visible = false;
-  }
-
-  // Tick i and its grid line Line9(i + 1); a negative count shows none.
-  for (int i = 0; i <= count; ++i) {
-    LineFigure& tick = p.line(A::Line4, i);
-    tick.X1 = static_cast<float>(U);
-    tick.X2 = tick.X1 - 200;
-    tick.Y1 = static_cast<float>(tickY(i));
-    tick.Y2 = tick.Y1;
-    tick.Visible = true;
-    LineFigure& grid = p.line(A::Line9, i + 1);
-    grid.X1 = p.line(A::Line3, 0).X1;
-    grid.X2 = p.line(A::Line3, 6).X2;
-    grid.Y1 = static_cast<float>(tickY(i));
-    grid.Y2 = tick.Y1;
-    grid.Visible = true;
-  }
-
-  const float halfLine = 10.0f * static_cast<float>(p.FontSize());
-  for (int i = 0; i <= count; ++i) {
-    const double v = top - step * i;
-    p.CurrentX = static_cast<float>(U - 800 - 100 * Len(Value::number(Int(v))));
-    p.CurrentY = static_cast<float>(tickY(i) - halfLine);
-    p.Print(Value::number(v));
-  }
-
-  p.CurrentX = 0;
-  p.CurrentY = 0;
-  p.Print(unitCaption(d.Unit));
-
-  for (int k = 0; k <= 5; ++k) {
-    // A series without a name, or a named one without values, shows no figure; its figures are
-    // still moved, an empty result counting as 0.
-    const bool shown = d.isNamed(k) && !d.MinValue(k).isEmpty();
-    LineFigure& whisker = p.line(A::Line5, k);
-    LineFigure& maxCap = p.line(A::Line6, k);
-    LineFigure& bar = p.line(A::Line7, k);
-    LineFigure& minCap = p.line(A::Line8, k);
-    RectFigure& box = p.shape1(k);
-    whisker.Visible = shown;
-    maxCap.Visible = shown;
-    bar.Visible = shown;
-    minCap.Visible = shown;
-    box.Visible = shown;
-
-    whisker.X1 = static_cast<float>((1.5 + k) * U);
-    whisker.X2 = whisker.X1;
-    whisker.Y1 = static_cast<float>(0.1 * H + (top - d.MaxValue(k).toDouble()) * r());
-    whisker.Y2 = static_cast<float>(0.9 * H + (bottom - d.MinValue(k).toDouble()) * r());
-
-    // Caps, box and bar take their x from the whisker as stored, in single precision.
-    maxCap.X1 = whisker.X1 - 200;
-    maxCap.X2 = whisker.X1 + 200;
-    maxCap.Y1 = whisker.Y1;
-    maxCap.Y2 = maxCap.Y1;
-
-    minCap.X1 = whisker.X2 - 200;
-    minCap.X2 = whisker.X2 + 200;
-    minCap.Y1 = whisker.Y2;
-    minCap.Y2 = minCap.Y1;
-
-    const double q3 = d.ThirdQuartile(k).toDouble();
-    box.Left = whisker.X1 - 300;
-    box.Width = 600;
-    box.Top = static_cast<float>(tenthH + (top - q3) * r());
-    box.Height = static_cast<float>((q3 - d.FirstQuartile(k).toDouble()) * r());
-
-    // The bar stops 10 twips short of the box's right edge.
-    bar.X1 = whisker.X1 - 300;
-    bar.X2 = whisker.X1 + 290;
-    bar.Y1 = static_cast<float>(tenthH + (top - d.Median(k).toDouble()) * r());
-    bar.Y2 = bar.Y1;
-  }
+  placeNames(d, frame, p);
+  placeColumnRules(frame, p);
+  placeTicksAndGrid(frame, p);
+  placeTickLabels(frame, p);
+  printAt(p, 0, 0, unitCaption(d.Unit));
+  for (int k = 0; k <= 5; ++k) placeSeries(d, frame, p, k);
 }
 
 }  // namespace hk

@@ -20,13 +20,7 @@ double divide(double a, double b) {
 }
 
 void hideFixedFigures(Surface& p) {
-  for (FigureRef f : p.stackingOrder()) {
-    if (f.array == FigureArray::Shape1) {
-      p.shape1(f.index).Visible = false;
-    } else {
-      p.line(f.array, f.index).Visible = false;
-    }
-  }
+  for (const FigureRef& f : p.stackingOrder()) setVisible(p.figure(f), false);
 }
 
 std::string numbered(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }

@@ -42,14 +42,14 @@ void DrawSummaryTable(DataSet& d, Surface& p) {
   auto R = [&p] { return static_cast<double>(p.ScaleHeight()) / 6; };
 
   for (int i = 0; i <= 6; ++i) {
-    LineFigure& rule = p.line(FigureArray::Line1, i);
+    LineFigure& rule = p.line("Line1", i);
     rule.X1 = static_cast<float>((i + 1) * U());
     rule.X2 = rule.X1;
   }
   // The row rules end where the last column rule was just placed.
   for (int i = 0; i <= 4; ++i) {
-    LineFigure& rule = p.line(FigureArray::Line2, i);
-    rule.X2 = p.line(FigureArray::Line1, 6).X1;
+    LineFigure& rule = p.line("Line2", i);
+    rule.X2 = p.line("Line1", 6).X1;
     rule.Y1 = static_cast<float>((i + 1) * R());
     rule.Y2 = rule.Y1;
   }

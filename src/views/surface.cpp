@@ -1,110 +1,109 @@
 #include "views/surface.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "data/failure.h"
+#include "views/twips.h"
 
 namespace hk {
 
 namespace {
 
-// One point is 20 twips; Print's line end moves the position down by one font height.
-constexpr double kTwipsPerPoint = 20.0;
-
-std::string figureText(FigureArray a, int index) {
-  return std::string(figureArrayName(a)) + "(" + std::to_string(index) + ")";
+std::string labelOf(std::string_view array, int index) {
+  return std::string(array) + "(" + std::to_string(index) + ")";
 }
 
-[[noreturn]] void noSuchFigure(const std::string& surface, FigureArray a, int index) {
-  throw Failure(FailureNumber::SubscriptOutOfRange, surface + "." + figureText(a, index));
-}
-
-void addRange(std::vector<FigureRef>& order, FigureArray a, int from, int to) {
+void addRange(std::vector<FigureRef>& order, const char* array, int from, int to) {
   const int step = from <= to ? 1 : -1;
   for (int i = from;; i += step) {
-    order.push_back({a, i});
+    order.push_back({array, i});
     if (i == to) break;
   }
 }
 
-}  // namespace
-
-const char* figureArrayName(FigureArray a) {
-  switch (a) {
-    case FigureArray::Line1: return "Line1";
-    case FigureArray::Line2: return "Line2";
-    case FigureArray::Line3: return "Line3";
-    case FigureArray::Line4: return "Line4";
-    case FigureArray::Line5: return "Line5";
-    case FigureArray::Line6: return "Line6";
-    case FigureArray::Line7: return "Line7";
-    case FigureArray::Line8: return "Line8";
-    case FigureArray::Line9: return "Line9";
-    case FigureArray::Shape1: return "Shape1";
-  }
-  return "?";
+LineFigure lineOf(LineStyle style) {
+  LineFigure f;
+  f.style = style;
+  return f;
 }
 
-Surface::Surface(std::string name, float w, float h, double fontSize)
-    : name_(std::move(name)), scaleWidth_(w), scaleHeight_(h), fontSize_(fontSize) {}
+}  // namespace
+
+FigureKind kindOf(const Figure& f) { return static_cast<FigureKind>(f.index()); }
+
+bool isVisible(const Figure& f) {
+  return std::visit([](const auto& figure) { return figure.Visible; }, f);
+}
+
+void setVisible(Figure& f, bool visible) {
+  std::visit([visible](auto& figure) { figure.Visible = visible; }, f);
+}
+
+std::string FigureRef::label() const { return labelOf(array, index); }
+
+Surface::Surface(std::string name, float w, float h, double fontSize, SurfaceBackground background,
+                 std::string caption)
+    : name_(std::move(name)),
+      scaleWidth_(w),
+      scaleHeight_(h),
+      fontSize_(fontSize),
+      background_(background),
+      caption_(std::move(caption)) {}
+
+Surface Surface::blank(std::string name, float width, float height, double fontSize,
+                       SurfaceBackground background, std::string caption) {
+  if (caption.empty()) caption = name;
+  return Surface(std::move(name), width, height, fontSize, background, std::move(caption));
+}
 
 Surface Surface::picture2() {
   // Layout 15615 x 3390 twips less a 15-twip border each side.
-  Surface s("Picture2", 15585.0f, 3360.0f, 18.0);
-  LineArray rules1{FigureArray::Line1, std::vector<LineFigure>(7)};
-  for (LineFigure& f : rules1.items) {
-    // The vertical extent of the column rules is fixed by the layout and never moved.
-    f.Y1 = 0.0f;
-    f.Y2 = 3360.0f;
-  }
-  LineArray rules2{FigureArray::Line2, std::vector<LineFigure>(5)};
-  for (LineFigure& f : rules2.items) f.X1 = 0.0f;  // the row rules all start at the left edge
-  s.lines_.push_back(std::move(rules1));
-  s.lines_.push_back(std::move(rules2));
+  Surface s("Picture2", 15585.0f, 3360.0f, 18.0, SurfaceBackground::Field, "四分位数の表");
+  // The vertical extent of the column rules is fixed by the layout and never moved; the row
+  // rules all start at the left edge.
+  LineFigure column;
+  column.Y1 = 0.0f;
+  column.Y2 = 3360.0f;
+  s.addArray("Line1", 7, column);
+  s.addArray("Line2", 5, LineFigure{});
   // The rules never overlap in a way that shows an order.
-  addRange(s.order_, FigureArray::Line1, 0, 6);
-  addRange(s.order_, FigureArray::Line2, 0, 4);
+  std::vector<FigureRef> order;
+  addRange(order, "Line1", 0, 6);
+  addRange(order, "Line2", 0, 4);
+  s.setStackingOrder(std::move(order));
   return s;
 }
 
 Surface Surface::picture3() {
-  Surface s("Picture3", 15585.0f, 5385.0f, 20.25);
-  auto lines = [](FigureArray a, int n, LineStyle style) {
-    LineArray arr{a, std::vector<LineFigure>(static_cast<std::size_t>(n))};
-    for (LineFigure& f : arr.items) f.style = style;
-    return arr;
-  };
-  s.lines_.push_back(lines(FigureArray::Line3, 7, LineStyle::Solid));
-  s.lines_.push_back(lines(FigureArray::Line4, 12, LineStyle::Solid));
-  s.lines_.push_back(lines(FigureArray::Line5, 6, LineStyle::Solid));
-  s.lines_.push_back(lines(FigureArray::Line6, 6, LineStyle::Solid));
-  s.lines_.push_back(lines(FigureArray::Line7, 6, LineStyle::Thick));
-  s.lines_.push_back(lines(FigureArray::Line8, 6, LineStyle::Solid));
-  s.lines_.push_back(lines(FigureArray::Line9, 12, LineStyle::Dotted));
-  s.shapes_.resize(6);
+  Surface s("Picture3", 15585.0f, 5385.0f, 20.25, SurfaceBackground::Paper, "箱ひげ図");
+  s.addArray("Line3", 7, lineOf(LineStyle::Solid));   // column rules
+  s.addArray("Line4", 12, lineOf(LineStyle::Solid));  // ticks
+  s.addArray("Line5", 6, lineOf(LineStyle::Solid));   // whiskers
+  s.addArray("Line6", 6, lineOf(LineStyle::Solid));   // maximum caps
+  s.addArray("Line7", 6, lineOf(LineStyle::Thick));   // median bars
+  s.addArray("Line8", 6, lineOf(LineStyle::Solid));   // minimum caps
+  s.addArray("Line9", 12, lineOf(LineStyle::Dotted)); // grid
+  s.addArray("Shape1", 6, RectFigure{});              // boxes
 
   // Topmost first, as the figures were laid on the surface. It puts each median bar on its box
   // and each opaque box over its whisker and over the grid lines.
-  using A = FigureArray;
-  auto& o = s.order_;
-  addRange(o, A::Line3, 6, 1);
-  addRange(o, A::Line8, 5, 2);
-  addRange(o, A::Line7, 5, 2);
-  addRange(o, A::Shape1, 5, 2);
-  addRange(o, A::Line5, 5, 2);
-  addRange(o, A::Line6, 5, 2);
-  o.insert(o.end(), {{A::Line8, 1}, {A::Line8, 0}, {A::Line7, 1}, {A::Shape1, 1}, {A::Line5, 1},
-                     {A::Line4, 11}, {A::Line4, 10}, {A::Line7, 0}, {A::Shape1, 0}, {A::Line6, 1},
-                     {A::Line6, 0}, {A::Line5, 0}, {A::Line4, 9}, {A::Line4, 8}, {A::Line3, 0}});
-  addRange(o, A::Line4, 0, 7);
-  addRange(o, A::Line9, 8, 0);
-  addRange(o, A::Line9, 11, 9);
+  std::vector<FigureRef> o;
+  addRange(o, "Line3", 6, 1);
+  addRange(o, "Line8", 5, 2);
+  addRange(o, "Line7", 5, 2);
+  addRange(o, "Shape1", 5, 2);
+  addRange(o, "Line5", 5, 2);
+  addRange(o, "Line6", 5, 2);
+  o.insert(o.end(), {{"Line8", 1}, {"Line8", 0}, {"Line7", 1}, {"Shape1", 1}, {"Line5", 1},
+                     {"Line4", 11}, {"Line4", 10}, {"Line7", 0}, {"Shape1", 0}, {"Line6", 1},
+                     {"Line6", 0}, {"Line5", 0}, {"Line4", 9}, {"Line4", 8}, {"Line3", 0}});
+  addRange(o, "Line4", 0, 7);
+  addRange(o, "Line9", 8, 0);
+  addRange(o, "Line9", 11, 9);
+  s.setStackingOrder(std::move(o));
   return s;
-}
-
-Surface Surface::blank(std::string name, float width, float height, double fontSize) {
-  return Surface(std::move(name), width, height, fontSize);
 }
 
 void Surface::Cls() {
@@ -116,48 +115,70 @@ void Surface::Cls() {
 void Surface::Print(const Value& v) {
   texts_.push_back({CurrentX, CurrentY, printedForm(v)});
   CurrentX = 0;
+  // The line end moves the position down by one font height.
   CurrentY = static_cast<float>(CurrentY + fontSize_ * kTwipsPerPoint);
 }
 
-Surface::LineArray* Surface::find(FigureArray a) {
-  for (LineArray& arr : lines_)
-    if (arr.array == a) return &arr;
+Surface::FigureArray* Surface::find(std::string_view name) {
+  for (FigureArray& a : arrays_)
+    if (a.name == name) return &a;
   return nullptr;
 }
 
-const Surface::LineArray* Surface::find(FigureArray a) const {
-  for (const LineArray& arr : lines_)
-    if (arr.array == a) return &arr;
+const Surface::FigureArray* Surface::find(std::string_view name) const {
+  for (const FigureArray& a : arrays_)
+    if (a.name == name) return &a;
   return nullptr;
 }
 
-LineFigure& Surface::line(FigureArray array, int index) {
+void Surface::noSuchFigure(std::string_view array, int index) const {
+  throw Failure(FailureNumber::SubscriptOutOfRange, name_ + "." + labelOf(array, index));
+}
+
+void Surface::noSuchArray(std::string_view array) const {
+  throw Failure(FailureNumber::SubscriptOutOfRange, name_ + "." + std::string(array));
+}
+
+const Figure& Surface::at(std::string_view array, int index) const {
+  const FigureArray* a = find(array);
+  if (a == nullptr || index < 0 || index >= static_cast<int>(a->items.size())) noSuchFigure(array, index);
+  return a->items[static_cast<std::size_t>(index)];
+}
+
+Figure& Surface::figure(const FigureRef& ref) {
   const Surface& self = *this;
-  return const_cast<LineFigure&>(self.line(array, index));
+  return const_cast<Figure&>(self.figure(ref));
 }
 
-const LineFigure& Surface::line(FigureArray array, int index) const {
-  const LineArray* arr = find(array);
-  if (arr == nullptr || index < 0 || index >= static_cast<int>(arr->items.size()))
-    noSuchFigure(name_, array, index);
-  return arr->items[static_cast<std::size_t>(index)];
+const Figure& Surface::figure(const FigureRef& ref) const { return at(ref.array, ref.index); }
+
+int Surface::count(std::string_view array) const {
+  const FigureArray* a = find(array);
+  return a == nullptr ? 0 : static_cast<int>(a->items.size());
 }
 
-RectFigure& Surface::shape1(int index) {
-  const Surface& self = *this;
-  return const_cast<RectFigure&>(self.shape1(index));
+void Surface::addArray(std::string name, int count, const Figure& prototype) {
+  if (find(name) != nullptr) noSuchArray(name);  // an array is made once
+  arrays_.push_back({std::move(name), kindOf(prototype),
+                     std::vector<Figure>(static_cast<std::size_t>(std::max(count, 0)), prototype)});
 }
 
-const RectFigure& Surface::shape1(int index) const {
-  if (index < 0 || index >= static_cast<int>(shapes_.size()))
-    noSuchFigure(name_, FigureArray::Shape1, index);
-  return shapes_[static_cast<std::size_t>(index)];
-}
-
-int Surface::count(FigureArray array) const {
-  if (array == FigureArray::Shape1) return static_cast<int>(shapes_.size());
-  const LineArray* arr = find(array);
-  return arr == nullptr ? 0 : static_cast<int>(arr->items.size());
+void Surface::setStackingOrder(std::vector<FigureRef> topmostFirst) {
+  std::vector<std::vector<bool>> seen;
+  for (const FigureArray& a : arrays_) seen.emplace_back(a.items.size(), false);
+  for (const FigureRef& r : topmostFirst) {
+    auto a = std::find_if(arrays_.begin(), arrays_.end(), [&](const FigureArray& x) { return x.name == r.array; });
+    if (a == arrays_.end() || r.index < 0 || r.index >= static_cast<int>(a->items.size()))
+      noSuchFigure(r.array, r.index);
+    auto&& once = seen[static_cast<std::size_t>(a - arrays_.begin())][static_cast<std::size_t>(r.index)];
+    if (once) noSuchFigure(r.array, r.index);
+    once = true;
+  }
+  for (std::size_t i = 0; i < arrays_.size(); ++i) {
+    auto missing = std::find(seen[i].begin(), seen[i].end(), false);
+    if (missing != seen[i].end()) noSuchFigure(arrays_[i].name, static_cast<int>(missing - seen[i].begin()));
+  }
+  order_ = std::move(topmostFirst);
 }
 
 }  // namespace hk

@@ -24,14 +24,14 @@ void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& op
   for (int k = 0; k < kSeriesCount; ++k) {
     if (!hasSummary(d, k)) continue;
     const SeriesFigure f = seriesFigure(d, k, options.mathOne);
-    const float x = p.line(FigureArray::Line5, k).X1;
+    const float x = p.line("Line5", k).X1;
     const std::string n = std::to_string(k);
     if (options.mathOne == MathOne::On) {
-      LineFigure& whisker = p.line(FigureArray::Line5, k);
+      LineFigure& whisker = p.line("Line5", k);
       whisker.Y1 = yOf(f.whiskerHigh);
       whisker.Y2 = yOf(f.whiskerLow);
-      p.line(FigureArray::Line6, k).Y1 = p.line(FigureArray::Line6, k).Y2 = whisker.Y1;
-      p.line(FigureArray::Line8, k).Y1 = p.line(FigureArray::Line8, k).Y2 = whisker.Y2;
+      p.line("Line6", k).Y1 = p.line("Line6", k).Y2 = whisker.Y1;
+      p.line("Line8", k).Y1 = p.line("Line8", k).Y2 = whisker.Y2;
       s.mark(x, yOf(f.mean), 240, MarkKind::Plus, "mean " + n);
       for (std::size_t o = 0; o < f.outliers.size(); ++o) {
         if (o > 0 && f.outliers[o] == f.outliers[o - 1]) continue;  // a repeated value is one mark

@@ -61,7 +61,7 @@ TEST(SurfaceJson, KeepsTextsAsPrintedAndCoordinatesAsHeld) {
   s.CurrentX = 0;
   s.CurrentY = 0;
   s.Print(hk::Value::number(-3.5));
-  hk::LineFigure& rule = s.line(hk::FigureArray::Line2, 4);
+  hk::LineFigure& rule = s.line("Line2", 4);
   rule.X2 = 14353.9f;
   rule.Visible = false;
 

@@ -25,14 +25,14 @@ const QColor kBack(255, 255, 255);
 Surface boxOnGrid() {
   Surface s = Surface::picture3();
   for (const FigureRef& f : s.stackingOrder()) {
-    if (f.array == FigureArray::Shape1) s.shape1(f.index).Visible = false;
+    if (f.array == "Shape1") s.rect("Shape1", f.index).Visible = false;
     else s.line(f.array, f.index).Visible = false;
   }
-  s.shape1(0) = {3000, 900, 1500, 1500, true};
-  s.line(FigureArray::Line7, 0) = {3000, 1200, 4500, 1200, true, LineStyle::Thick};
-  s.line(FigureArray::Line5, 0) = {3750, 300, 3750, 2700, true, LineStyle::Solid};
-  s.line(FigureArray::Line9, 0) = {0, 1500, 15585, 1500, true, LineStyle::Dotted};
-  s.line(FigureArray::Line9, 1) = {0, 3000, 15585, 3000, false, LineStyle::Dotted};
+  s.rect("Shape1", 0) = {3000, 900, 1500, 1500, true};
+  s.line("Line7", 0) = {3000, 1200, 4500, 1200, true, LineStyle::Thick};
+  s.line("Line5", 0) = {3750, 300, 3750, 2700, true, LineStyle::Solid};
+  s.line("Line9", 0) = {0, 1500, 15585, 1500, true, LineStyle::Dotted};
+  s.line("Line9", 1) = {0, 3000, 15585, 3000, false, LineStyle::Dotted};
   s.CurrentX = 3150;
   s.CurrentY = 1350;
   s.Print(Value::text(u"箱の下"));
@@ -123,6 +123,12 @@ TEST(SurfacePainter, ColoursComeFromTheTextFieldRolesAndPicture3IsWhite) {
   EXPECT_EQ(darkPlot.text, QColor(Qt::black));
   EXPECT_EQ(darkPlot.base, QColor(Qt::white));
   EXPECT_EQ(darkPlot.background, QColor(Qt::white));
+
+  // The colours follow what a surface is painted on, whatever its name.
+  const Surface field = Surface::blank("Picture3", 1500, 1500, 9, SurfaceBackground::Field);
+  EXPECT_EQ(surfaceColours(field, palette).background, QColor(200, 200, 255));
+  const Surface paper = Surface::blank("Picture2", 1500, 1500, 9, SurfaceBackground::Paper);
+  EXPECT_EQ(surfaceColours(paper, palette).background, QColor(Qt::white));
 }
 
 TEST(SurfacePainter, FontIsTheLayoutGothicInPixelsWithIPAPGothicStandingIn) {

@@ -1,0 +1,84 @@
+#include "stats/axis_scale.h"
+
+#include <cmath>
+
+#include "data/failure.h"
+#include "data/value.h"
+
+namespace hk {
+
+namespace {
+
+constexpr double kTable[kTickTableSteps] = {1, 2, 3, 4, 5, 10, 20, 50, 100, 1000, 5000, 10000};
+
+std::optional<TopRule> ruleFor(double largest) {
+  if (largest >= 1000) {
+    if (largest == Int(largest / 1000) * 1000) return std::nullopt;
+    return TopRule::R1;
+  }
+  if (largest >= 50) return TopRule::R2;
+  if (largest > -50) return TopRule::R3;
+  if (largest > -1000) return TopRule::R4;
+  return TopRule::R5;
+}
+
+}  // namespace
+
+const char* topRuleName(TopRule r) {
+  switch (r) {
+    case TopRule::R1: return "R1";
+    case TopRule::R2: return "R2";
+    case TopRule::R3: return "R3";
+    case TopRule::R4: return "R4";
+    case TopRule::R5: return "R5";
+  }
+  return "";
+}
+
+RoundedTop roundTop(double largest) {
+  double top = largest;
+  if (1000 <= top && top != Int(top / 1000) * 1000) top = Int(top / 1000 + 1) * 1000;
+  if (50 <= top && top < 1000) top = Int(top / 10 + 1) * 10;
+  if (-50 < top && top < 50) top = Int(top + 1);
+  // Negative tops go up to the multiple at or above, never below the largest value.
+  if (-1000 < top && top <= -50) top = -Int(-top / 10) * 10;
+  if (top <= -1000) top = -Int(-top / 1000) * 1000;
+  return {top, ruleFor(largest)};
+}
+
+double tickStep(int i) {
+  if (i >= 1 && i <= kTickTableSteps) return kTable[i - 1];
+  // Past the table the steps go on as 20000, 50000, 100000, 200000, ...
+  static const double multiples[3] = {2, 5, 10};
+  const int j = i - (kTickTableSteps + 1);
+  const double step = multiples[j % 3] * std::pow(10.0, 4 + j / 3);
+  if (!std::isfinite(step)) throw Failure(FailureNumber::Overflow);
+  return step;
+}
+
+ValueAxis scaleValueAxis(double low, double high) { return scaleValueAxis(low, high, tickStep); }
+
+ValueAxis scaleValueAxis(double low, double high, const std::function<double(int)>& stepAt) {
+  ValueAxis a;
+  a.low = low;
+  a.high = high;
+  const RoundedTop rounded = roundTop(high);
+  a.top = rounded.top;
+  a.rule = rounded.rule;
+
+  const double range = a.top - low;
+  if (!std::isfinite(range)) throw Failure(FailureNumber::Overflow);
+
+  // The smallest step that needs at most ten intervals; a fraction below 0.1 is dropped.
+  for (a.stepIndex = 1;; ++a.stepIndex) {
+    a.step = stepAt(a.stepIndex);
+    a.intervalCount = Int(range / a.step + 0.9);
+    if (a.intervalCount <= 10) break;
+  }
+  // All values at a top that rounding leaves alone still get one interval.
+  if (a.intervalCount < 1) a.intervalCount = 1;
+  a.bottom = a.tick(static_cast<int>(a.intervalCount));
+  return a;
+}
+
+}  // namespace hk
