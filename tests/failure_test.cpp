@@ -5,6 +5,8 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "data/failure.h"
 
@@ -42,6 +44,54 @@ TEST(Failure, AnUnreadableWorkbookSaysWhy) {
   const Failure table = tableFailure(FailureReason::NotTable, "a.csv", "データがありません");
   EXPECT_EQ(table.message(), "エラー 1004: ブックを読み込めません。 a.csv は表として読み込めません: データがありません");
   EXPECT_EQ(tableFailure(FailureReason::NoSuchColumn, "a.csv", "").number(), 9);
+}
+
+// Each advice names what is at fault and says what to do, one sentence, after the message.
+TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
+  struct Case {
+    const char* label;
+    Failure failure;
+    const char* advice;
+  };
+  const std::vector<std::string> many(21, "S");
+  const Case cases[] = {
+      {"no such file", missingBook(FailureReason::NotFound, "/home/a/データＣ.xlsx"),
+       "「データＣ.xlsx」（フォルダー「/home/a」）が見つからないので、ファイルの名前と場所を確かめてください。"},
+      {"a folder", missingBook(FailureReason::NotAFile, "/x.xlsx"),
+       "「x.xlsx」（フォルダー「/」）はフォルダーなどで、ブックのファイルではないので、ブックのファイルを選んでください。"},
+      {"a relative name", missingBook(FailureReason::NotFound, "b.xlsx"),
+       "「b.xlsx」が見つからないので、ファイルの名前と場所を確かめてください。"},
+      {"unreadable", bookFailure(FailureReason::Unreadable, "/h/a.xlsx", "ファイルを読み取れません"),
+       "ブック「a.xlsx」（フォルダー「/h」）を読み取れないので、ファイルを読む権限があるか確かめてください。"},
+      {"not a workbook", bookFailure(FailureReason::NotWorkbook, "/h/a.xlsx", "空のファイルです"),
+       "ブック「a.xlsx」（フォルダー「/h」）は .xlsx のブックではないので、表計算ソフトで開いて .xlsx の形式で保存し直してください。"},
+      {"protected", bookFailure(FailureReason::Protected, "/h/a.xlsx", "パスワードで保護されています"),
+       "ブック「a.xlsx」（フォルダー「/h」）にはパスワードが掛かっているので、表計算ソフトでパスワードを外して保存し直してください。"},
+      {"too large", bookFailure(FailureReason::TooLarge, "/h/a.xlsx", "部品の数が多すぎます"),
+       "ブック「a.xlsx」（フォルダー「/h」）は大きすぎるので、使うシートだけを新しいブックに写して保存してください。"},
+      {"damaged", bookFailure(FailureReason::Damaged, "/h/a.xlsx", "部品 x がありません"),
+       "ブック「a.xlsx」（フォルダー「/h」）を読めなかったので、表計算ソフトで開いて .xlsx の形式で保存し直してください。"},
+      {"no such sheet", noSuchSheet("シート「データ９」がありません", {"サンプル", "データ１"}),
+       "シートの名前を確かめてください（このブックにあるシート: サンプル, データ１）。"},
+      {"no worksheet at all", noSuchSheet("シート「S」がありません", {}),
+       "シートの名前を確かめてください（このブックにあるシート: なし）。"},
+      {"more sheets than are listed", noSuchSheet("", many),
+       "シートの名前を確かめてください（このブックにあるシート: S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, "
+       "S, S, …）。"},
+      {"an error value", errorValueIn("A1", "#DIV/0!"),
+       "A1 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。"},
+      {"no spreadsheet program", noSpreadsheetFor("/h/a.xlsx"),
+       ".xlsx のブックを開く表計算ソフトが見つからないので、LibreOffice などの表計算ソフトを入れてから、もう一度押してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.failure.advice(), c.advice);
+    EXPECT_EQ(c.failure.report(), c.failure.message() + "\n" + c.advice);
+  }
+  // The detail stays what it was.
+  EXPECT_EQ(errorValueIn("C5", "#N/A").message(), "エラー 13: 型が一致しません。 C5 #N/A");
+  EXPECT_EQ(missingBook(FailureReason::NotAFile, "/d").detail(), "/d（通常のファイルではありません）");
+  EXPECT_EQ(Failure(FailureNumber::Overflow).report(), "エラー 6: オーバーフローしました。");
 }
 
 TEST(Failure, AnyExceptionBecomesAFailure) {

@@ -80,7 +80,7 @@ int runPrintingCommand(int argc, char** argv, const char* command, const char* u
   try {
     output = work(options, options.file ? *options.file : defaultWorkbookPath());
   } catch (const Failure& failure) {
-    std::fprintf(stderr, "%s\n", failure.message().c_str());
+    std::fprintf(stderr, "%s\n", failure.report().c_str());
     return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "エラー: %s\n", e.what());

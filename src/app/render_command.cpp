@@ -204,7 +204,7 @@ int runRenderCommand(int argc, char** argv) {
   try {
     return render(options);
   } catch (const Failure& f) {
-    std::fprintf(stderr, "%s\n", f.message().c_str());
+    std::fprintf(stderr, "%s\n", f.report().c_str());
   } catch (const ExportError& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }

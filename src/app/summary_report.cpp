@@ -19,7 +19,7 @@ namespace {
 // A1 and A2 are shown as text; an error value there has no text form, and the failure names
 // the cell as the import does for the cells it tests.
 std::u16string cellText(const Value& v, const char* cell) {
-  if (v.isError()) throw Failure(FailureNumber::TypeMismatch, std::string(cell) + " " + toUtf8(v.textContent()));
+  if (v.isError()) throw errorValueIn(cell, toUtf8(v.textContent()));
   return textForm(v);
 }
 

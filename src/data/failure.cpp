@@ -80,13 +80,64 @@ Failure::Failure(FailureReason reason, std::string detail, std::string advice)
   reason_ = reason;
 }
 
+namespace {
+
+// "「データＣ.xlsx」（フォルダー「/home/a」）": the file's name, then where it lies.
+std::string fileAndFolder(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string_view::npos) return "「" + std::string(path) + "」";
+  const std::string_view folder = slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+  return "「" + std::string(path.substr(slash + 1)) + "」（フォルダー「" + std::string(folder) + "」）";
+}
+
+// What to do about a workbook that cannot be read, by the reason.
+std::string_view bookRemedy(FailureReason reason) {
+  switch (reason) {
+    case FailureReason::Unreadable: return "を読み取れないので、ファイルを読む権限があるか確かめてください。";
+    case FailureReason::NotWorkbook:
+      return "は .xlsx のブックではないので、表計算ソフトで開いて .xlsx の形式で保存し直してください。";
+    case FailureReason::Protected:
+      return "にはパスワードが掛かっているので、表計算ソフトでパスワードを外して保存し直してください。";
+    case FailureReason::TooLarge:
+      return "は大きすぎるので、使うシートだけを新しいブックに写して保存してください。";
+    default: return "を読めなかったので、表計算ソフトで開いて .xlsx の形式で保存し直してください。";
+  }
+}
+
+constexpr std::size_t kListedSheets = 20;
+
+}  // namespace
+
 Failure bookFailure(FailureReason reason, std::string_view book, std::string_view why) {
   std::string detail(book);
   detail += " はブックとして読み込めません: ";
   if (reason == FailureReason::Damaged) detail += "壊れています: ";
   else if (reason == FailureReason::TooLarge) detail += "大きすぎます: ";
   detail += why;
-  return Failure(reason, std::move(detail));
+  return Failure(reason, std::move(detail), "ブック" + fileAndFolder(book) + std::string(bookRemedy(reason)));
+}
+
+Failure missingBook(FailureReason reason, std::string_view book) {
+  if (reason == FailureReason::NotAFile)
+    return Failure(reason, std::string(book) + "（通常のファイルではありません）",
+                   fileAndFolder(book) + "はフォルダーなどで、ブックのファイルではないので、ブックのファイルを選んでください。");
+  return Failure(reason, std::string(book),
+                 fileAndFolder(book) + "が見つからないので、ファイルの名前と場所を確かめてください。");
+}
+
+Failure noSuchSheet(std::string detail, const std::vector<std::string>& worksheets) {
+  std::string list;
+  for (std::size_t i = 0; i < worksheets.size() && i < kListedSheets; ++i) list += (i ? ", " : "") + worksheets[i];
+  if (worksheets.size() > kListedSheets) list += ", …";
+  if (worksheets.empty()) list = "なし";
+  return Failure(FailureReason::NoSuchSheet, std::move(detail),
+                 "シートの名前を確かめてください（このブックにあるシート: " + list + "）。");
+}
+
+Failure errorValueIn(std::string_view cell, std::string_view code) {
+  return Failure(FailureReason::TypeMismatch, std::string(cell) + " " + std::string(code),
+                 std::string(cell) + " のセルがエラー値 " + std::string(code) +
+                     " なので、ブックでそのセルを直してから、もう一度読み込んでください。");
 }
 
 Failure noSpreadsheetFor(std::string file) {

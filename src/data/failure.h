@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hk {
 
@@ -70,6 +71,9 @@ public:
 
   // "エラー 53: ファイルが見つかりません。 /path/データＣ.xlsx" (the detail only when there is one).
   const std::string& message() const { return message_; }
+  // The message and, on a line of its own, the advice when there is one: what a command line
+  // prints.
+  std::string report() const { return advice_.empty() ? message_ : message_ + "\n" + advice_; }
   const char* what() const noexcept override { return message_.c_str(); }
 
 private:
@@ -81,8 +85,21 @@ private:
 };
 
 // A workbook that cannot be read (1004): "<book> はブックとして読み込めません: <why>", the why
-// opened by the reason's word where it has one ("壊れています: ", "大きすぎます: ").
+// opened by the reason's word where it has one ("壊れています: ", "大きすぎます: "). The advice
+// names the file and its folder and says what to do for the reason.
 Failure bookFailure(FailureReason reason, std::string_view book, std::string_view why);
+
+// 53: nothing (NotFound) or no regular file (NotAFile) at `book`, a path as UTF-8; the advice names
+// the file and the folder it was looked for in.
+Failure missingBook(FailureReason reason, std::string_view book);
+
+// 9: the workbook has no worksheet of the asked name; `detail` says which. The advice lists the
+// worksheets the workbook has, in its order.
+Failure noSuchSheet(std::string detail, const std::vector<std::string>& worksheets);
+
+// 13: the cell (such as "C5") holds the error value `code` (such as "#DIV/0!"). The detail is
+// "C5 #DIV/0!"; the advice names the cell and asks for it to be mended.
+Failure errorValueIn(std::string_view cell, std::string_view code);
 
 // 429 when no spreadsheet program can take `file`, with the advice to install one.
 Failure noSpreadsheetFor(std::string file);

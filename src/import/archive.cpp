@@ -304,9 +304,9 @@ std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file) {
   const std::string book = pathText(file);
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) throw Failure(FailureReason::NotFound, book);
+  if (!std::filesystem::exists(status)) throw missingBook(FailureReason::NotFound, book);
   if (!std::filesystem::is_regular_file(status))
-    throw Failure(FailureReason::NotAFile, book + "（通常のファイルではありません）");
+    throw missingBook(FailureReason::NotAFile, book);
   const std::uint64_t size = std::filesystem::file_size(file, ec);
   if (ec) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
   {

@@ -45,9 +45,9 @@ std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file) {
   const std::string name = pathText(file);
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) throw Failure(FailureReason::NotFound, name);
+  if (!std::filesystem::exists(status)) throw missingBook(FailureReason::NotFound, name);
   if (!std::filesystem::is_regular_file(status))
-    throw Failure(FailureReason::NotAFile, name + "（通常のファイルではありません）");
+    throw missingBook(FailureReason::NotAFile, name);
   auto source = std::make_unique<FileSource>(file);
   if (!source->good()) throw tableFailure(FailureReason::Unreadable, name, "ファイルを読み取れません");
   return source;

@@ -10,7 +10,7 @@ namespace {
 // The empty test on a cell; an error value fails naming the cell and its code ("C5 #DIV/0!").
 bool isEmptyCell(const Value& v, int row, int column) {
   if (v.isError())
-    throw Failure(FailureReason::TypeMismatch, cellName(row, column) + " " + toUtf8(v.textContent()));
+    throw errorValueIn(cellName(row, column), toUtf8(v.textContent()));
   return equalsEmptyText(v);
 }
 

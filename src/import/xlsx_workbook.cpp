@@ -95,11 +95,18 @@ const SheetEntry& XlsxWorkbook::worksheet(std::u16string_view name) const {
     const std::string shown = quotedText(toUtf8(e.name));
     if (e.part.empty()) package_.damaged("シート「" + shown + "」の部品がありません");
     if (!e.worksheet)
-      throw Failure(FailureReason::NoSuchSheet, "シート「" + quotedText(toUtf8(name)) + "」はワークシートではありません");
+      throw noSuchSheet("シート「" + quotedText(toUtf8(name)) + "」はワークシートではありません", worksheetNames());
     if (!package_.has(e.part)) package_.damaged("シート「" + shown + "」の部品がありません");
     return e;
   }
-  throw Failure(FailureReason::NoSuchSheet, "シート「" + quotedText(toUtf8(name)) + "」がありません");
+  throw noSuchSheet("シート「" + quotedText(toUtf8(name)) + "」がありません", worksheetNames());
+}
+
+std::vector<std::string> XlsxWorkbook::worksheetNames() const {
+  std::vector<std::string> names;
+  for (const SheetEntry& e : sheets_)
+    if (e.worksheet) names.push_back(quotedText(toUtf8(e.name)));
+  return names;
 }
 
 CellGrid XlsxWorkbook::readCells(const SheetEntry& sheet) {

@@ -40,6 +40,8 @@ public:
   // The worksheet of that name (compared ASCII-case-insensitively, as spreadsheet programs do);
   // fails with 9 naming the sheet when there is none.
   const SheetEntry& worksheet(std::u16string_view name) const;
+  // The names of the worksheets, in the workbook's order, quoted fit for a message.
+  std::vector<std::string> worksheetNames() const;
 
   CellGrid readCells(const SheetEntry& sheet);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/failure.h"
+#include "data/utf8.h"
 #include "data/value.h"
 #include "import/import.h"
 #include "stats/summary.h"
@@ -23,6 +25,13 @@ void stepOrFallBack(Work&& work, Fallback&& fallback) {
     fallback();
     throw;
   }
+}
+
+// The text of the title (A1) or the unit (A2), which the window and the table show; an error
+// value there has none, and the failure names the cell.
+std::u16string captionOf(const Value& v, std::string_view cell) {
+  if (v.isError()) throw errorValueIn(cell, toUtf8(v.textContent()));
+  return textForm(v);
 }
 
 }  // namespace
@@ -53,7 +62,7 @@ void Lesson::load(TitleCaption caption) {
   stepOrFallBack(
       [&] {
         readingNotes_ = ImportWorksheet(dataSet_, workbook_, dataSet_.SheetName);
-        title_ = caption == TitleCaption::Required ? textForm(dataSet_.Title) : std::u16string();
+        title_ = caption == TitleCaption::Required ? captionOf(dataSet_.Title, "A1") : std::u16string();
         // What the surfaces showed, and the axis ③ would reuse, belong to the earlier load.
         enter(LessonStage::Loaded);
       },
@@ -108,6 +117,7 @@ std::optional<AxisExplanation> Lesson::explainAxis() const {
 
 void Lesson::drawTable() {
   if (output_ == LessonOutput::Surfaces) {
+    captionOf(dataSet_.Unit, "A2");  // the table prints the unit
     DrawSummaryTable(dataSet_, picture2_);  // summarises every named series first
     return;
   }

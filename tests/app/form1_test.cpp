@@ -242,15 +242,20 @@ TEST_F(Form1Test, FailuresAreReportedAndLeaveAConsistentStage) {
     std::vector<const char*> clicks;  // the last one fails
     int number;
     const char* detailHas;
+    const char* advice;
     Stage after;
   };
   const QString kept = QStringLiteral("単位が壊れた表");
   const QString big = QStringLiteral("大きな値");
   const Case cases[] = {
-      {"missing sheet", "Option1_4", {"Command2"}, 9, "データ４", chosen()},
-      {"title is an error value", "Option1_3", {"Command2"}, 13, "", chosen()},
-      {"unit is an error value", "Option1_1", {"Command2", "Command3"}, 13, "", loaded(kept)},
-      {"axis overflows", "Option1_2", {"Command2", "Command3", "Command4"}, 6, "", tabled(big)},
+      {"missing sheet", "Option1_4", {"Command2"}, 9, "データ４",
+       "シートの名前を確かめてください（このブックにあるシート: サンプル, データ１, データ２, データ３, データ５）。",
+       chosen()},
+      {"title is an error value", "Option1_3", {"Command2"}, 13, "A1 #DIV/0!",
+       "A1 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。", chosen()},
+      {"unit is an error value", "Option1_1", {"Command2", "Command3"}, 13, "A2 #N/A",
+       "A2 のセルがエラー値 #N/A なので、ブックでそのセルを直してから、もう一度読み込んでください。", loaded(kept)},
+      {"axis overflows", "Option1_2", {"Command2", "Command3", "Command4"}, 6, "", "", tabled(big)},
   };
   open(workbook_);
   for (const Case& c : cases) {
@@ -262,6 +267,7 @@ TEST_F(Form1Test, FailuresAreReportedAndLeaveAConsistentStage) {
     EXPECT_EQ(reports_[0].number, c.number);
     EXPECT_FALSE(reports_[0].description.isEmpty());
     EXPECT_TRUE(reports_[0].detail.contains(QString::fromUtf8(c.detailHas))) << reports_[0].detail.toStdString();
+    EXPECT_EQ(reports_[0].advice, QString::fromUtf8(c.advice));
     expectStage(c.after);
   }
   // The program goes on: the good sheet loads, tables and plots.

@@ -235,10 +235,19 @@ TEST_F(SummaryCommandOnOwnWorkbook, FailuresPrintTheirMessageAndExitWithOne) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"missing file", {"--file", q(missing)}, "エラー 53: ファイルが見つかりません。 " + missing.string() + "\n"},
-      {"missing sheet", {"--sheet", "データ９"}, "エラー 9: インデックスが有効範囲にありません。 シート「データ９」がありません\n"},
-      {"error in a series", {"--file", q(book)}, "エラー 13: 型が一致しません。 B4 #DIV/0!\n"},
-      {"error as the title", {"--file", q(book), "--sheet", "題なし"}, "エラー 13: 型が一致しません。 A1 #N/A\n"},
+      {"missing file", {"--file", q(missing)},
+       "エラー 53: ファイルが見つかりません。 " + missing.string() + "\n「ない.xlsx」（フォルダー「" +
+           dir_.path().toStdString() + "」）が見つからないので、ファイルの名前と場所を確かめてください。\n"},
+      {"missing sheet", {"--sheet", "データ９"},
+       "エラー 9: インデックスが有効範囲にありません。 シート「データ９」がありません\n"
+       "シートの名前を確かめてください（このブックにあるシート: サンプル, データ１, データ２, データ３, データ４, "
+       "データ５）。\n"},
+      {"error in a series", {"--file", q(book)},
+       "エラー 13: 型が一致しません。 B4 #DIV/0!\n"
+       "B4 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。\n"},
+      {"error as the title", {"--file", q(book), "--sheet", "題なし"},
+       "エラー 13: 型が一致しません。 A1 #N/A\n"
+       "A1 のセルがエラー値 #N/A なので、ブックでそのセルを直してから、もう一度読み込んでください。\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -4,8 +4,9 @@
     run_hostile.py PROGRAM FILES_DIR CASE
     run_hostile.py --list        the cases, one per line (the build makes one test of each)
 
-A hostile file must end the program with exit code 1 and one line on standard error:
-"エラー N: <description> <the file> ...<the reason>", nothing on standard output, promptly and
+A hostile file must end the program with exit code 1 and two lines on standard error: the
+message "エラー N: <description> <the file> ...<the reason>" and one sentence of advice that names
+the file, in which folder it lies, and what to do; nothing on standard output, promptly and
 within a memory bound (the address space is capped, and the peak resident size is checked).
 Whatever the outcome, the workbook's bytes, modification and change times stay as they were, and
 no file appears beside it.
@@ -126,7 +127,12 @@ def check_failing(program, files, case):
     assert code == 1, f"exit code {code}, expected 1; stderr: {err!r}"
     assert out == "", f"nothing belongs on standard output: {out[:200]!r}"
     lines = err.strip("\n").split("\n")
-    assert len(lines) == 1, f"one line of message expected: {err[:500]!r}"
+    assert len(lines) == 2, f"a line of message and a line of advice expected: {err[:500]!r}"
+    advice = lines[1]
+    assert f"「{os.path.basename(path)}」（フォルダー「{os.path.dirname(path)}」）" in advice, \
+        f"the advice should name the file and its folder: {advice!r}"
+    assert advice.endswith("ください。"), f"the advice should say what to do: {advice!r}"
+    assert len(advice) < 400, "the advice should be short"
     head = f"エラー {number}: {DESCRIPTIONS[number]} "
     assert lines[0].startswith(head), f"message should begin {head!r}: {lines[0]!r}"
     assert path in lines[0], f"message should name the file {path}: {lines[0]!r}"
