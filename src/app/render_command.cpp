@@ -3,6 +3,7 @@
 // Everything is computed before the first file is written, so a failing load or draw leaves the
 // outputs untouched.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,9 @@
 #include "data/value.h"
 #include "import/reading_note.h"
 #include "lesson/lesson.h"
+#include "stats/histogram.h"
+#include "stats/spread.h"
+#include "views/histogram_view.h"
 #include "views/plot_options.h"
 
 namespace hk {
@@ -36,6 +40,7 @@ namespace {
 const char kRenderUsage[] =
     "使い方: hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
     "                        [--horizontal] [--values] [--outliers]\n"
+    "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
     "  --file PATH    読み込むブック (省略時はプログラムの横の データＣ.xlsx)\n"
     "  --sheet NAME   ワークシート (省略時は サンプル)\n"
     "  --table OUT    四分位数等の表を書き出すファイル\n"
@@ -44,8 +49,11 @@ const char kRenderUsage[] =
     "  --horizontal   箱ひげ図を横向きにかく\n"
     "  --values       図に５つの値を書く\n"
     "  --outliers     数学I: 平均値 (+) と外れ値 (○) をかき、表に平均値・四分位範囲・四分位偏差を加える\n"
+    "  --histogram OUT  系列のヒストグラムと箱ひげ図を書き出すファイル\n"
+    "  --series S     ヒストグラムの系列: 列 (B〜G) または系列名\n"
+    "  --class-width W  階級の幅 (省略時は箱ひげ図の目盛りの間隔)\n"
     "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
-    "  --table と --plot の少なくとも一方を指定してください。\n";
+    "  --table、--plot、--histogram の少なくとも一つを指定してください。\n";
 
 constexpr double kDefaultScale = 2.0;
 constexpr double kLargestScale = 8.0;
@@ -62,6 +70,14 @@ struct Options {
   std::optional<Output> plot;
   double scale = kDefaultScale;
   PlotOptions view;
+  std::optional<Output> histogram;
+  std::optional<std::u16string> series;
+  std::optional<double> classWidth;
+};
+
+// A request the loaded sheet cannot meet (no such series); UTF-8, printed as it is.
+struct RenderError {
+  std::string message;
 };
 
 struct UsageError {
@@ -125,6 +141,20 @@ Options parse(int argc, char** argv) {
     } else if (name == "--plot") {
       if (o.plot) throw UsageError{name + " が二度指定されています。"};
       o.plot = readOutput("--plot", takeValue());
+    } else if (name == "--histogram") {
+      if (o.histogram) throw UsageError{name + " が二度指定されています。"};
+      o.histogram = readOutput("--histogram", takeValue());
+    } else if (name == "--series") {
+      if (o.series) throw UsageError{name + " が二度指定されています。"};
+      o.series = fromUtf8(takeValue());
+    } else if (name == "--class-width") {
+      if (o.classWidth) throw UsageError{name + " が二度指定されています。"};
+      const char* text = takeValue();
+      char* end = nullptr;
+      const double w = std::strtod(text, &end);
+      if (end == text || *end != '\0' || !(w > 0) || !std::isfinite(w))
+        throw UsageError{"--class-width " + std::string(text) + ": 階級の幅は 0 より大きい数にしてください。"};
+      o.classWidth = w;
     } else if (name == "--horizontal" || name == "--values" || name == "--outliers") {
       if (value != nullptr) throw UsageError{name + " は値をとりません。"};
       if (name == "--horizontal") o.view.orientation = PlotOrientation::Horizontal;
@@ -140,7 +170,14 @@ Options parse(int argc, char** argv) {
       throw UsageError{"知らないオプションです: " + std::string(arg)};
     }
   }
-  if (!o.table && !o.plot) throw UsageError{"--table と --plot のどちらも指定されていません。"};
+  if (!o.table && !o.plot && !o.histogram)
+    throw UsageError{"--table、--plot、--histogram のどれも指定されていません。"};
+  if (o.histogram && !o.series) throw UsageError{"--histogram には --series が要ります。"};
+  if (!o.histogram && (o.series || o.classWidth))
+    throw UsageError{"--series と --class-width は --histogram と一緒に使います。"};
+  if (o.histogram && ((o.table && samePlace(o.table->path, o.histogram->path)) ||
+                      (o.plot && samePlace(o.plot->path, o.histogram->path))))
+    throw UsageError{"--histogram に --table や --plot と同じファイルが指定されています。"};
   if (o.table && o.plot && samePlace(o.table->path, o.plot->path))
     throw UsageError{"--table と --plot に同じファイルが指定されています。"};
   if (!fileSeen) o.file = defaultWorkbookPath();
@@ -161,6 +198,32 @@ bool wantsHelp(int argc, char** argv) {
   return false;
 }
 
+// The series a --series names: a column letter B to G, else a series name.
+int seriesIndex(const DataSet& d, const std::u16string& wanted) {
+  if (wanted.size() == 1) {
+    const char16_t c = wanted[0];
+    const int k = c >= u'B' && c <= u'G' ? c - u'B' : c >= u'b' && c <= u'g' ? c - u'b' : -1;
+    if (k >= 0 && d.isNamed(k)) return k;
+  }
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (d.isNamed(k) && textForm(d.SeriesName(k)) == wanted) return k;
+  return -1;
+}
+
+void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
+  const DataSet& d = lesson.dataSet();
+  const int k = seriesIndex(d, *o.series);
+  const std::string sheet = toUtf8(lesson.sheet());
+  if (k < 0) throw RenderError{"シート「" + sheet + "」に系列「" + toUtf8(*o.series) + "」がありません。"};
+  if (!hasSummary(d, k))
+    throw RenderError{"シート「" + sheet + "」の系列「" + toUtf8(*o.series) + "」には値がありません。"};
+  const double width = o.classWidth ? *o.classWidth : plotTickStep(d);
+  if (classCount(d.MinValue(k).toDouble(), d.MaxValue(k).toDouble(), width) > kMostClasses)
+    throw RenderError{"階級の幅 " + toUtf8(numberText(width)) + " では階級が " + std::to_string(kMostClasses) +
+                      " を超えます。もっと大きな幅を指定してください。"};
+  DrawHistogram(d, k, width, out);
+}
+
 int render(const Options& o) {
   Lesson lesson(o.file);
   lesson.setPlotOptions(o.view);
@@ -171,10 +234,13 @@ int render(const Options& o) {
   // The table summarises every named series; the plot needs those summaries.
   lesson.table();
   if (o.plot) lesson.plot();
+  Surface histogram = histogramSurface();
+  if (o.histogram) drawHistogram(lesson, o, histogram);
 
   const QPalette palette = QGuiApplication::palette();
   if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale, palette);
   if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale, palette);
+  if (o.histogram) exportSurface(histogram, o.histogram->path, o.histogram->format, o.scale, palette);
   return 0;
 }
 
@@ -207,6 +273,8 @@ int runRenderCommand(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", f.report().c_str());
   } catch (const ExportError& e) {
     std::fprintf(stderr, "%s\n", e.what());
+  } catch (const RenderError& e) {
+    std::fprintf(stderr, "hakohige render: %s\n", e.message.c_str());
   }
   return 1;
 }

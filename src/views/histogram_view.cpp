@@ -1,0 +1,125 @@
+#include "views/histogram_view.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "stats/histogram.h"
+#include "stats/quarters.h"
+#include "stats/spread.h"
+#include "views/series_figure.h"
+#include "views/axis.h"
+#include "views/summary_table.h"
+#include "views/value_labels.h"
+
+namespace hk {
+
+namespace {
+
+constexpr double kPoints = 12;
+constexpr double kSmallPoints = 10.5;
+
+std::string numbered(const char* what, std::size_t i) { return std::string(what) + " " + std::to_string(i); }
+
+std::u16string count16(int n) { return numberText(n); }
+
+}  // namespace
+
+double plotTickStep(const DataSet& d) {
+  DataSet copy = d;  // the axis writes its top and bottom into the record it is given
+  return ScaleAxis(copy).TickStep;
+}
+
+std::vector<double> classWidthChoices(const DataSet& d, int k) {
+  std::vector<double> widths;
+  const double min = d.MinValue(k).toDouble();
+  const double max = d.MaxValue(k).toDouble();
+  for (int i = 1; i <= kLastStepSlot; ++i) {
+    const double w = stepOf(d, i);
+    if (w > 0 && classCount(min, max, w) <= kMostClasses) widths.push_back(w);
+  }
+  return widths;
+}
+
+Surface histogramSurface() { return Surface::blank("Histogram", 15585, 7200, kPoints); }
+
+void DrawHistogram(const DataSet& d, int k, double width, Surface& p) {
+  p.Visible = true;
+  p.Cls();
+  Sketch& s = p.sketch;
+  s.clear();
+  const double W = p.ScaleWidth();
+  const double H = p.ScaleHeight();
+
+  const std::vector<double> values = seriesValues(d, k);
+  const Histogram h = makeHistogram(values, width);
+  const double first = h.classes.front().lower;
+  const double last = h.classes.back().upper;
+  const double r = 0.84 * W / (last - first);
+  auto xOf = [&](double v) { return static_cast<float>(0.1 * W + (v - first) * r); };
+  const double base = 0.56 * H;
+  const double axisY = 0.8 * H;
+  const double perCount = 0.4 * H / std::max(1, h.largestCount);
+
+  s.text(static_cast<float>(0.02 * W), static_cast<float>(0.02 * H),
+         textForm(d.SeriesName(k)) + u"　階級の幅 " + numberText(width) + u"　度数の合計 " + count16(h.total),
+         kPoints, TextAnchor::TopLeft);
+  s.text(static_cast<float>(0.98 * W), static_cast<float>(0.02 * H),
+         u"階級は「a 以上 b 未満」です。いちばん右の階級だけ「a 以上 b 以下」です。", kSmallPoints,
+         TextAnchor::TopRight);
+
+  // Edges: a tick and a dotted line at each, or at every second or fifth when there are many.
+  const std::size_t edges = h.classes.size() + 1;
+  const std::size_t every = edges <= 21 ? 1 : edges <= 41 ? 2 : 5;
+  for (std::size_t i = 0; i < edges; ++i) {
+    if (i % every != 0 && i + 1 != edges) continue;
+    const double v = i < h.classes.size() ? h.classes[i].lower : last;
+    const float x = xOf(v);
+    s.line(x, static_cast<float>(0.14 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i));
+    s.line(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 150), LineStyle::Solid, numbered("tick", i));
+    s.text(x, static_cast<float>(axisY + 200), valueText(v), kSmallPoints, TextAnchor::TopCentre);
+  }
+  s.line(xOf(first), static_cast<float>(base), xOf(last), static_cast<float>(base), LineStyle::Solid, "base");
+  s.line(xOf(first), static_cast<float>(axisY), xOf(last), static_cast<float>(axisY), LineStyle::Solid, "axis");
+  s.text(static_cast<float>(0.98 * W), static_cast<float>(axisY + 200), textForm(unitCaption(d.Unit)), kSmallPoints,
+         TextAnchor::TopRight);
+
+  for (std::size_t i = 0; i < h.classes.size(); ++i) {
+    const HistogramClass& c = h.classes[i];
+    if (c.count == 0) continue;
+    const double height = c.count * perCount;
+    s.rect(xOf(c.lower), static_cast<float>(base - height), static_cast<float>(width * r), static_cast<float>(height),
+           RectFill::Shaded, numbered("bar", i));
+    s.text((xOf(c.lower) + xOf(c.upper)) / 2, static_cast<float>(base - height - 30), count16(c.count), kSmallPoints,
+           TextAnchor::BottomCentre);
+  }
+
+  // The box plot on the same axis.
+  const SeriesFigure f = seriesFigure(d, k, MathOne::Off);
+  const auto yc = static_cast<float>(0.68 * H);
+  s.line(xOf(f.min), yc, xOf(f.max), yc, LineStyle::Solid, "whisker");
+  s.line(xOf(f.max), yc - 200, xOf(f.max), yc + 200, LineStyle::Solid, "max cap");
+  s.line(xOf(f.min), yc - 200, xOf(f.min), yc + 200, LineStyle::Solid, "min cap");
+  s.rect(xOf(f.q1), yc - 300, static_cast<float>((f.q3 - f.q1) * r), 600, RectFill::Opaque, "box");
+  s.line(xOf(f.median), yc - 300, xOf(f.median), yc + 300, LineStyle::Thick, "median");
+
+  // The count of each part under its middle; parts too narrow for their counts share one label.
+  const QuarterCounts q = countQuarters(static_cast<int>(values.size()));
+  const double ends[5] = {f.min, f.q1, f.median, f.q3, f.max};
+  std::vector<AxisLabel> labels;
+  for (int i = 0; i < 4; ++i)
+    labels.push_back({(xOf(ends[i]) + xOf(ends[i + 1])) / 2.0, count16(q.parts[static_cast<std::size_t>(i)]) + u"個"});
+  const auto labelWidth = [](const std::u16string& t) { return estimatedTextWidth(t, kSmallPoints); };
+  for (const AxisLabel& l : mergeLabels(labels, labelWidth, 60))
+    s.text(static_cast<float>(l.position), yc + 330, l.text, kSmallPoints, TextAnchor::TopCentre);
+
+  const int onBorders = q.borders[0] + q.borders[1] + q.borders[2];
+  std::u16string note = u"箱ひげ図の4つの部分の個数: " + count16(q.parts[0]) + u"個、" + count16(q.parts[1]) + u"個、" +
+                        count16(q.parts[2]) + u"個、" + count16(q.parts[3]) +
+                        u"個。小さい順に並べて4つに分けて数えます。";
+  if (onBorders > 0)
+    note += u"四分位数にあたる値（" + count16(onBorders) + u"個）は、どの部分にも入れません。";
+  s.text(static_cast<float>(0.02 * W), static_cast<float>(0.91 * H), note, kSmallPoints, TextAnchor::TopLeft);
+}
+
+}  // namespace hk
