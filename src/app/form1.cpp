@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,10 +22,12 @@
 
 #include "app/explanation_window.h"
 #include "app/fonts.h"
+#include "app/histogram_window.h"
 #include "app/keyboard_focus.h"
 #include "app/sample_sheet.h"
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
+#include "app/view_options.h"
 #include "data/failure.h"
 #include "import/reading_note.h"
 #include "views/summary_table.h"
@@ -57,6 +60,12 @@ constexpr Place kHintStatus{360, 3060, 3255, 255, 0};
 constexpr Place kCommand3{360, 3600, 3255, 615, 14.25};
 constexpr Place kCommand4{360, 5280, 3255, 615, 14.25};
 constexpr Place kCommand5{360, 6000, 3255, 615, 14.25};
+// The plot options, in the free column below ③: two check boxes on a row, 数学I below them,
+// then the histogram button.
+constexpr Place kHorizontal{480, 6780, 1200, 255, 0};
+constexpr Place kValues{1800, 6780, 1500, 255, 0};
+constexpr Place kMathOne{480, 7080, 3000, 255, 0};
+constexpr Place kHistogram{480, 7380, 1935, 375, 0};
 constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
 constexpr Place kPicture3{4200, 4800, 15615, 5415, 20.25};
 // Option1(0..5): two rows of three.
@@ -181,6 +190,25 @@ void Form1::buildControls() {
   }
   option1_[0]->setChecked(true);
 
+  auto makeCheck = [&](const char* name, const QString& caption, const Place& p, bool on) {
+    auto* c = new QCheckBox(caption, content_);
+    c->setObjectName(QString::fromLatin1(name));
+    place(c, p);
+    c->setPalette(QApplication::palette());
+    c->setAutoFillBackground(true);
+    c->setChecked(on);
+    connect(c, &QCheckBox::toggled, this, [this] { onViewOption(); });
+    return c;
+  };
+  const PlotOptions remembered = loadPlotOptions();
+  lesson_.setPlotOptions(remembered);
+  horizontal_ = makeCheck("Horizontal", QStringLiteral("横向き"), kHorizontal,
+                          remembered.orientation == PlotOrientation::Horizontal);
+  values_ = makeCheck("Values", QStringLiteral("値を表示"), kValues, remembered.values == ValueLabels::Shown);
+  mathOne_ = makeCheck("MathOne", QStringLiteral("数学I（平均値・外れ値）"), kMathOne, remembered.mathOne == MathOne::On);
+  histogram_ = makeButton(content_, "HistogramButton", QStringLiteral("ヒストグラム..."), kHistogram);
+  connect(histogram_, &QPushButton::clicked, this, [this] { onHistogram(); });
+
   picture2Widget_ = new SurfaceWidget(lesson_.picture2(), content_);
   picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
   picture3Widget_ = new SurfaceWidget(lesson_.picture3(), content_);
@@ -190,7 +218,8 @@ void Form1::buildControls() {
 
   // Keyboard order; the labels and the surfaces take no focus.
   QWidget* order[] = {command2_, command1_, command3_, command4_, command5_, command6_,
-                      option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5]};
+                      option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5],
+                      horizontal_, values_, mathOne_, histogram_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   pressFocusedButtonOnEnter(content_);
@@ -266,6 +295,24 @@ void Form1::onCommand6() {
   runHandler([&] { hintOpener_->open(lesson_.workbook()); });
 }
 
+void Form1::onViewOption() {
+  PlotOptions o;
+  if (horizontal_->isChecked()) o.orientation = PlotOrientation::Horizontal;
+  if (values_->isChecked()) o.values = ValueLabels::Shown;
+  if (mathOne_->isChecked()) o.mathOne = MathOne::On;
+  runHandler([&] {
+    savePlotOptions(o);
+    lesson_.setPlotOptions(o);
+  });
+}
+
+void Form1::onHistogram() {
+  if (!lesson_.canPlot()) return;
+  auto* window = new HistogramWindow(lesson_.dataSet(), this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+}
+
 void Form1::showSpreadsheetStarting(bool starting) {
   hintStatus_->setVisible(starting);
   if (starting != busyCursor_) {
@@ -283,6 +330,7 @@ void Form1::showStage() {
   command5_->setEnabled(lesson_.canExplain());
   // The explanation's data are gone once the stage falls below the table.
   if (explanation_ && !lesson_.canExplain()) explanation_->close();
+  histogram_->setEnabled(lesson_.canPlot());
   picture2Widget_->sync();
   picture3Widget_->sync();
 }

@@ -26,6 +26,7 @@
 #include "views/surface.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -73,6 +74,10 @@ public:
   // The window "求め方", once ④ has opened it; null before.
   ExplanationWindow* explanationWindow() const { return explanation_; }
 
+  // A check box of the plot options changed: remembered, and a plot shown is drawn again.
+  void onViewOption();
+  void onHistogram();
+
 private:
   void buildControls();
   void showStage();
@@ -102,6 +107,10 @@ private:
   QPushButton* command6_ = nullptr;
   ExplanationWindow* explanation_ = nullptr;
   QRadioButton* option1_[kWorksheetCount] = {};
+  QCheckBox* horizontal_ = nullptr;
+  QCheckBox* values_ = nullptr;
+  QCheckBox* mathOne_ = nullptr;
+  QPushButton* histogram_ = nullptr;
   QButtonGroup* option1Group_ = nullptr;
   SurfaceWidget* picture2Widget_ = nullptr;
   SurfaceWidget* picture3Widget_ = nullptr;

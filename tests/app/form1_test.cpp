@@ -164,12 +164,13 @@ TEST_F(Form1Test, StartsChosenWithFocusOnTheFirstStepAndTheLabelsTakeNoFocus) {
   click("Command3");
   child<QWidget>("Command2")->setFocus();
   QStringList order;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 11; ++i) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &tab);
     order << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(order.join(u' ').toStdString(), "Command1 Command3 Command4 Command5 Command6 Option1_0 Command2");
+  EXPECT_EQ(order.join(u' ').toStdString(),
+            "Command1 Command3 Command4 Command5 Command6 Option1_0 Horizontal Values MathOne HistogramButton Command2");
 }
 
 TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
@@ -453,6 +454,53 @@ TEST_F(Form1Test, ALongTitleIsElidedAndCellsReadByTheRuleAreNotedUnderIt) {
   click("Option1_1");
   EXPECT_FALSE(notice->isVisible());
   EXPECT_TRUE(label1->toolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace hk
+
+namespace hk {
+namespace {
+
+// The plot options redraw what is shown at once, without a new ①, and are there again in the
+// next window.
+TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
+  open(workbook_);
+  EXPECT_FALSE(child<QAbstractButton>("Horizontal")->isChecked());
+  EXPECT_FALSE(child<QWidget>("HistogramButton")->isEnabled());
+  click("Command2");
+  click("Command3");
+  EXPECT_TRUE(child<QWidget>("HistogramButton")->isEnabled());
+  click("Command4");
+  EXPECT_TRUE(form_->picture3().line(FigureArray::Line5, 0).Visible);
+  EXPECT_TRUE(form_->picture3().sketch.figures.empty());
+
+  click("Horizontal");
+  expectStage(plotted(QStringLiteral("身長の記録")));
+  EXPECT_FALSE(form_->picture3().line(FigureArray::Line5, 0).Visible);
+  EXPECT_NE(form_->picture3().sketch.findRect("box 0"), nullptr);
+  click("Values");
+  EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);  // A組 1 .. 5: the median 3
+  click("Horizontal");
+  EXPECT_TRUE(form_->picture3().line(FigureArray::Line5, 0).Visible);
+  EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);
+  click("MathOne");
+  EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);
+  EXPECT_TRUE(reports_.empty());
+
+  // A new window starts with the same options; before ③ they draw nothing.
+  open(workbook_);
+  EXPECT_FALSE(child<QAbstractButton>("Horizontal")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>("Values")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>("MathOne")->isChecked());
+  expectStage(chosen());
+  click("Command2");
+  click("Command3");
+  click("Command4");
+  EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);
+  click("Values");
+  click("MathOne");
+  EXPECT_TRUE(form_->picture3().sketch.figures.empty());
 }
 
 }  // namespace

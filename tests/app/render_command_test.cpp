@@ -244,6 +244,60 @@ TEST_F(RenderBundled, JsonIsTheSurfaceModelWithTheFiguresTopmostFirst) {
   EXPECT_EQ(table.object()["figures"].toArray().size(), 7 + 5);
 }
 
+// The options draw into the sketch; without them the JSON has no sketch at all (checked above by
+// its exact members). データ４ 全校５００人: Q1 10, Q3 19, so values above 32.5 are outliers.
+TEST(RenderOptions, LyingPlotWithOutliersAndTheHistogram) {
+  QTemporaryDir dir;
+  const QString plot = dir.filePath(QStringLiteral("plot.json"));
+  const QString histogram = dir.filePath(QStringLiteral("histogram.json"));
+  const ProgramRun r = runProgram({"--sheet", "データ４", "--plot", plot, "--horizontal", "--values", "--outliers",
+                                   "--histogram", histogram, "--series", "B", "--class-width", "5"},
+                                  dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(readAll(plot)).object();
+  int circles = 0, boxes = 0;
+  for (const QJsonValue& v : o["sketchFigures"].toArray()) {
+    if (v.toObject()["kind"].toString() == u"circle") ++circles;
+    if (v.toObject()["name"].toString().startsWith(u"box ")) ++boxes;
+  }
+  EXPECT_GT(circles, 0);
+  EXPECT_EQ(boxes, 2);
+  for (const QJsonValue& v : o["figures"].toArray()) EXPECT_FALSE(v.toObject()["visible"].toBool());
+
+  // The bars' counts are printed on them and add up to the 500 values.
+  const QJsonObject h = QJsonDocument::fromJson(readAll(histogram)).object();
+  EXPECT_EQ(h["surface"].toString(), u"Histogram");
+  int bars = 0;
+  for (const QJsonValue& v : h["sketchFigures"].toArray())
+    if (v.toObject()["name"].toString().startsWith(u"bar ")) ++bars;
+  EXPECT_GT(bars, 5);
+  bool total = false;
+  for (const QJsonValue& v : h["sketchTexts"].toArray())
+    total = total || v.toObject()["text"].toString().contains(QString::fromUtf8("度数の合計 500"));
+  EXPECT_TRUE(total);
+
+  const ProgramRun again = runProgram({"--plot", plot}, dir.path());
+  ASSERT_EQ(again.exitCode, 0);
+  EXPECT_FALSE(QJsonDocument::fromJson(readAll(plot)).object().contains(u"sketchFigures"));
+}
+
+TEST(RenderOptions, AHistogramOfNoSuchSeriesIsRefused) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("h.png"));
+  struct Case { QStringList args; const char* message; } cases[] = {
+      {{"--histogram", out, "--series", "Z"}, "シート「サンプル」に系列「Z」がありません。"},
+      {{"--histogram", out, "--series", "E"}, "シート「サンプル」に系列「E」がありません。"},
+      {{"--histogram", out, "--series", "B", "--class-width", "0.01"}, "階級の幅 0.01 では階級が 50 を超えます。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ProgramRun r = runProgram(c.args, dir.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.standardError.contains(QString::fromUtf8(c.message))) << r.standardError.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+  }
+}
+
 TEST(RenderFailure, AFailedRenderLeavesTheExistingOutputUntouched) {
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("plot.png"));
@@ -294,8 +348,8 @@ TEST(RenderFailure, AnOutputThatCannotBeWrittenIsNamed) {
 TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
   struct Case { std::vector<std::string> args; const char* reason; };
   const Case cases[] = {
-      {{}, "--table と --plot のどちらも指定されていません。"},
-      {{"--sheet", "サンプル"}, "--table と --plot のどちらも指定されていません。"},
+      {{}, "--table、--plot、--histogram のどれも指定されていません。"},
+      {{"--sheet", "サンプル"}, "--table、--plot、--histogram のどれも指定されていません。"},
       {{"--plot", "plot.jpg"}, "--plot plot.jpg: 拡張子は .png .svg .pdf .json のどれかにしてください。"},
       {{"--table", "table"}, "--table table: 拡張子は .png .svg .pdf .json のどれかにしてください。"},
       {{"--plot"}, "--plot の値がありません。"},
@@ -305,6 +359,12 @@ TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
       {{"--plot", "a.png", "--plot", "b.png"}, "--plot が二度指定されています。"},
       {{"--plot", "a.png", "--table", "./a.png"}, "--table と --plot に同じファイルが指定されています。"},
       {{"--plot", "a.png", "--colour", "red"}, "知らないオプションです: --colour"},
+      {{"--histogram", "h.png"}, "--histogram には --series が要ります。"},
+      {{"--plot", "a.png", "--series", "B"}, "--series と --class-width は --histogram と一緒に使います。"},
+      {{"--histogram", "h.png", "--series", "B", "--class-width", "0"}, "--class-width 0: 階級の幅は 0 より大きい数にしてください。"},
+      {{"--histogram", "h.png", "--series", "B", "--class-width", "-5"}, "--class-width -5: 階級の幅は 0 より大きい数にしてください。"},
+      {{"--histogram", "a.png", "--series", "B", "--plot", "a.png"}, "--histogram に --table や --plot と同じファイルが指定されています。"},
+      {{"--plot", "a.png", "--values=yes"}, "--values は値をとりません。"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> storage = {"hakohige", "render"};
