@@ -472,17 +472,17 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   click("Command3");
   EXPECT_TRUE(child<QWidget>("HistogramButton")->isEnabled());
   click("Command4");
-  EXPECT_TRUE(form_->picture3().line(FigureArray::Line5, 0).Visible);
+  EXPECT_TRUE(form_->picture3().line("Line5", 0).Visible);
   EXPECT_TRUE(form_->picture3().sketch.figures.empty());
 
   click("Horizontal");
   expectStage(plotted(QStringLiteral("身長の記録")));
-  EXPECT_FALSE(form_->picture3().line(FigureArray::Line5, 0).Visible);
+  EXPECT_FALSE(form_->picture3().line("Line5", 0).Visible);
   EXPECT_NE(form_->picture3().sketch.findRect("box 0"), nullptr);
   click("Values");
   EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);  // A組 1 .. 5: the median 3
   click("Horizontal");
-  EXPECT_TRUE(form_->picture3().line(FigureArray::Line5, 0).Visible);
+  EXPECT_TRUE(form_->picture3().line("Line5", 0).Visible);
   EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);
   click("MathOne");
   EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);
