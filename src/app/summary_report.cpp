@@ -1,8 +1,7 @@
 #include "app/summary_report.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <utility>
 #include <cstdint>
 
 #include "data/dataset.h"
@@ -54,8 +53,6 @@ std::string padLeft(const std::string& s, int width) {
 
 // The form the window's table shows: 15 significant digits; an empty result as a dash.
 std::string resultText(const Value& v) { return v.isEmpty() ? "-" : toUtf8(textForm(v)); }
-
-std::string jsonValue(const Value& v) { return v.isEmpty() ? "null" : shortestNumber(v.toDouble()); }
 
 // "label  : value" lines with the colons in one column.
 std::string labelled(const std::vector<std::pair<std::string, std::string>>& lines) {
@@ -112,39 +109,6 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
 
 std::string columnLetter(int k) { return std::string(1, static_cast<char>('B' + k)); }
 
-std::string shortestNumber(double d) {
-  if (!std::isfinite(d)) return "null";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-  return std::string(buffer, result.ptr);
-}
-
-std::string jsonString(std::string_view utf8) {
-  static const char hex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (char ch : utf8) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += hex[c >> 4];
-          out += hex[c & 0x0F];
-        } else {
-          out += ch;
-        }
-    }
-  }
-  return out + "\"";
-}
-
 int displayWidth(std::string_view utf8) {
   int width = 0;
   for (std::size_t i = 0; i < utf8.size();) width += codePointWidth(decodeUtf8(utf8, i));
@@ -152,37 +116,46 @@ int displayWidth(std::string_view utf8) {
 }
 
 std::string formatJson(const SummaryReport& r) {
-  std::string out = "{\n";
-  out += "  \"file\": " + jsonString(r.file) + ",\n";
-  out += "  \"sheet\": " + jsonString(toUtf8(r.sheet)) + ",\n";
-  out += "  \"title\": " + jsonString(toUtf8(r.title)) + ",\n";
-  out += "  \"unit\": " + jsonString(toUtf8(r.unit)) + ",\n";
-  out += "  \"series\": [";
-  for (std::size_t i = 0; i < r.series.size(); ++i) {
-    const SeriesReport& s = r.series[i];
-    out += i == 0 ? "\n" : ",\n";
-    out += "    {\"column\": " + jsonString(columnLetter(s.index)) + ", \"name\": " + jsonString(toUtf8(s.name)) +
-           ", \"count\": " + std::to_string(s.count) + ", \"values\": [";
-    for (std::size_t j = 0; j < s.values.size(); ++j) {
-      if (j) out += ", ";
-      out += shortestNumber(s.values[j]);
+  JsonWriter json;
+  json.beginObject(JsonLayout::Lines)
+      .key("file").string(r.file)
+      .key("sheet").string(toUtf8(r.sheet))
+      .key("title").string(toUtf8(r.title))
+      .key("unit").string(toUtf8(r.unit));
+  json.key("series").beginArray(JsonLayout::Lines);
+  for (const SeriesReport& s : r.series) {
+    json.beginObject()
+        .key("column").string(columnLetter(s.index))
+        .key("name").string(toUtf8(s.name))
+        .key("count").integer(s.count);
+    json.key("values").beginArray();
+    for (double v : s.values) json.number(v);
+    json.endArray();
+    const std::pair<const char*, const Value*> results[] = {
+        {"min", &s.minimum}, {"q1", &s.firstQuartile}, {"median", &s.median}, {"q3", &s.thirdQuartile}, {"max", &s.maximum}};
+    for (const auto& [name, v] : results) {
+      json.key(name);
+      if (v->isEmpty()) json.null();
+      else json.number(v->toDouble());
     }
-    out += "], \"min\": " + jsonValue(s.minimum) + ", \"q1\": " + jsonValue(s.firstQuartile) +
-           ", \"median\": " + jsonValue(s.median) + ", \"q3\": " + jsonValue(s.thirdQuartile) +
-           ", \"max\": " + jsonValue(s.maximum) + "}";
+    json.endObject();
   }
-  out += r.series.empty() ? "],\n" : "\n  ],\n";
-  out += "  \"axis\": {\"top\": " + shortestNumber(r.axisTop) + ", \"bottom\": " + shortestNumber(r.axisBottom) +
-         ", \"step\": " + shortestNumber(r.tickStep) + ", \"intervals\": " + shortestNumber(r.intervalCount) + "},\n";
-  out += "  \"notes\": [";
-  for (std::size_t i = 0; i < r.notes.size(); ++i) {
-    const ReadingNote& n = r.notes[i];
-    out += i == 0 ? "\n" : ",\n";
-    out += "    {\"cell\": " + jsonString(cellName(n.row, n.column)) + ", \"text\": " + jsonString(toUtf8(n.text)) +
-           ", \"reading\": " + shortestNumber(n.reading) + "}";
-  }
-  out += r.notes.empty() ? "]\n" : "\n  ]\n";
-  return out + "}\n";
+  json.endArray();
+  json.key("axis").beginObject()
+      .key("top").number(r.axisTop)
+      .key("bottom").number(r.axisBottom)
+      .key("step").number(r.tickStep)
+      .key("intervals").number(r.intervalCount)
+      .endObject();
+  json.key("notes").beginArray(JsonLayout::Lines);
+  for (const ReadingNote& n : r.notes)
+    json.beginObject()
+        .key("cell").string(cellName(n.row, n.column))
+        .key("text").string(toUtf8(n.text))
+        .key("reading").number(n.reading)
+        .endObject();
+  json.endArray().endObject();
+  return json.finish();
 }
 
 std::string formatNotes(const SummaryReport& r) {

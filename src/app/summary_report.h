@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/json.h"
 #include "data/value.h"
 #include "import/reading_note.h"
 
@@ -41,12 +42,6 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
 
 // The column letter of series k, "B" to "G".
 std::string columnLetter(int k);
-
-// A double in the shortest decimal form that reads back to the same double ("56.5", "1e+20").
-std::string shortestNumber(double d);
-
-// A JSON string literal: quotes, backslashes and control characters escaped, the rest as UTF-8.
-std::string jsonString(std::string_view utf8);
 
 std::string formatJson(const SummaryReport& report);
 std::string formatText(const SummaryReport& report);

@@ -1,8 +1,6 @@
 #include "app/surface_export.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 #include <variant>
 
@@ -17,6 +15,8 @@
 #include <QSvgGenerator>
 
 #include "app/surface_painter.h"
+#include "data/json.h"
+#include "data/utf8.h"
 #include "views/twips.h"
 
 namespace hk {
@@ -108,40 +108,6 @@ void writeJson(const Surface& s, Output& out) {
   if (out.device().write(json) != json.size()) out.fail(out.device().errorString());
 }
 
-// Numbers as their shortest form that reads back to the same single- or double-precision value,
-// so 2050.658 stays 2050.658 rather than the digits of its widening to double.
-template <typename T>
-void appendNumber(QByteArray& out, T value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
-
-void appendString(QByteArray& out, const QString& text) {
-  out += '"';
-  for (const char c : text.toUtf8()) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"') out += "\\\"";
-    else if (c == '\\') out += "\\\\";
-    else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else out += c;
-  }
-  out += '"';
-}
-
-void appendKey(QByteArray& out, const char* key) {
-  out += '"';
-  out += key;
-  out += "\": ";
-}
-
 const char* styleName(LineStyle style) {
   switch (style) {
     case LineStyle::Solid: return "solid";
@@ -180,60 +146,24 @@ QImage surfaceImage(const Surface& s, double scale, const QPalette& palette) {
 
 namespace {
 
-// The members of one JSON object, written in the order given with a separator between them.
-class Members {
-public:
-  Members(QByteArray& out, const char* separator) : out_(out), separator_(separator) {}
-  template <typename T>
-  Members& number(const char* key, T value) {
-    hk::appendNumber(key_(key), value);
-    return *this;
-  }
-  Members& text(const char* key, const QString& value) {
-    appendString(key_(key), value);
-    return *this;
-  }
-  Members& raw(const char* key, const char* json) {
-    key_(key) += json;
-    return *this;
-  }
-
-private:
-  QByteArray& key_(const char* key) {
-    if (!first_) out_ += separator_;
-    first_ = false;
-    appendKey(out_, key);
-    return out_;
-  }
-  QByteArray& out_;
-  const char* separator_;
-  bool first_ = true;
-};
-
-const char* truth(bool b) { return b ? "true" : "false"; }
-
-void appendFigure(Members& m, const LineFigure& l) {
-  m.raw("kind", "\"line\"")
-      .number("x1", l.X1)
-      .number("y1", l.Y1)
-      .number("x2", l.X2)
-      .number("y2", l.Y2)
-      .text("style", QString::fromLatin1(styleName(l.style)))
-      .raw("visible", truth(l.Visible));
+void writeFigure(JsonWriter& json, const LineFigure& l) {
+  json.key("kind").string("line")
+      .key("x1").number(l.X1)
+      .key("y1").number(l.Y1)
+      .key("x2").number(l.X2)
+      .key("y2").number(l.Y2)
+      .key("style").string(styleName(l.style))
+      .key("visible").boolean(l.Visible);
 }
 
-void appendFigure(Members& m, const RectFigure& r) {
-  m.raw("kind", "\"rect\"")
-      .number("left", r.Left)
-      .number("top", r.Top)
-      .number("width", r.Width)
-      .number("height", r.Height)
-      .raw("visible", truth(r.Visible));
+void writeFigure(JsonWriter& json, const RectFigure& r) {
+  json.key("kind").string("rect")
+      .key("left").number(r.Left)
+      .key("top").number(r.Top)
+      .key("width").number(r.Width)
+      .key("height").number(r.Height)
+      .key("visible").boolean(r.Visible);
 }
-
-}  // namespace
-
-namespace {
 
 const char* anchorName(TextAnchor a) {
   switch (a) {
@@ -249,86 +179,65 @@ const char* anchorName(TextAnchor a) {
 }
 
 // The open figures of the optional views, bottom first, after the fixed ones.
-void appendSketch(QByteArray& out, const Sketch& sketch) {
-  out += ",\n  ";
-  appendKey(out, "sketchTexts");
-  out += "[";
-  bool first = true;
-  for (const SketchText& t : sketch.texts) {
-    out += first ? "\n    {" : ",\n    {";
-    first = false;
-    Members(out, ", ")
-        .number("x", t.x)
-        .number("y", t.y)
-        .number("points", t.points)
-        .text("anchor", QString::fromLatin1(anchorName(t.anchor)))
-        .text("text", QString::fromStdU16String(t.text));
-    out += "}";
-  }
-  out += first ? "],\n  " : "\n  ],\n  ";
-  appendKey(out, "sketchFigures");
-  out += "[";
-  first = true;
+void writeSketch(JsonWriter& json, const Sketch& sketch) {
+  json.key("sketchTexts").beginArray(JsonLayout::Lines);
+  for (const SketchText& t : sketch.texts)
+    json.beginObject()
+        .key("x").number(t.x)
+        .key("y").number(t.y)
+        .key("points").number(t.points)
+        .key("anchor").string(anchorName(t.anchor))
+        .key("text").string(toUtf8(t.text))
+        .endObject();
+  json.endArray();
+  json.key("sketchFigures").beginArray(JsonLayout::Lines);
   for (const SketchFigure& f : sketch.figures) {
-    out += first ? "\n    {" : ",\n    {";
-    first = false;
-    Members m(out, ", ");
+    json.beginObject();
     if (const auto* l = std::get_if<SketchLine>(&f)) {
-      m.text("name", QString::fromStdString(l->label)).raw("kind", "\"line\"")
-          .number("x1", l->X1).number("y1", l->Y1).number("x2", l->X2).number("y2", l->Y2)
-          .text("style", QString::fromLatin1(styleName(l->style)));
+      json.key("name").string(l->label).key("kind").string("line")
+          .key("x1").number(l->X1).key("y1").number(l->Y1).key("x2").number(l->X2).key("y2").number(l->Y2)
+          .key("style").string(styleName(l->style));
     } else if (const auto* r = std::get_if<SketchRect>(&f)) {
-      m.text("name", QString::fromStdString(r->label)).raw("kind", "\"rect\"")
-          .number("left", r->Left).number("top", r->Top).number("width", r->Width).number("height", r->Height)
-          .raw("fill", r->fill == RectFill::Shaded ? "\"shaded\"" : "\"opaque\"");
+      json.key("name").string(r->label).key("kind").string("rect")
+          .key("left").number(r->Left).key("top").number(r->Top)
+          .key("width").number(r->Width).key("height").number(r->Height)
+          .key("fill").string(r->fill == RectFill::Shaded ? "shaded" : "opaque");
     } else if (const auto* k = std::get_if<SketchMark>(&f)) {
-      m.text("name", QString::fromStdString(k->label))
-          .raw("kind", k->kind == MarkKind::Plus ? "\"plus\"" : "\"circle\"")
-          .number("x", k->x).number("y", k->y).number("size", k->size);
+      json.key("name").string(k->label).key("kind").string(k->kind == MarkKind::Plus ? "plus" : "circle")
+          .key("x").number(k->x).key("y").number(k->y).key("size").number(k->size);
     }
-    out += "}";
+    json.endObject();
   }
-  out += first ? "]" : "\n  ]";
+  json.endArray();
 }
 
 }  // namespace
 
 QByteArray surfaceJson(const Surface& s) {
-  QByteArray out;
-  out += "{\n  ";
-  Members(out, ",\n  ")
-      .text("surface", QString::fromStdString(s.name()))
-      .number("scaleWidth", s.ScaleWidth())
-      .number("scaleHeight", s.ScaleHeight())
-      .number("fontSize", s.FontSize());
-  out += ",\n  ";
+  // Control characters in texts have always been written as \u escapes in these files.
+  JsonWriter json(ControlEscapes::Numeric);
+  json.beginObject(JsonLayout::Lines)
+      .key("surface").string(s.name())
+      .key("scaleWidth").number(s.ScaleWidth())
+      .key("scaleHeight").number(s.ScaleHeight())
+      .key("fontSize").number(s.FontSize());
 
-  appendKey(out, "texts");
-  out += "[";
-  bool first = true;
-  for (const PrintedText& t : s.texts()) {
-    out += first ? "\n    {" : ",\n    {";
-    first = false;
-    Members(out, ", ").number("x", t.x).number("y", t.y).text("text", QString::fromStdU16String(t.text));
-    out += "}";
-  }
-  out += first ? "],\n  " : "\n  ],\n  ";
+  json.key("texts").beginArray(JsonLayout::Lines);
+  for (const PrintedText& t : s.texts())
+    json.beginObject().key("x").number(t.x).key("y").number(t.y).key("text").string(toUtf8(t.text)).endObject();
+  json.endArray();
 
-  appendKey(out, "figures");
-  out += "[";
-  first = true;
+  json.key("figures").beginArray(JsonLayout::Lines);
   for (const FigureRef& ref : s.stackingOrder()) {
-    out += first ? "\n    {" : ",\n    {";
-    first = false;
-    Members m(out, ", ");
-    m.text("name", QString::fromStdString(ref.array)).number("index", ref.index);
-    std::visit([&m](const auto& f) { appendFigure(m, f); }, s.figure(ref));
-    out += "}";
+    json.beginObject().key("name").string(ref.array).key("index").integer(ref.index);
+    std::visit([&json](const auto& f) { writeFigure(json, f); }, s.figure(ref));
+    json.endObject();
   }
-  out += first ? "]" : "\n  ]";
-  if (!s.sketch.figures.empty() || !s.sketch.texts.empty()) appendSketch(out, s.sketch);
-  out += "\n}\n";
-  return out;
+  json.endArray();
+  if (!s.sketch.figures.empty() || !s.sketch.texts.empty()) writeSketch(json, s.sketch);
+  json.endObject();
+  const std::string text = json.finish();
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale,
