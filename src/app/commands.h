@@ -1,7 +1,7 @@
 #pragma once
 // The program's entry points, one per way it is started. Each returns the process's exit code:
 // 0 done, 1 a failure (its message on standard error), 2 bad usage.
-// argv[0] is the program and argv[1] the command's name ("summary", "render"); the window's
+// argv[0] is the program and argv[1] the command's name ("summary", "render", "practice"); the window's
 // entry takes the whole command line.
 
 #include <filesystem>
@@ -16,6 +16,11 @@ int runExplainCommand(int argc, char** argv);
 
 // hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N].
 int runRenderCommand(int argc, char** argv);
+
+// hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json): JSON without Qt;
+// the PDF through the Qt module, whose entry is runPracticeSheetCommand.
+int runPracticeCommand(int argc, char** argv);
+int runPracticeSheetCommand(int argc, char** argv);
 
 // The window on the given workbook.
 int runWindow(int argc, char** argv, const std::filesystem::path& workbook);

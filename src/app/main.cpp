@@ -18,6 +18,8 @@ const char kUsage[] =
     "                                四分位数等と目盛りの求め方を説明します\n"
     "  hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
     "                                表と箱ひげ図を画像 (.png .svg .pdf .json) に書き出します\n"
+    "  hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json)\n"
+    "                                練習問題と解答を PDF か JSON に書き出します\n"
     "  hakohige --version            版を表示します\n"
     "  hakohige --help               この説明を表示します\n";
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(command, "summary") == 0) return hk::runSummaryCommand(argc, argv);
     if (std::strcmp(command, "explain") == 0) return hk::runExplainCommand(argc, argv);
     if (std::strcmp(command, "render") == 0) return hk::runRenderThroughModule(argc, argv);
+    if (std::strcmp(command, "practice") == 0) return hk::runPracticeCommand(argc, argv);
     if (std::strcmp(command, "--version") == 0) {
       std::printf("hakohige %s\n", HK_VERSION);
       return 0;

@@ -12,4 +12,8 @@ __attribute__((visibility("default"))) int hakohige_run_render(int argc, char** 
   return hk::runRenderCommand(argc, argv);
 }
 
+__attribute__((visibility("default"))) int hakohige_run_practice_sheet(int argc, char** argv) {
+  return hk::runPracticeSheetCommand(argc, argv);
+}
+
 }

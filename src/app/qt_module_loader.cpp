@@ -61,4 +61,11 @@ int runRenderThroughModule(int argc, char** argv) {
   return entry(argc, argv);
 }
 
+int runPracticeSheetThroughModule(int argc, char** argv) {
+  using Entry = int (*)(int, char**);
+  auto entry = reinterpret_cast<Entry>(moduleEntry("hakohige_run_practice_sheet"));
+  if (!entry) return 1;
+  return entry(argc, argv);
+}
+
 }  // namespace hk

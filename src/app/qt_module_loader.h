@@ -9,5 +9,6 @@ namespace hk {
 // cannot be loaded, says so on standard error and returns 1.
 int runWindowThroughModule(int argc, char** argv);
 int runRenderThroughModule(int argc, char** argv);
+int runPracticeSheetThroughModule(int argc, char** argv);
 
 }  // namespace hk

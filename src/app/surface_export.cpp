@@ -28,11 +28,15 @@ std::string utf8(const QString& s) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-[[noreturn]] void cannotWrite(const QString& path, const QString& reason) {
+}  // namespace
+
+void cannotWrite(const QString& path, const QString& reason) {
   std::string message = "エラー: ファイルに書き込めません。 " + utf8(QDir::toNativeSeparators(path));
   if (!reason.isEmpty()) message += " (" + utf8(reason) + ")";
   throw ExportError(message);
 }
+
+namespace {
 
 // Paints the whole surface, background included, in logical pixels from its top-left inner
 // corner, with the window's painter and colours.

@@ -32,6 +32,9 @@ public:
   explicit ExportError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Throws the ExportError of a file that could not be written, for the reason given (may be empty).
+[[noreturn]] void cannotWrite(const QString& path, const QString& reason);
+
 // The surface's inner size in logical pixels (twips / 15, rounded up to whole pixels).
 QSize surfacePixelSize(const Surface& s);
 

@@ -1,0 +1,30 @@
+// hakohige practice: a numbered sheet of practice problems with its answers, as JSON on standard
+// output (no Qt) or as an A4 PDF through the Qt module.
+#include <cstdio>
+#include <string>
+
+#include "app/commands.h"
+#include "app/practice_report.h"
+#include "app/qt_module_loader.h"
+
+namespace hk {
+
+int runPracticeCommand(int argc, char** argv) {
+  PracticeOptions options;
+  try {
+    options = parsePracticeOptions(argc, argv);
+  } catch (const PracticeUsageError& e) {
+    std::fprintf(stderr, "hakohige practice: %s\n%s", e.reason.c_str(), kPracticeUsage);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(kPracticeUsage, stdout);
+    return 0;
+  }
+  if (!options.pdf.empty()) return runPracticeSheetThroughModule(argc, argv);
+  const std::string json = practiceJson(options, sheetProblems(options));
+  std::fwrite(json.data(), 1, json.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace hk

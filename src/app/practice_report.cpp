@@ -1,0 +1,156 @@
+#include "app/practice_report.h"
+
+#include <charconv>
+#include <chrono>
+#include <optional>
+#include <system_error>
+#include <string_view>
+
+#include "app/summary_report.h"
+#include "data/utf8.h"
+
+namespace hk {
+
+const char kPracticeUsage[] =
+    "使い方: hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json)\n"
+    "  --count N      問題の数 (1〜100)\n"
+    "  --level L      やさしい、ふつう、むずかしい (easy, normal, hard)\n"
+    "  --seed S       最初の問題番号 (1〜999999、省略時は時刻から選びます)\n"
+    "  --pdf OUT      問題と解答のページを A4 の PDF に書き出します\n"
+    "  --format json  問題と解答を JSON で表示します\n";
+
+namespace {
+
+std::optional<int> readWhole(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string number(double d) { return shortestNumber(d); }
+// An answer in the 15 digits of the program's text form: 3.05, not 3.0500000000000007.
+std::string answerNumber(const Value& v) { return shortestNumber(toFifteenDigits(v.toDouble())); }
+std::string text(std::u16string_view s) { return jsonString(toUtf8(s)); }
+
+std::string numbers(const std::vector<double>& values) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + number(values[i]);
+  return out + "]";
+}
+
+}  // namespace
+
+PracticeOptions parsePracticeOptions(int argc, char** argv) {
+  PracticeOptions o;
+  bool countSeen = false, levelSeen = false, seedSeen = false, jsonSeen = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string name(arg);
+    std::optional<std::string> value;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = std::string(arg.substr(0, eq));
+      value = std::string(arg.substr(eq + 1));
+    }
+    auto take = [&]() -> std::string {
+      if (value) return *value;
+      if (i + 1 >= argc) throw PracticeUsageError{name + " の値がありません。"};
+      return argv[++i];
+    };
+    auto once = [&](bool& seen) {
+      if (seen) throw PracticeUsageError{name + " が二度指定されています。"};
+      seen = true;
+    };
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+    } else if (name == "--count") {
+      once(countSeen);
+      const std::string t = take();
+      const std::optional<int> n = readWhole(t);
+      if (!n || *n < 1 || *n > kLargestSheetCount)
+        throw PracticeUsageError{"--count " + t + ": 問題の数は 1 から 100 までの整数にしてください。"};
+      o.count = *n;
+    } else if (name == "--level") {
+      once(levelSeen);
+      const std::string t = take();
+      const std::optional<PracticeLevel> level = levelFromName(fromUtf8(t));
+      if (!level)
+        throw PracticeUsageError{"--level " + t + ": やさしい、ふつう、むずかしい のどれかにしてください。"};
+      o.level = *level;
+    } else if (name == "--seed") {
+      once(seedSeen);
+      const std::string t = take();
+      const std::optional<int> n = readWhole(t);
+      if (!n || *n < kFirstProblemNumber || *n > kLastProblemNumber)
+        throw PracticeUsageError{"--seed " + t + ": 問題番号は 1 から 999999 までの整数にしてください。"};
+      o.seed = *n;
+    } else if (name == "--pdf") {
+      if (!o.pdf.empty()) throw PracticeUsageError{name + " が二度指定されています。"};
+      o.pdf = take();
+      if (o.pdf.empty()) throw PracticeUsageError{"--pdf の値が空です。"};
+    } else if (name == "--format") {
+      once(jsonSeen);
+      const std::string t = take();
+      if (t != "json") throw PracticeUsageError{"--format " + t + ": 形式は json だけです。"};
+    } else {
+      throw PracticeUsageError{"知らないオプションです: " + std::string(arg)};
+    }
+  }
+  if (o.help) return o;
+  if (!countSeen) throw PracticeUsageError{"--count がありません。"};
+  if (!levelSeen) throw PracticeUsageError{"--level がありません。"};
+  if (jsonSeen == !o.pdf.empty()) throw PracticeUsageError{"--pdf か --format json のどちらか一つを指定してください。"};
+  if (!seedSeen) {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    const long long span = kLastProblemNumber - kFirstProblemNumber + 1 - (o.count - 1);
+    o.seed = kFirstProblemNumber + static_cast<int>(static_cast<unsigned long long>(ticks) % static_cast<unsigned long long>(span));
+  }
+  if (o.seed + o.count - 1 > kLastProblemNumber)
+    throw PracticeUsageError{"--seed " + std::to_string(o.seed) + " から " + std::to_string(o.count) +
+                             " 問では、問題番号が 999999 を超えます。"};
+  return o;
+}
+
+std::vector<Problem> sheetProblems(const PracticeOptions& options) {
+  std::vector<Problem> problems;
+  for (int i = 0; i < options.count; ++i) problems.push_back(makeProblem(options.seed + i, options.level));
+  return problems;
+}
+
+std::string practiceJson(const PracticeOptions& options, const std::vector<Problem>& problems) {
+  std::string out = "{\n  \"seed\": " + std::to_string(options.seed) + ",\n  \"level\": " +
+                    text(levelName(options.level)) + ",\n  \"problems\": [";
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    const Problem& p = problems[i];
+    out += i ? ",\n    " : "\n    ";
+    out += "{\"number\": " + std::to_string(p.number);
+    if (p.kind == ProblemKind::Compute) {
+      const ComputeProblem& c = p.compute;
+      out += ", \"kind\": \"compute\", \"context\": " + text(c.context) + ", \"unit\": " + text(c.unit) +
+             ", \"values\": " + numbers(c.values) + ", \"answers\": {";
+      for (int f = 0; f < kAnswerFieldCount; ++f) {
+        const AnswerField field = static_cast<AnswerField>(f);
+        out += std::string(f ? ", " : "") + "\"" + answerFieldKey(field) + "\": " + answerNumber(c.answer(field));
+      }
+      out += "}}";
+      continue;
+    }
+    const ReadingProblem& r = p.reading;
+    out += ", \"kind\": \"read\", \"context\": " + text(r.context) + ", \"unit\": " + text(r.unit) +
+           ", \"series\": [";
+    for (std::size_t s = 0; s < r.series.size(); ++s)
+      out += std::string(s ? ", " : "") + "{\"name\": " + text(r.series[s].name) +
+             ", \"values\": " + numbers(r.series[s].values) + "}";
+    out += "], \"statements\": [";
+    for (std::size_t s = 0; s < r.statements.size(); ++s) {
+      const Statement& st = r.statements[s];
+      out += std::string(s ? ", " : "") + "{\"text\": " + text(st.text) + ", \"truth\": " +
+             text(truthName(st.truth)) + ", \"reason\": " + text(st.reason) + "}";
+    }
+    out += "]}";
+  }
+  out += problems.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
+
+}  // namespace hk

@@ -1,0 +1,41 @@
+#pragma once
+// What `hakohige practice` makes, without Qt: the options it takes, the problems of a sheet and
+// their JSON form for other tools. The sheet's problems are the numbers seed, seed + 1, ...,
+// seed + count - 1 at one level, so a pupil can find any of them again in the practice window by
+// its number. Plain C++; the PDF is written by the Qt module (practice_sheet.h).
+
+#include <string>
+#include <vector>
+
+#include "lesson/practice_problem.h"
+
+namespace hk {
+
+inline constexpr int kLargestSheetCount = 100;
+
+struct PracticeOptions {
+  int count = 0;
+  PracticeLevel level = PracticeLevel::Easy;
+  int seed = 0;          // the first problem number
+  std::string pdf;       // the output file, empty for JSON on standard output
+  bool help = false;
+};
+
+// Bad usage: the reason, in Japanese UTF-8, shown above the usage.
+struct PracticeUsageError {
+  std::string reason;
+};
+
+extern const char kPracticeUsage[];
+
+// Reads argv[2..]. Without --seed, a seed is drawn from the clock so that each sheet differs; it
+// is printed on the sheet and in the JSON, so the sheet can be made again. Throws
+// PracticeUsageError.
+PracticeOptions parsePracticeOptions(int argc, char** argv);
+
+std::vector<Problem> sheetProblems(const PracticeOptions& options);
+
+// {"seed", "level", "problems": [...]}: UTF-8, the same bytes for the same seed and level.
+std::string practiceJson(const PracticeOptions& options, const std::vector<Problem>& problems);
+
+}  // namespace hk

@@ -1,0 +1,18 @@
+#pragma once
+// The printed problem sheet: practice problems on A4 pages, numbered 問1, 問2, ... with each
+// problem's number beside it, a line for the pupil's name, then the answer key on pages of its
+// own (the six answers of a compute problem; each statement's truth with its one-line reason).
+// A vector PDF through Qt, its fonts embedded; the reading problems' plots are painted by the
+// window's surface painter. The file is replaced only once complete (a temporary file, then a
+// rename); failures throw ExportError naming the file.
+
+#include <QString>
+#include <vector>
+
+#include "lesson/practice_problem.h"
+
+namespace hk {
+
+void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, const QString& path);
+
+}  // namespace hk

@@ -1,0 +1,115 @@
+#pragma once
+// Practice problems: made from a problem number and a level, so the same number gives the same
+// problem on every machine (a whole class can do problem 1234 together). Two kinds:
+// - compute: a small data set in a context ("８人の小テストの得点"), given in the order a pupil
+//   reads it; the pupil finds 最小値, 第1四分位数, 第2四分位数（中央値）, 第3四分位数, 最大値 and
+//   四分位範囲. The answers are SummariseSeries' results on the same values, the numbers ② shows.
+// - read: two to four series drawn as box plots on one axis and statements about them, each to
+//   be judged 正しい, 正しくない or この図からはわからない, with its truth and a short reason.
+//   Every statement's truth follows from the five numbers of the series alone (and the
+//   statements that say わからない really cannot be decided from them); comparisons are only
+//   made where the plot shows the difference clearly, half a tick step or more.
+// Levels: やさしい (few values, no ties, whole numbers), ふつう (up to 16 values, ties now and
+// then, a decimal now and then), むずかしい (mostly odd counts, ties, decimals, negative values).
+// Numbers of every level take all four forms of n: 4k, 4k+1, 4k+2 and 4k+3.
+// Texts are UTF-16; numbers in them are in the program's text form. Pure functions, no state.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/value.h"
+
+namespace hk {
+
+enum class PracticeLevel { Easy, Normal, Hard };
+inline constexpr PracticeLevel kPracticeLevels[] = {PracticeLevel::Easy, PracticeLevel::Normal,
+                                                    PracticeLevel::Hard};
+std::u16string_view levelName(PracticeLevel level);  // "やさしい", "ふつう", "むずかしい"
+std::optional<PracticeLevel> levelFromName(std::u16string_view name);
+
+// Problem numbers a pupil can type: 1 to 999999.
+inline constexpr int kFirstProblemNumber = 1;
+inline constexpr int kLastProblemNumber = 999999;
+
+enum class ProblemKind { Compute, Read };
+
+// The six answers of a compute problem, in the order they are asked.
+enum class AnswerField { Minimum, FirstQuartile, Median, ThirdQuartile, Maximum, InterquartileRange };
+inline constexpr int kAnswerFieldCount = 6;
+std::u16string_view answerFieldName(AnswerField f);  // "最小値", ..., "四分位範囲"
+const char* answerFieldKey(AnswerField f);           // "min", "q1", "median", "q3", "max", "iqr"
+
+struct ComputeProblem {
+  std::u16string context;      // "８人の小テストの得点"
+  std::u16string unit;         // "点"
+  std::vector<double> values;  // as given to the pupil, whole or with one decimal
+  std::array<Value, kAnswerFieldCount> answers;
+  const Value& answer(AnswerField f) const { return answers[static_cast<std::size_t>(f)]; }
+};
+
+enum class Truth { True, False, Unknown };
+std::u16string_view truthName(Truth t);    // "正しい", "正しくない", "わからない"
+std::u16string_view truthChoice(Truth t);  // what the pupil picks: ..., "この図からはわからない"
+
+// What a statement is about, with the series and the number it names, so that its truth can be
+// checked again from the five numbers.
+enum class StatementKind {
+  MedianGreater,    // series a's 中央値 is greater than series b's
+  RangeGreater,     // series a's 範囲 is greater than series b's
+  IqrGreater,       // series a's 四分位範囲 is greater than series b's
+  RangeLargest,     // series a has the largest 範囲 of all
+  MaximumIn,        // the largest value of all lies in series a
+  HalfAtLeast,      // in series a, half or more of the values are x or above
+  QuarterAtLeast,   // in series a, a quarter or more of the values are x or above
+  QuarterAtMost,    // in series a, a quarter or more of the values are x or below
+  MeanGreater,      // series a's 平均値 is greater than series b's: never readable
+  ValueExists,      // series a holds the value x: readable only outside its 範囲
+};
+
+struct Statement {
+  StatementKind kind;
+  int a = 0, b = 0;  // series indexes
+  double x = 0;      // the number the statement names, where it names one
+  std::u16string text;
+  Truth truth = Truth::Unknown;
+  std::u16string reason;
+};
+
+struct ReadingSeries {
+  std::u16string name;         // "A組"
+  std::vector<double> values;  // in no particular order
+  // 最小値, 第1四分位数, 中央値, 第3四分位数, 最大値 as SummariseSeries gives them.
+  std::array<Value, 5> five;
+};
+
+// The series of a reading problem have 4k+3 values each (27, 31, 35 or 39; 31 days for a month),
+// and the problem says how many: then the five numbers are values of the data themselves, at
+// ranks 1, k+1, 2k+2, 3k+3 and 4k+3, and the textbook's readings ("中央値が 60 点以上なので、
+// 半分以上が 60 点以上") hold exactly, also with ties.
+struct ReadingProblem {
+  std::u16string context;  // "数学のテストの得点"
+  std::u16string unit;     // "点"
+  std::u16string member;   // what one value belongs to: "生徒", "日"
+  std::vector<ReadingSeries> series;
+  std::vector<Statement> statements;
+  double axisStep = 0;     // the tick step of the common axis
+};
+
+struct Problem {
+  int number = 0;
+  PracticeLevel level = PracticeLevel::Easy;
+  ProblemKind kind = ProblemKind::Compute;
+  ComputeProblem compute;  // for Compute
+  ReadingProblem reading;  // for Read
+};
+
+// The problem of that number (kFirstProblemNumber..kLastProblemNumber) at that level.
+Problem makeProblem(int number, PracticeLevel level);
+
+// The task sentence shown above a problem.
+std::u16string problemQuestion(const Problem& p);
+
+}  // namespace hk

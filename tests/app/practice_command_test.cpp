@@ -1,0 +1,178 @@
+// hakohige practice, end to end: the real binary with no display; the JSON for other tools, the
+// printed sheet with its answer key, and the command's usage errors.
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  QByteArray standardOutput;
+  QString standardError;
+};
+
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& runtimeDir = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  if (!runtimeDir.isEmpty()) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(program, args);
+  EXPECT_TRUE(p.waitForFinished(60000)) << args.join(u' ').toStdString();
+  ProgramRun r;
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.standardOutput = p.readAllStandardOutput();
+  r.standardError = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+ProgramRun practice(const QStringList& args, const QString& runtimeDir = {}) {
+  return runProgram(QStringLiteral(HK_PROGRAM), QStringList{QStringLiteral("practice")} + args, runtimeDir);
+}
+
+TEST(PracticeCommand, JsonIsTheSameForTheSameSeedAndLevel) {
+  const QStringList args = {"--count", "12", "--level", "むずかしい", "--seed", "500", "--format", "json"};
+  const ProgramRun a = practice(args), b = practice(args);
+  ASSERT_EQ(a.exitCode, 0) << a.standardError.toStdString();
+  EXPECT_EQ(a.standardOutput, b.standardOutput);
+  EXPECT_NE(practice({"--count", "12", "--level", "ふつう", "--seed", "500", "--format", "json"}).standardOutput,
+            a.standardOutput);
+
+  QJsonParseError error;
+  const QJsonObject root = QJsonDocument::fromJson(a.standardOutput, &error).object();
+  ASSERT_EQ(error.error, QJsonParseError::NoError);
+  EXPECT_EQ(root["seed"].toInt(), 500);
+  EXPECT_EQ(root["level"].toString(), QStringLiteral("むずかしい"));
+  const QJsonArray problems = root["problems"].toArray();
+  ASSERT_EQ(problems.size(), 12);
+  bool compute = false, read = false;
+  for (int i = 0; i < problems.size(); ++i) {
+    const QJsonObject p = problems[i].toObject();
+    EXPECT_EQ(p["number"].toInt(), 500 + i);
+    if (p["kind"] == QStringLiteral("compute")) {
+      compute = true;
+      EXPECT_FALSE(p["context"].toString().isEmpty());
+      EXPECT_FALSE(p["unit"].toString().isEmpty());
+      EXPECT_GE(p["values"].toArray().size(), 6);
+      const QJsonObject answers = p["answers"].toObject();
+      for (const char* key : {"min", "q1", "median", "q3", "max", "iqr"}) EXPECT_TRUE(answers[key].isDouble()) << key;
+      EXPECT_DOUBLE_EQ(answers["iqr"].toDouble(), answers["q3"].toDouble() - answers["q1"].toDouble());
+    } else {
+      read = true;
+      EXPECT_EQ(p["kind"].toString(), QStringLiteral("read"));
+      const QJsonArray series = p["series"].toArray();
+      EXPECT_GE(series.size(), 3);
+      for (const QJsonValue s : series) {
+        EXPECT_FALSE(s["name"].toString().isEmpty());
+        EXPECT_FALSE(s["values"].toArray().isEmpty());
+      }
+      for (const QJsonValue s : p["statements"].toArray()) {
+        const QString truth = s["truth"].toString();
+        EXPECT_TRUE(truth == "正しい" || truth == "正しくない" || truth == "わからない") << truth.toStdString();
+        EXPECT_FALSE(s["text"].toString().isEmpty());
+        EXPECT_FALSE(s["reason"].toString().isEmpty());
+      }
+    }
+  }
+  EXPECT_TRUE(compute && read);
+}
+
+TEST(PracticeCommand, ProblemOneAtFutsuuAsJson) {
+  // Worked by hand: 5 6 14 19 21 23 25 26 | 27 31 34 35 36 38 39 43.
+  const ProgramRun r = practice({"--count=1", "--level=normal", "--seed=1", "--format=json"});
+  ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+  const QJsonObject p = QJsonDocument::fromJson(r.standardOutput).object()["problems"].toArray()[0].toObject();
+  EXPECT_EQ(p["context"].toString(), QStringLiteral("１６日間の図書室の利用者数"));
+  const QJsonObject a = p["answers"].toObject();
+  EXPECT_EQ(a["min"].toDouble(), 5);
+  EXPECT_EQ(a["q1"].toDouble(), 20);
+  EXPECT_EQ(a["median"].toDouble(), 26.5);
+  EXPECT_EQ(a["q3"].toDouble(), 35.5);
+  EXPECT_EQ(a["max"].toDouble(), 43);
+  EXPECT_EQ(a["iqr"].toDouble(), 15.5);
+}
+
+TEST(PracticeCommand, PdfHoldsTheProblemsAndAnAnswerKey) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext comes with poppler-utils (scripts/setup)";
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("練習.pdf"));
+  const ProgramRun r = practice({"--count", "7", "--level", "やさしい", "--seed", "20", "--pdf", out}, dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+  QFile file(out);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+
+  const ProgramRun text = runProgram(pdftotext, {"-layout", out, "-"});
+  ASSERT_EQ(text.exitCode, 0);
+  const QString all = QString::fromUtf8(text.standardOutput);
+  const QStringList pages = all.split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 2);
+  // The key begins on a page of its own, after every problem.
+  int keyPage = -1;
+  for (int i = 0; i < pages.size(); ++i)
+    if (pages[i].contains(QStringLiteral("解答（やさしい"))) keyPage = i;
+  ASSERT_GT(keyPage, 0);
+  const QString problems = pages.mid(0, keyPage).join(QString());
+  const QString key = pages.mid(keyPage).join(QString());
+  for (int i = 1; i <= 7; ++i) {
+    const QString heading = QStringLiteral("問%1").arg(i);
+    const QString number = QStringLiteral("問題番号 %1").arg(19 + i);
+    EXPECT_TRUE(problems.contains(heading) && problems.contains(number)) << i;
+    EXPECT_TRUE(key.contains(heading) && key.contains(number)) << i;
+  }
+  EXPECT_FALSE(problems.contains(QStringLiteral("問8")));
+}
+
+TEST(PracticeCommand, UsageErrors) {
+  struct Case { QStringList args; const char* says; } cases[] = {
+      {{"--count", "3", "--level", "ふつう", "--seed", "0", "--format", "json"}, "--seed 0: 問題番号は 1 から 999999 までの整数にしてください。"},
+      {{"--count", "3", "--level", "ふつう", "--seed", "1000000", "--format", "json"}, "--seed 1000000: 問題番号は 1 から 999999 までの整数にしてください。"},
+      {{"--count", "3", "--level", "ふつう", "--seed", "12x", "--format", "json"}, "--seed 12x: 問題番号は"},
+      {{"--count", "3", "--level", "ふつう", "--seed", "999998", "--format", "json"}, "--seed 999998 から 3 問では、問題番号が 999999 を超えます。"},
+      {{"--count", "0", "--level", "ふつう", "--format", "json"}, "--count 0: 問題の数は 1 から 100 までの整数にしてください。"},
+      {{"--count", "101", "--level", "ふつう", "--format", "json"}, "--count 101: 問題の数は"},
+      {{"--count", "3", "--level", "普通", "--format", "json"}, "--level 普通: やさしい、ふつう、むずかしい のどれかにしてください。"},
+      {{"--count", "3", "--format", "json"}, "--level がありません。"},
+      {{"--level", "ふつう", "--format", "json"}, "--count がありません。"},
+      {{"--count", "3", "--level", "ふつう"}, "--pdf か --format json のどちらか一つを指定してください。"},
+      {{"--count", "3", "--level", "ふつう", "--format", "json", "--pdf", "a.pdf"}, "--pdf か --format json のどちらか一つを指定してください。"},
+      {{"--count", "3", "--level", "ふつう", "--format", "text"}, "--format text: 形式は json だけです。"},
+      {{"--count", "3", "--count", "4", "--level", "ふつう", "--format", "json"}, "--count が二度指定されています。"},
+      {{"--count"}, "--count の値がありません。"},
+      {{"--colour"}, "知らないオプションです: --colour"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    const ProgramRun r = practice(c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.standardOutput.isEmpty());
+    EXPECT_TRUE(r.standardError.startsWith(QStringLiteral("hakohige practice: ") + QString::fromUtf8(c.says)))
+        << r.standardError.toStdString();
+    EXPECT_TRUE(r.standardError.contains(QStringLiteral("使い方: hakohige practice")));
+  }
+}
+
+TEST(PracticeCommand, UnwritablePdfIsAFailureNamingTheFile) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("無い/sheet.pdf"));
+  const ProgramRun r = practice({"--count", "2", "--level", "ふつう", "--seed", "1", "--pdf", out}, dir.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.standardError.startsWith(QStringLiteral("エラー: ファイルに書き込めません。 ") + out))
+      << r.standardError.toStdString();
+}
+
+}  // namespace
