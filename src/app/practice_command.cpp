@@ -11,12 +11,7 @@ namespace hk {
 
 int runPracticeCommand(int argc, char** argv) {
   PracticeOptions options;
-  try {
-    options = parsePracticeOptions(argc, argv);
-  } catch (const PracticeUsageError& e) {
-    std::fprintf(stderr, "hakohige practice: %s\n%s", e.reason.c_str(), kPracticeUsage);
-    return 2;
-  }
+  if (const int bad = readPracticeOptions(argc, argv, options)) return bad;
   if (options.help) {
     std::fputs(kPracticeUsage, stdout);
     return 0;

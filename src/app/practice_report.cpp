@@ -1,6 +1,7 @@
 #include "app/practice_report.h"
 
 #include <charconv>
+#include <cstdio>
 #include <chrono>
 #include <optional>
 #include <system_error>
@@ -109,6 +110,16 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
     throw PracticeUsageError{"--seed " + std::to_string(o.seed) + " から " + std::to_string(o.count) +
                              " 問では、問題番号が 999999 を超えます。"};
   return o;
+}
+
+int readPracticeOptions(int argc, char** argv, PracticeOptions& options) {
+  try {
+    options = parsePracticeOptions(argc, argv);
+  } catch (const PracticeUsageError& e) {
+    std::fprintf(stderr, "hakohige practice: %s\n%s", e.reason.c_str(), kPracticeUsage);
+    return 2;
+  }
+  return 0;
 }
 
 std::vector<Problem> sheetProblems(const PracticeOptions& options) {

@@ -33,6 +33,10 @@ extern const char kPracticeUsage[];
 // PracticeUsageError.
 PracticeOptions parsePracticeOptions(int argc, char** argv);
 
+// parsePracticeOptions for a command's entry: 0 when the options are good, else 2 after saying
+// why, with the usage, on standard error.
+int readPracticeOptions(int argc, char** argv, PracticeOptions& options);
+
 std::vector<Problem> sheetProblems(const PracticeOptions& options);
 
 // {"seed", "level", "problems": [...]}: UTF-8, the same bytes for the same seed and level.

@@ -20,6 +20,7 @@
 
 #include "app/commands.h"
 #include "app/fonts.h"
+#include "app/headless_application.h"
 #include "app/surface_export.h"
 #include "app/workbook_location.h"
 #include "data/dataset.h"
@@ -184,14 +185,6 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-// With no display at all, Qt's offscreen platform paints just as well; a platform chosen by
-// the user is left alone.
-void chooseHeadlessPlatform() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 bool wantsHelp(int argc, char** argv) {
   for (int i = 2; i < argc; ++i)
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
@@ -259,13 +252,7 @@ int runRenderCommand(int argc, char** argv) {
     return 2;
   }
 
-  chooseHeadlessPlatform();
-  // Qt sees only the program's name: the command's own options are not Qt's to read.
-  static int qtArgc = 1;
-  static char* qtArgv[] = {argv[0], nullptr};
-  std::optional<QGuiApplication> app;
-  if (QCoreApplication::instance() == nullptr) app.emplace(qtArgc, qtArgv);
-  installFontSubstitutions();
+  const HeadlessApplication app(argv[0]);
 
   try {
     return render(options);

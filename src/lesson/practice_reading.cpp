@@ -147,34 +147,27 @@ private:
     auto spread = [&](double hi, double lo) {
       return num(hi) + u" − " + num(lo) + u" = " + withUnit(Value::number(hi) - Value::number(lo), p_.unit);
     };
+    // Series a's measure against b's, named in the reason as each was found.
+    auto compared = [&](double va, double vb, std::u16string text, const char16_t* what, const std::u16string& shownA,
+                        const std::u16string& shownB) {
+      const double d = va - vb;
+      if (std::fabs(d) < margin_) return;
+      s.truth = d > 0 ? Truth::True : Truth::False;
+      s.text = std::move(text);
+      s.reason = what + (u"は " + name(a)) + u"が " + shownA + u"、" + name(b) + u"が " + shownB + u"なので、" +
+                 verdict(d > 0);
+      out.push_back(std::move(s));
+    };
     switch (kind) {
-      case StatementKind::MedianGreater: {
-        const double d = fa.median - fb.median;
-        if (std::fabs(d) < margin_) return;
-        s.truth = d > 0 ? Truth::True : Truth::False;
-        s.text = name(a) + u"の中央値は、" + name(b) + u"の中央値より大きい。";
-        s.reason = u"中央値は " + name(a) + u"が " + u(fa.median) + u"、" + name(b) + u"が " +
-                   u(fb.median) + u"なので、" + verdict(d > 0);
-        break;
-      }
-      case StatementKind::RangeGreater: {
-        const double d = (fa.max - fa.min) - (fb.max - fb.min);
-        if (std::fabs(d) < margin_) return;
-        s.truth = d > 0 ? Truth::True : Truth::False;
-        s.text = u"範囲は、" + name(a) + u"の方が" + name(b) + u"より大きい。";
-        s.reason = u"範囲は " + name(a) + u"が " + spread(fa.max, fa.min) + u"、" + name(b) + u"が " +
-                   spread(fb.max, fb.min) + u"なので、" + verdict(d > 0);
-        break;
-      }
-      case StatementKind::IqrGreater: {
-        const double d = (fa.q3 - fa.q1) - (fb.q3 - fb.q1);
-        if (std::fabs(d) < margin_) return;
-        s.truth = d > 0 ? Truth::True : Truth::False;
-        s.text = u"四分位範囲は、" + name(a) + u"の方が" + name(b) + u"より大きい。";
-        s.reason = u"四分位範囲は " + name(a) + u"が " + spread(fa.q3, fa.q1) + u"、" + name(b) + u"が " +
-                   spread(fb.q3, fb.q1) + u"なので、" + verdict(d > 0);
-        break;
-      }
+      case StatementKind::MedianGreater:
+        return compared(fa.median, fb.median, name(a) + u"の中央値は、" + name(b) + u"の中央値より大きい。", u"中央値",
+                        u(fa.median), u(fb.median));
+      case StatementKind::RangeGreater:
+        return compared(fa.max - fa.min, fb.max - fb.min, u"範囲は、" + name(a) + u"の方が" + name(b) + u"より大きい。",
+                        u"範囲", spread(fa.max, fa.min), spread(fb.max, fb.min));
+      case StatementKind::IqrGreater:
+        return compared(fa.q3 - fa.q1, fb.q3 - fb.q1, u"四分位範囲は、" + name(a) + u"の方が" + name(b) + u"より大きい。",
+                        u"四分位範囲", spread(fa.q3, fa.q1), spread(fb.q3, fb.q1));
       case StatementKind::MeanGreater: {
         // Undecided only when data with either order of the means fit both plots.
         const Bounds ba = meanBounds(fa), bb = meanBounds(fb);
