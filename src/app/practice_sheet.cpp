@@ -15,6 +15,7 @@
 #include "app/surface_export.h"
 #include "app/surface_painter.h"
 #include "lesson/practice_plot.h"
+#include "views/twips.h"
 
 namespace hk {
 
@@ -32,7 +33,7 @@ constexpr double kPlotHeight = 250;  // a reading problem's plot, scaled to this
 QString q(std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); }
 
 QFont font(double pixels, bool bold = false) {
-  QFont f = layoutFont(pixels * 15.0 / 20.0);
+  QFont f = layoutFont(pixels * 0.75);  // 96 pixels and 72 points to the inch
   f.setPixelSize(static_cast<int>(pixels));
   f.setBold(bold);
   return f;
@@ -110,12 +111,12 @@ double computeBody(QPainter* p, const ComputeProblem& c, double top, double widt
 double readingBody(QPainter* p, const ReadingProblem& r, double top, double width) {
   double y = top;
   const PracticePlot plot = readingPlot(r);
-  const double scale = kPlotHeight / (plot.surface.ScaleHeight() / 15.0);
+  const double scale = kPlotHeight / (pixelsFromTwips(plot.surface.ScaleHeight()));
   if (p) {
     p->save();
     p->translate(16, y);
     p->scale(scale, scale);
-    p->setClipRect(QRectF(0, 0, plot.usedWidth / 15.0, plot.surface.ScaleHeight() / 15.0));
+    p->setClipRect(QRectF(0, 0, pixelsFromTwips(plot.usedWidth), pixelsFromTwips(plot.surface.ScaleHeight())));
     const QPalette light(Qt::black, Qt::white);
     paintSurface(*p, plot.surface, surfaceColours(plot.surface, light));
     p->restore();

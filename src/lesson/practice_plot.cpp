@@ -4,6 +4,7 @@
 #include "lesson/practice_generation.h"
 #include "views/axis.h"
 #include "views/box_plot.h"
+#include "views/twips.h"
 
 namespace hk {
 
@@ -17,7 +18,7 @@ PracticePlot readingPlot(const ReadingProblem& problem) {
   const AxisScale axis = ScaleAxis(d);
   DrawBoxPlot(d, axis, plot.surface);
   // The rule after the last series, and its pixel.
-  plot.usedWidth = plot.surface.line(FigureArray::Line3, static_cast<int>(problem.series.size())).X1 + 15;
+  plot.usedWidth = plot.surface.line("Line3", static_cast<int>(problem.series.size())).X1 + static_cast<float>(kTwipsPerPixel);
   return plot;
 }
 
