@@ -5,12 +5,15 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include "app/surface_menu.h"
+#include "app/surface_widget.h"
+#include "views/explanation_layout.h"
 
 namespace hk {
 
@@ -27,6 +30,7 @@ QString joined(const std::vector<std::u16string>& lines) {
 struct ExplanationWindow::Page {
   std::optional<int> series;  // none: the axis
   QString text;
+  Surface surface = Surface::blank("Explanation", 0, 0, 0);
 };
 
 ExplanationWindow::ExplanationWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -88,11 +92,17 @@ void ExplanationWindow::showLesson(const Lesson& lesson) {
 
 void ExplanationWindow::openOn(int series, std::optional<Quantity> highlight) {
   highlight_ = highlight;
+  highlightSeries_ = series;
   rebuild();
   int index = 0;
   for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
     if (pages_[static_cast<std::size_t>(i)]->series == series) index = i;
   tabs_->setCurrentIndex(index);
+  // The first time it opens beside the step buttons, over the table, so ①..④ stay in reach.
+  if (!placed_ && parentWidget()) {
+    move(parentWidget()->frameGeometry().topLeft() + QPoint(280, 60));
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();
@@ -107,28 +117,42 @@ void ExplanationWindow::rebuild() {
   }
   pages_.clear();
   for (const SeriesExplanation& e : series_) {
-    pages_.push_back(std::make_unique<Page>(Page{e.series, {}}));
-    addPage(QString::fromStdU16String(e.name), e.lines, true);
+    pages_.push_back(std::make_unique<Page>());
+    pages_.back()->series = e.series;
+    const std::optional<Quantity> marked = e.series == highlightSeries_ ? highlight_ : std::nullopt;
+    addPage(QString::fromStdU16String(e.name), e.lines, layoutSeriesExplanation(e, marked), true);
   }
-  pages_.push_back(std::make_unique<Page>(Page{std::nullopt, {}}));
-  addPage(QStringLiteral("目盛りの決め方"), axis_ ? axis_->lines : std::vector<std::u16string>{u"目盛りの決め方", u"③ 箱ひげ図を表示 を押すと、ここに説明が出ます。"},
-          axis_.has_value());
+  // Before ③ the axis's tab stays disabled, with a word on what will be there.
+  pages_.push_back(std::make_unique<Page>());
+  if (axis_) {
+    addPage(QStringLiteral("目盛りの決め方"), axis_->lines, layoutAxisExplanation(*axis_), true);
+  } else {
+    addPage(QStringLiteral("目盛りの決め方"), {u"目盛りの決め方", u"③ 箱ひげ図を表示 を押すと、目盛りの決め方がここに出ます。"},
+            Surface::blank("AxisExplanation", 0, 0, 0), false);
+  }
 }
 
-void ExplanationWindow::addPage(const QString& caption, const std::vector<std::u16string>& lines, bool enabled) {
+void ExplanationWindow::addPage(const QString& caption, const std::vector<std::u16string>& lines, Surface surface,
+                                bool enabled) {
   Page& page = *pages_.back();
   page.text = joined(lines);
-  auto* view = new QLabel(page.text);
-  view->setTextFormat(Qt::PlainText);
-  view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  view->setMargin(12);
+  page.surface = std::move(surface);
+  auto* view = new SurfaceWidget(page.surface);
+  view->sync();
+  installSurfaceMenu(view, [&page]() -> const Surface& { return page.surface; });
   auto* scroll = new QScrollArea;
   scroll->setWidget(view);
-  scroll->setWidgetResizable(true);
+  scroll->setWidgetResizable(false);
+  scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   scroll->setAccessibleName(caption);
   scroll->setAccessibleDescription(page.text);
   const int index = tabs_->addTab(scroll, caption);
   tabs_->setTabEnabled(index, enabled);
+}
+
+const Surface* ExplanationWindow::currentSurface() const {
+  const int i = tabs_->currentIndex();
+  return i < 0 ? nullptr : &pages_[static_cast<std::size_t>(i)]->surface;
 }
 
 QString ExplanationWindow::currentText() const {

@@ -16,6 +16,7 @@
 
 #include "lesson/lesson.h"
 #include "stats/explanation.h"
+#include "views/surface.h"
 
 class QPushButton;
 class QTabWidget;
@@ -42,18 +43,22 @@ public:
   // The series of the current tab; none on the axis tab.
   std::optional<int> currentSeries() const;
   std::optional<Quantity> highlight() const { return highlight_; }
+  // The drawn explanation the current tab shows; null when there is no tab.
+  const Surface* currentSurface() const;
   void copyCurrent() const;
 
 private:
   struct Page;
   void rebuild();
-  void addPage(const QString& caption, const std::vector<std::u16string>& lines, bool enabled);
+  void addPage(const QString& caption, const std::vector<std::u16string>& lines, Surface surface, bool enabled);
 
   QTabWidget* tabs_ = nullptr;
   QPushButton* copy_ = nullptr;
   std::vector<SeriesExplanation> series_;
   std::optional<AxisExplanation> axis_;
   std::optional<Quantity> highlight_;
+  int highlightSeries_ = -1;
+  bool placed_ = false;
   std::vector<std::unique_ptr<Page>> pages_;
 };
 

@@ -1,5 +1,5 @@
-// hakohige render: the work of ①, ② and ③ without a window, the table (Picture2) and the plot
-// (Picture3) written to files in the format their extension names, through the window's painter.
+// hakohige render: the work of ①, ② and ③ without a window, the table (Picture2), the plot
+// (Picture3) and the drawn explanations of ④ written to files in the format their extension names, through the window's painter.
 // Everything is computed before the first file is written, so a failing load or draw leaves the
 // outputs untouched.
 
@@ -19,6 +19,7 @@
 #include <QString>
 
 #include "app/commands.h"
+#include "app/explain_report.h"
 #include "app/fonts.h"
 #include "app/headless_application.h"
 #include "app/surface_export.h"
@@ -32,6 +33,7 @@
 #include "stats/histogram.h"
 #include "stats/spread.h"
 #include "views/histogram_view.h"
+#include "views/explanation_layout.h"
 #include "views/plot_options.h"
 
 namespace hk {
@@ -42,6 +44,7 @@ const char kRenderUsage[] =
     "使い方: hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
     "                        [--horizontal] [--values] [--outliers]\n"
     "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
+    "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
     "  --file PATH    読み込むブック (省略時はプログラムの横の データＣ.xlsx)\n"
     "  --sheet NAME   ワークシート (省略時は サンプル)\n"
     "  --table OUT    四分位数等の表を書き出すファイル\n"
@@ -51,10 +54,12 @@ const char kRenderUsage[] =
     "  --values       図に５つの値を書く\n"
     "  --outliers     数学I: 平均値 (+) と外れ値 (○) をかき、表に平均値・四分位範囲・四分位偏差を加える\n"
     "  --histogram OUT  系列のヒストグラムと箱ひげ図を書き出すファイル\n"
-    "  --series S     ヒストグラムの系列: 列 (B〜G) または系列名\n"
+    "  --explain OUT  系列の四分位数等の求め方を書き出すファイル\n"
+    "  --series S     ヒストグラムと求め方の系列: 列 (B〜G) または系列名 (求め方では省略時は最初の系列)\n"
     "  --class-width W  階級の幅 (省略時は箱ひげ図の目盛りの間隔)\n"
+    "  --explain-axis OUT  目盛りの決め方を書き出すファイル\n"
     "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
-    "  --table、--plot、--histogram の少なくとも一つを指定してください。\n";
+    "  --table、--plot、--histogram、--explain、--explain-axis の少なくとも一つを指定してください。\n";
 
 constexpr double kDefaultScale = 2.0;
 constexpr double kLargestScale = 8.0;
@@ -69,6 +74,8 @@ struct Options {
   std::u16string sheet = std::u16string(worksheetName(0));
   std::optional<Output> table;
   std::optional<Output> plot;
+  std::optional<Output> explain;
+  std::optional<Output> explainAxis;
   double scale = kDefaultScale;
   PlotOptions view;
   std::optional<Output> histogram;
@@ -145,9 +152,15 @@ Options parse(int argc, char** argv) {
     } else if (name == "--histogram") {
       if (o.histogram) throw UsageError{name + " が二度指定されています。"};
       o.histogram = readOutput("--histogram", takeValue());
+    } else if (name == "--explain" || name == "--explain-axis") {
+      std::optional<Output>& out = name == "--explain" ? o.explain : o.explainAxis;
+      if (out) throw UsageError{name + " が二度指定されています。"};
+      out = readOutput(name.c_str(), takeValue());
     } else if (name == "--series") {
       if (o.series) throw UsageError{name + " が二度指定されています。"};
-      o.series = fromUtf8(takeValue());
+      const char* text = takeValue();
+      if (*text == '\0') throw UsageError{"--series の値が空です。"};
+      o.series = fromUtf8(text);
     } else if (name == "--class-width") {
       if (o.classWidth) throw UsageError{name + " が二度指定されています。"};
       const char* text = takeValue();
@@ -171,16 +184,19 @@ Options parse(int argc, char** argv) {
       throw UsageError{"知らないオプションです: " + std::string(arg)};
     }
   }
-  if (!o.table && !o.plot && !o.histogram)
-    throw UsageError{"--table、--plot、--histogram のどれも指定されていません。"};
+  if (!o.table && !o.plot && !o.histogram && !o.explain && !o.explainAxis)
+    throw UsageError{"--table、--plot、--histogram、--explain、--explain-axis のどれも指定されていません。"};
   if (o.histogram && !o.series) throw UsageError{"--histogram には --series が要ります。"};
-  if (!o.histogram && (o.series || o.classWidth))
-    throw UsageError{"--series と --class-width は --histogram と一緒に使います。"};
-  if (o.histogram && ((o.table && samePlace(o.table->path, o.histogram->path)) ||
-                      (o.plot && samePlace(o.plot->path, o.histogram->path))))
-    throw UsageError{"--histogram に --table や --plot と同じファイルが指定されています。"};
-  if (o.table && o.plot && samePlace(o.table->path, o.plot->path))
-    throw UsageError{"--table と --plot に同じファイルが指定されています。"};
+  if ((!o.histogram && !o.explain && o.series) || (!o.histogram && o.classWidth))
+    throw UsageError{"--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"};
+  const std::pair<const char*, const std::optional<Output>*> outputs[] = {
+      {"--table", &o.table}, {"--plot", &o.plot}, {"--histogram", &o.histogram}, {"--explain", &o.explain},
+      {"--explain-axis", &o.explainAxis}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i)
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+      if (*outputs[i].second && *outputs[j].second &&
+          samePlace((*outputs[i].second)->path, (*outputs[j].second)->path))
+        throw UsageError{std::string(outputs[i].first) + " と " + outputs[j].first + " に同じファイルが指定されています。"};
   if (!fileSeen) o.file = defaultWorkbookPath();
   return o;
 }
@@ -217,6 +233,15 @@ void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
   DrawHistogram(d, k, width, out);
 }
 
+// The explanation of the series asked for, or of the first named one.
+SeriesExplanation chosenSeries(const Lesson& lesson, const std::optional<std::u16string>& wanted) {
+  const int k = wanted ? selectSeries(lesson.dataSet(), *wanted) : -1;
+  for (SeriesExplanation& e : lesson.explainSeries())
+    if (k < 0 || e.series == k) return std::move(e);
+  throw Failure(FailureNumber::SubscriptOutOfRange,
+                "シート「" + toUtf8(lesson.sheet()) + "」に名前のある系列がありません。");
+}
+
 int render(const Options& o) {
   Lesson lesson(o.file);
   lesson.setPlotOptions(o.view);
@@ -226,14 +251,25 @@ int render(const Options& o) {
     std::fprintf(stderr, "%s\n", toUtf8(readingNotesLine(lesson.readingNotes())).c_str());
   // The table summarises every named series; the plot needs those summaries.
   lesson.table();
-  if (o.plot) lesson.plot();
+  // The axis's explanation needs the axis, and a series' explanation is of the whole lesson.
+  if (o.plot || o.explain || o.explainAxis) lesson.plot();
   Surface histogram = histogramSurface();
   if (o.histogram) drawHistogram(lesson, o, histogram);
+
+  std::optional<Surface> explanation, axisExplanation;
+  if (o.explain) explanation = layoutSeriesExplanation(chosenSeries(lesson, o.series), std::nullopt);
+  if (o.explainAxis) {
+    const std::optional<AxisExplanation> axis = lesson.explainAxis();
+    if (!axis) throw Failure(FailureNumber::SubscriptOutOfRange, "値のある系列がないので、目盛りはありません。");
+    axisExplanation = layoutAxisExplanation(*axis);
+  }
 
   const QPalette palette = QGuiApplication::palette();
   if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale, palette);
   if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale, palette);
   if (o.histogram) exportSurface(histogram, o.histogram->path, o.histogram->format, o.scale, palette);
+  if (o.explain) exportSurface(*explanation, o.explain->path, o.explain->format, o.scale, palette);
+  if (o.explainAxis) exportSurface(*axisExplanation, o.explainAxis->path, o.explainAxis->format, o.scale, palette);
   return 0;
 }
 

@@ -48,6 +48,8 @@ std::u16string fromRanks(const SeriesExplanation& e, const Derivation& d) {
 
 void addSortedRows(SeriesExplanation& e) {
   constexpr int perRow = 10;
+  e.firstSortedLine = static_cast<int>(e.lines.size());
+  e.sortedLineCount = (e.count + perRow - 1) / perRow;
   for (int first = 1; first <= e.count; first += perRow) {
     const int last = std::min(e.count, first + perRow - 1);
     std::u16string line = first == last ? rankOf(first) : count(first) + u"〜" + rankOf(last);

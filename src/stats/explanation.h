@@ -51,6 +51,7 @@ struct SeriesExplanation {
   Value interquartileRange;       // 第3四分位数 − 第1四分位数, empty for n = 0
   std::optional<SpreadsheetQuartiles> inc, exc;  // none for n = 0
   std::vector<std::u16string> lines;  // the whole explanation in sentences, as copied or read aloud
+  int firstSortedLine = 0, sortedLineCount = 0;  // the lines that list the sorted values, ten a line
 
   const Derivation& result(Quantity q) const { return results[static_cast<std::size_t>(q)]; }
 };

@@ -381,6 +381,17 @@ TEST_F(Form1Test, TheExplanationOpensOnASeriesAndFollowsTheWindow) {
   EXPECT_TRUE(e->currentText().startsWith(QStringLiteral("A組（列 B）\n")));
   EXPECT_TRUE(e->currentText().contains(QStringLiteral("\n中央値 = 3番目の 3\n")));
   EXPECT_EQ(tabs->currentWidget()->accessibleDescription(), e->currentText());
+  // The tab shows the drawn explanation, and offers its picture on the right button.
+  ASSERT_NE(e->currentSurface(), nullptr);
+  EXPECT_EQ(e->currentSurface()->name(), "Explanation");
+  auto* drawn = tabs->currentWidget()->findChild<SurfaceWidget*>();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(&drawn->surface(), e->currentSurface());
+  emit drawn->customContextMenuRequested(QPoint(10, 10));
+  auto* menu = drawn->findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions().size(), 2);
+  delete menu;
 
   // ③ with the window open: the axis tab follows.
   click("Command4");

@@ -322,6 +322,32 @@ TEST(RenderFailure, AFailedRenderLeavesTheExistingOutputUntouched) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plot.png")});
 }
 
+TEST(RenderExplain, TheExplanationsAreWrittenLikeTheOtherSurfaces) {
+  QTemporaryDir dir;
+  const QString series = dir.filePath(QStringLiteral("explain.json"));
+  const QString axis = dir.filePath(QStringLiteral("axis.png"));
+  const ProgramRun r = runProgram({"--explain", series, "--series", "２組", "--explain-axis", axis, "--scale", "1"}, dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(readAll(series)).object();
+  EXPECT_EQ(o["surface"].toString(), u"Explanation");
+  QStringList texts;
+  for (const QJsonValue& t : o["sketchTexts"].toArray()) texts << t.toObject()["text"].toString();
+  // ２組 of the sample sheet: 21 values, the middle one 67 at rank 11.
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("２組（列 C）")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("真ん中")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("中央値 = 11番目の 67")));
+  const QImage picture(axis);
+  EXPECT_EQ(picture.width(), 11400 / 15);
+
+  // A series the sheet lacks fails before anything is written.
+  const QString none = dir.filePath(QStringLiteral("none.png"));
+  const ProgramRun missing = runProgram({"--explain", none, "--series", "H"}, dir.path());
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.standardError,
+            QString::fromUtf8("エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「サンプル」にありません。\n"));
+  EXPECT_FALSE(QFile::exists(none));
+}
+
 TEST(RenderNotes, CellsReadByTheRuleAreNotedOnStandardErrorAndTheRenderGoesOn) {
   QTemporaryDir dir;
   const QString book = dir.filePath(QStringLiteral("notes.xlsx"));
@@ -348,8 +374,10 @@ TEST(RenderFailure, AnOutputThatCannotBeWrittenIsNamed) {
 TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
   struct Case { std::vector<std::string> args; const char* reason; };
   const Case cases[] = {
-      {{}, "--table、--plot、--histogram のどれも指定されていません。"},
-      {{"--sheet", "サンプル"}, "--table、--plot、--histogram のどれも指定されていません。"},
+      {{}, "--table、--plot、--histogram、--explain、--explain-axis のどれも指定されていません。"},
+      {{"--sheet", "サンプル"}, "--table、--plot、--histogram、--explain、--explain-axis のどれも指定されていません。"},
+      {{"--plot", "a.png", "--series", "B"}, "--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"},
+      {{"--explain", "a.png", "--explain-axis", "a.png"}, "--explain と --explain-axis に同じファイルが指定されています。"},
       {{"--plot", "plot.jpg"}, "--plot plot.jpg: 拡張子は .png .svg .pdf .json のどれかにしてください。"},
       {{"--table", "table"}, "--table table: 拡張子は .png .svg .pdf .json のどれかにしてください。"},
       {{"--plot"}, "--plot の値がありません。"},
@@ -360,10 +388,10 @@ TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
       {{"--plot", "a.png", "--table", "./a.png"}, "--table と --plot に同じファイルが指定されています。"},
       {{"--plot", "a.png", "--colour", "red"}, "知らないオプションです: --colour"},
       {{"--histogram", "h.png"}, "--histogram には --series が要ります。"},
-      {{"--plot", "a.png", "--series", "B"}, "--series と --class-width は --histogram と一緒に使います。"},
+      {{"--plot", "a.png", "--class-width", "5"}, "--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"},
       {{"--histogram", "h.png", "--series", "B", "--class-width", "0"}, "--class-width 0: 階級の幅は 0 より大きい数にしてください。"},
       {{"--histogram", "h.png", "--series", "B", "--class-width", "-5"}, "--class-width -5: 階級の幅は 0 より大きい数にしてください。"},
-      {{"--histogram", "a.png", "--series", "B", "--plot", "a.png"}, "--histogram に --table や --plot と同じファイルが指定されています。"},
+      {{"--histogram", "a.png", "--series", "B", "--plot", "a.png"}, "--plot と --histogram に同じファイルが指定されています。"},
       {{"--plot", "a.png", "--values=yes"}, "--values は値をとりません。"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,174 @@
+// The drawn explanation read back: the halves' brackets cover exactly their values, the middle
+// value is boxed, the marks stand on or between the values they come from, the marked line is
+// marked, and no two texts meet even at 500 values.
+#include "views/explanation_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stats/summary.h"
+#include "views/value_labels.h"
+
+namespace hk {
+namespace {
+
+// Values r + 0.5 for ranks r = 1..n, so that no value reads like a rank.
+SeriesExplanation explained(int n) {
+  DataSet d;
+  startUpRecord(d);
+  d.SeriesName(0) = Value::text(u"A組");
+  for (int r = 1; r <= n; ++r) d.DataValue(r, 0) = Value::number(n - r + 1.5);
+  d.DataCount(0) = Value::integer(static_cast<std::int16_t>(n));
+  SummariseSeries(d, 0);
+  return ExplainSeries(d, 0);
+}
+
+std::u16string valueText(int rank) { return textForm(Value::number(rank + 0.5)); }
+
+struct Box { float left, top, right, bottom; };
+
+Box boxOf(const SketchText& t) {
+  const float w = static_cast<float>(estimatedTextWidth(t.text, t.points));
+  const float h = static_cast<float>(lineHeight(t.points));
+  float left = t.x, top = t.y;
+  switch (t.anchor) {
+    case TextAnchor::TopCentre: left -= w / 2; break;
+    case TextAnchor::TopRight: left -= w; break;
+    case TextAnchor::MiddleLeft: top -= h / 2; break;
+    case TextAnchor::MiddleCentre: left -= w / 2; top -= h / 2; break;
+    case TextAnchor::MiddleRight: left -= w; top -= h / 2; break;
+    case TextAnchor::BottomCentre: left -= w / 2; top -= h; break;
+    case TextAnchor::TopLeft: break;
+  }
+  return {left, top, left + w, top + h};
+}
+
+const SketchText& valueAt(const Surface& s, int rank) {
+  const SketchText* t = s.sketch.findText(valueText(rank));
+  if (!t) ADD_FAILURE() << "no value of rank " << rank;
+  static const SketchText none;
+  return t ? *t : none;
+}
+
+TEST(ExplanationLayout, BracketsCoverExactlyTheirHalfAndTheMiddleIsBoxedApart) {
+  struct Case { int n; std::vector<std::string> pieces; std::optional<int> middle; } cases[] = {
+      {12, {"lower 1-6", "upper 7-10", "upper 11-12"}, std::nullopt},
+      {13, {"lower 1-6", "upper 8-10", "upper 11-13"}, 7},
+      {3, {"lower 1-1", "upper 3-3"}, 2},
+      {1, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("n " + std::to_string(c.n));
+    const SeriesExplanation e = explained(c.n);
+    const Surface s = layoutSeriesExplanation(e, std::nullopt);
+    std::vector<std::string> pieces;
+    for (const SketchFigure& f : s.sketch.figures)
+      if (const auto* l = std::get_if<SketchLine>(&f); l && l->X1 != l->X2 && l->label.find(' ') != std::string::npos &&
+                                                       (l->label.starts_with("lower") || l->label.starts_with("upper")) &&
+                                                       l->label.find("left") == std::string::npos &&
+                                                       l->label.find("right") == std::string::npos)
+        pieces.push_back(l->label);
+    EXPECT_EQ(pieces, c.pieces);
+    // Every value lies over exactly the bracket of its own half, or in the middle's box.
+    for (int r = 1; r <= c.n; ++r) {
+      SCOPED_TRACE("rank " + std::to_string(r));
+      const SketchText& v = valueAt(s, r);
+      int under = 0;
+      for (const std::string& label : c.pieces) {
+        const SketchLine* l = s.sketch.findLine(label);
+        if (v.x > l->X1 && v.x < l->X2 && l->Y1 > v.y && l->Y1 - v.y < 600) {
+          ++under;
+          const bool lower = label.starts_with("lower");
+          EXPECT_TRUE(lower ? r <= e.lower->last : r >= e.upper->first) << label;
+        }
+      }
+      EXPECT_EQ(under, (c.middle == r || c.n == 1) ? 0 : 1);
+    }
+    if (c.middle) {
+      const SketchLine* top = s.sketch.findLine("middle " + std::to_string(*c.middle) + " top");
+      ASSERT_NE(top, nullptr);
+      const SketchText& v = valueAt(s, *c.middle);
+      EXPECT_LT(top->X1, v.x);
+      EXPECT_GT(top->X2, v.x);
+      EXPECT_LT(top->Y1, v.y);
+    }
+  }
+}
+
+TEST(ExplanationLayout, MarksStandOnOrBetweenTheirValues) {
+  // n 13: Q1 between ranks 3 and 4, the median on 7, Q3 between 10 and 11 (the end of a row).
+  const Surface s = layoutSeriesExplanation(explained(13), std::nullopt);
+  std::vector<float> marks;
+  for (const SketchText& t : s.sketch.texts)
+    if (t.text == u"▲") marks.push_back(t.x);
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_FLOAT_EQ(marks[0], (valueAt(s, 3).x + valueAt(s, 4).x) / 2);
+  EXPECT_FLOAT_EQ(marks[1], valueAt(s, 7).x);
+  EXPECT_GT(marks[2], valueAt(s, 10).x);
+  EXPECT_FLOAT_EQ(marks[2] - valueAt(s, 10).x, (valueAt(s, 4).x - valueAt(s, 3).x) / 2);
+}
+
+TEST(ExplanationLayout, TheMarkedLineIsMarkedAndNoOther) {
+  const SeriesExplanation e = explained(7);
+  const Surface plain = layoutSeriesExplanation(e, std::nullopt);
+  EXPECT_EQ(plain.sketch.findText(u"▶"), nullptr);
+  EXPECT_EQ(plain.sketch.findLine("marked"), nullptr);
+
+  const Surface marked = layoutSeriesExplanation(e, Quantity::ThirdQuartile);
+  const SketchText* arrow = marked.sketch.findText(u"▶");
+  const SketchText* line = marked.sketch.findText(e.lines[static_cast<std::size_t>(e.result(Quantity::ThirdQuartile).line)]);
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(arrow->y, line->y);
+  ASSERT_NE(marked.sketch.findLine("marked"), nullptr);
+  EXPECT_GT(marked.sketch.findLine("marked")->Y1, line->y);
+}
+
+TEST(ExplanationLayout, NoTwoTextsMeetAndAllLieOnTheSurface) {
+  struct Case { const char* label; SeriesExplanation e; } cases[] = {
+      {"500 values", explained(500)},
+      {"2 values: three marks on two cells", explained(2)},
+      {"1 value: three marks on one", explained(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Surface s = layoutSeriesExplanation(c.e, Quantity::Median);
+    std::vector<Box> boxes;
+    for (const SketchText& t : s.sketch.texts) boxes.push_back(boxOf(t));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box& a = boxes[i];
+      ASSERT_GE(a.left, 0) << i;
+      ASSERT_LE(a.right, s.ScaleWidth()) << i;
+      ASSERT_LE(a.bottom, s.ScaleHeight()) << i;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& b = boxes[j];
+        const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+        ASSERT_TRUE(apart) << toUtf8(s.sketch.texts[i].text) << " meets " << toUtf8(s.sketch.texts[j].text);
+      }
+    }
+  }
+}
+
+TEST(ExplanationLayout, TheAxisShowsItsTicksAndExtremes) {
+  DataSet d;
+  startUpRecord(d);
+  d.SeriesName(0) = Value::text(u"A組");
+  d.MinValue(0) = Value::number(12);
+  d.MaxValue(0) = Value::number(87);
+  d.AxisTop = Value::number(90);
+  d.AxisBottom = Value::number(10);
+  d.StepIndex = Value::integer(6);
+  const Surface s = layoutAxisExplanation(*ExplainAxis(d, 8, 10));
+  for (const char16_t* t : {u"90", u"10", u"◀ 最大値 87", u"◀ 最小値 12"}) EXPECT_NE(s.sketch.findText(t), nullptr);
+  ASSERT_NE(s.sketch.findLine("tick 8"), nullptr);
+  EXPECT_EQ(s.sketch.findLine("tick 9"), nullptr);
+  // 87 lies 3/80 of the way down from 90.
+  const SketchLine* top = s.sketch.findLine("tick 0");
+  const SketchLine* bottom = s.sketch.findLine("tick 8");
+  EXPECT_NEAR(s.sketch.findLine("maximum")->Y1, top->Y1 + (bottom->Y1 - top->Y1) * 3 / 80, 0.5);
+}
+
+}  // namespace
+}  // namespace hk
