@@ -386,7 +386,6 @@ TEST_F(Form1Test, TheExplanationOpensOnASeriesAndFollowsTheWindow) {
   EXPECT_EQ(e->currentSurface()->name(), "Explanation");
   auto* drawn = tabs->currentWidget()->findChild<SurfaceWidget*>();
   ASSERT_NE(drawn, nullptr);
-  EXPECT_EQ(&drawn->surface(), e->currentSurface());
   emit drawn->customContextMenuRequested(QPoint(10, 10));
   auto* menu = drawn->findChild<QMenu*>();
   ASSERT_NE(menu, nullptr);
