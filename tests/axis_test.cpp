@@ -129,5 +129,19 @@ TEST(ScaleAxis, ARangeTooWideForDoublesIsAnOverflow) {
   EXPECT_EQ(test::failureNumberOf([&] { ScaleAxis(d); }), 6);
 }
 
+TEST(RecordAxis, IsTheAxisScaleAxisChoosesAndLeavesTheRecordAlone) {
+  DataSet d = recordWith({{12, 40}, {20, 87}});
+  d.AxisTop = Value::text(u"earlier");
+  const ValueAxis a = recordAxis(d);
+  EXPECT_EQ(a.low, 12);
+  EXPECT_EQ(a.high, 87);
+  EXPECT_EQ(a.top, 90);
+  EXPECT_EQ(a.rule, TopRule::R2);
+  EXPECT_EQ(a.step, 10);
+  EXPECT_EQ(a.intervalCount, 8);
+  EXPECT_EQ(a.bottom, 10);
+  EXPECT_EQ(d.AxisTop, Value::text(u"earlier"));
+}
+
 }  // namespace
 }  // namespace hk

@@ -284,7 +284,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
       const QPointF inner = mouse->position() - QPointF(picture2Widget_->contentsRect().topLeft());
-      onPicture2Click(static_cast<float>(inner.x() * 15), static_cast<float>(inner.y() * 15));
+      onPicture2Click(static_cast<float>(inner.x() * kTwipsPerPixel), static_cast<float>(inner.y() * kTwipsPerPixel));
       return true;
     }
   }

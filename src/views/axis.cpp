@@ -7,27 +7,43 @@ double stepOf(const DataSet& d, int i) {
   return tickStep(i);
 }
 
-AxisScale ScaleAxis(DataSet& d) {
-  // The range comes from the named series that have values; without any it is 0 to 0.
+namespace {
+
+struct SeriesRange {
+  double low = 0, high = 0;
+};
+
+// From the named series that have values; without any it is 0 to 0.
+SeriesRange seriesRange(const DataSet& d) {
   bool seeded = false;
-  double bottom = 0, top = 0;
+  SeriesRange r;
   for (int k = 0; k < kSeriesCount; ++k) {
     if (!d.isNamed(k) || d.MinValue(k).isEmpty()) continue;
     const double low = d.MinValue(k).toDouble();
     const double high = d.MaxValue(k).toDouble();
     if (!seeded) {
-      bottom = low;
-      top = high;
+      r = {low, high};
       seeded = true;
       continue;
     }
-    if (low < bottom) bottom = low;
-    if (high > top) top = high;
+    if (low < r.low) r.low = low;
+    if (high > r.high) r.high = high;
   }
+  return r;
+}
 
-  d.AxisBottom = Value::number(bottom);
-  d.AxisTop = Value::number(roundTop(top).top);
-  const ValueAxis axis = scaleValueAxis(bottom, top, [&d](int i) { return stepOf(d, i); });
+}  // namespace
+
+ValueAxis recordAxis(const DataSet& d) {
+  const SeriesRange r = seriesRange(d);
+  return scaleValueAxis(r.low, r.high, [&d](int i) { return stepOf(d, i); });
+}
+
+AxisScale ScaleAxis(DataSet& d) {
+  const SeriesRange r = seriesRange(d);
+  d.AxisBottom = Value::number(r.low);
+  d.AxisTop = Value::number(roundTop(r.high).top);
+  const ValueAxis axis = scaleValueAxis(r.low, r.high, [&d](int i) { return stepOf(d, i); });
   d.StepIndex = Value::integer(static_cast<std::int16_t>(axis.stepIndex));
   d.AxisBottom = Value::number(axis.bottom);
   return {axis.intervalCount, axis.step};

@@ -25,10 +25,7 @@ std::u16string count16(int n) { return numberText(n); }
 
 }  // namespace
 
-double plotTickStep(const DataSet& d) {
-  DataSet copy = d;  // the axis writes its top and bottom into the record it is given
-  return ScaleAxis(copy).TickStep;
-}
+double plotTickStep(const DataSet& d) { return recordAxis(d).step; }
 
 std::vector<double> classWidthChoices(const DataSet& d, int k) {
   std::vector<double> widths;
@@ -41,7 +38,9 @@ std::vector<double> classWidthChoices(const DataSet& d, int k) {
   return widths;
 }
 
-Surface histogramSurface() { return Surface::blank("Histogram", 15585, 7200, kPoints); }
+Surface histogramSurface() {
+  return Surface::blank("Histogram", 15585, 7200, kPoints, SurfaceBackground::Paper, "ヒストグラム");
+}
 
 void DrawHistogram(const DataSet& d, int k, double width, Surface& p) {
   p.Visible = true;
