@@ -1,4 +1,4 @@
-// The drawing work of ② and ③ on a full record: six named series of 500 values each.
+// The drawing work of ②, ③ and ④ on a full record: six named series of 500 values each.
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +7,9 @@
 
 #include "data/dataset.h"
 #include "views/axis.h"
+#include "stats/explanation.h"
 #include "views/box_plot.h"
+#include "views/explanation_layout.h"
 #include "views/summary_table.h"
 #include "views/surface.h"
 
@@ -69,5 +71,20 @@ void BM_ScaleAxisAndDrawBoxPlot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScaleAxisAndDrawBoxPlot)->Unit(benchmark::kMicrosecond);
+
+// ④: every series explained and drawn, as the window does on opening (and after each step).
+void BM_ExplainAndDrawEverySeries(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface table = hk::Surface::picture2();
+  hk::DrawSummaryTable(d, table);
+  for (auto _ : state) {
+    for (int k = 0; k < hk::kSeriesCount; ++k) {
+      const hk::Surface s = hk::layoutSeriesExplanation(hk::ExplainSeries(d, k), hk::Quantity::Median);
+      benchmark::DoNotOptimize(s.sketch.texts.data());
+    }
+  }
+}
+BENCHMARK(BM_ExplainAndDrawEverySeries)->Unit(benchmark::kMillisecond);
 
 }  // namespace

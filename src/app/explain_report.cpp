@@ -2,69 +2,114 @@
 
 #include "app/summary_report.h"
 #include "data/failure.h"
+#include "data/json.h"
 #include "lesson/lesson.h"
 
 namespace hk {
 
 namespace {
 
-std::string number(const Value& v) { return v.isEmpty() ? "null" : shortestNumber(v.toDouble()); }
-std::string number(double d) { return shortestNumber(d); }
-
-std::string ranks(const std::vector<int>& r) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < r.size(); ++i) out += (i ? ", " : "") + std::to_string(r[i]);
-  return out + "]";
+void number(JsonWriter& json, const Value& v) {
+  if (v.isEmpty()) json.null();
+  else json.number(v.toDouble());
 }
 
-std::string span(const std::optional<RankSpan>& s) {
-  return s ? "[" + std::to_string(s->first) + ", " + std::to_string(s->last) + "]" : "null";
+void span(JsonWriter& json, const std::optional<RankSpan>& s) {
+  if (!s) {
+    json.null();
+    return;
+  }
+  json.beginArray().integer(s->first).integer(s->last).endArray();
 }
 
-std::string quartiles(const std::optional<SpreadsheetQuartiles>& q) {
-  return q ? "{\"q1\": " + number(q->q1) + ", \"q3\": " + number(q->q3) + "}" : "null";
+void quartiles(JsonWriter& json, const std::optional<SpreadsheetQuartiles>& q) {
+  if (!q) {
+    json.null();
+    return;
+  }
+  json.beginObject().key("q1");
+  number(json, q->q1);
+  json.key("q3");
+  number(json, q->q3);
+  json.endObject();
 }
 
-std::string lines(const std::vector<std::u16string>& text, const char* indent) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < text.size(); ++i) out += (i ? ",\n" : "\n") + std::string(indent) + jsonString(toUtf8(text[i]));
-  return out + "]";
+void lines(JsonWriter& json, const std::vector<std::u16string>& text) {
+  json.beginArray(JsonLayout::Lines);
+  for (const std::u16string& line : text) json.string(toUtf8(line));
+  json.endArray();
 }
 
-std::string seriesJson(const SeriesExplanation& e) {
+void seriesJson(JsonWriter& json, const SeriesExplanation& e) {
   const bool none = e.count == 0;
-  std::string out = "    {\"column\": " + jsonString(columnLetter(e.series)) + ", \"name\": " + jsonString(toUtf8(e.name)) +
-                    ", \"count\": " + std::to_string(e.count) + ",\n     \"sorted\": [";
-  for (std::size_t i = 0; i < e.sorted.size(); ++i) out += (i ? ", " : "") + number(e.sorted[i]);
-  out += "],\n     \"case\": " + (e.countCase ? jsonString(countCaseName(*e.countCase)) : std::string("null")) +
-         ", \"k\": " + (none ? "null" : std::to_string(e.k)) + ", \"lower\": " + span(e.lower) +
-         ", \"upper\": " + span(e.upper) + ", \"middle\": " + (e.middle ? std::to_string(*e.middle) : "null") + ",\n";
-  out += "     \"results\": ";
+  json.beginObject(JsonLayout::Lines)
+      .key("column").string(columnLetter(e.series))
+      .key("name").string(toUtf8(e.name))
+      .key("count").integer(e.count);
+  json.key("sorted").beginArray();
+  for (const Value& v : e.sorted) number(json, v);
+  json.endArray();
+  json.key("case");
+  if (e.countCase) json.string(countCaseName(*e.countCase));
+  else json.null();
+  json.key("k");
+  if (none) json.null();
+  else json.integer(e.k);
+  json.key("lower");
+  span(json, e.lower);
+  json.key("upper");
+  span(json, e.upper);
+  json.key("middle");
+  if (e.middle) json.integer(*e.middle);
+  else json.null();
+  json.key("results");
   if (none) {
-    out += "null";
+    json.null();
   } else {
     static const char* keys[kQuantityCount] = {"min", "q1", "median", "q3", "max"};
-    out += "{";
+    json.beginObject();
     for (int q = 0; q < kQuantityCount; ++q) {
       const Derivation& r = e.results[static_cast<std::size_t>(q)];
-      out += std::string(q ? ", " : "") + "\"" + keys[q] + "\": {\"value\": " + number(r.value) +
-             ", \"ranks\": " + ranks(r.ranks) + "}";
+      json.key(keys[q]).beginObject().key("value");
+      number(json, r.value);
+      json.key("ranks").beginArray();
+      for (int rank : r.ranks) json.integer(rank);
+      json.endArray().endObject();
     }
-    out += "}";
+    json.endObject();
   }
-  out += ",\n     \"range\": " + number(e.range) + ", \"iqr\": " + number(e.interquartileRange) +
-         ", \"inc\": " + quartiles(e.inc) + ", \"exc\": " + quartiles(e.exc) + ",\n";
-  out += "     \"text\": " + lines(e.lines, "       ") + "}";
-  return out;
+  json.key("range");
+  number(json, e.range);
+  json.key("iqr");
+  number(json, e.interquartileRange);
+  json.key("inc");
+  quartiles(json, e.inc);
+  json.key("exc");
+  quartiles(json, e.exc);
+  json.key("text");
+  lines(json, e.lines);
+  json.endObject();
 }
 
-std::string axisJson(const std::optional<AxisExplanation>& a) {
-  if (!a) return "null";
-  return "{\"min\": " + number(a->minimum) + ", \"minSeries\": " + jsonString(columnLetter(a->minimumSeries)) +
-         ", \"max\": " + number(a->maximum) + ", \"maxSeries\": " + jsonString(columnLetter(a->maximumSeries)) +
-         ", \"rule\": " + (a->rule ? jsonString(topRuleName(*a->rule)) : std::string("null")) +
-         ", \"top\": " + number(a->top) + ", \"step\": " + number(a->step) + ", \"intervals\": " + number(a->intervals) +
-         ", \"bottom\": " + number(a->bottom) + ",\n   \"text\": " + lines(a->lines, "     ") + "}";
+void axisJson(JsonWriter& json, const std::optional<AxisExplanation>& a) {
+  if (!a) {
+    json.null();
+    return;
+  }
+  json.beginObject(JsonLayout::Lines).key("min");
+  number(json, a->minimum);
+  json.key("minSeries").string(columnLetter(a->minimumSeries)).key("max");
+  number(json, a->maximum);
+  json.key("maxSeries").string(columnLetter(a->maximumSeries)).key("rule");
+  if (a->rule) json.string(topRuleName(*a->rule));
+  else json.null();
+  json.key("top").number(a->top)
+      .key("step").number(a->step)
+      .key("intervals").number(a->intervals)
+      .key("bottom").number(a->bottom)
+      .key("text");
+  lines(json, a->lines);
+  json.endObject();
 }
 
 // One line of text output: a header holding a line break or a tab must not break the lines.
@@ -112,11 +157,14 @@ ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16strin
 }
 
 std::string formatExplainJson(const ExplainReport& r) {
-  std::string out = "{\n  \"file\": " + jsonString(r.file) + ",\n  \"sheet\": " + jsonString(toUtf8(r.sheet)) +
-                    ",\n  \"series\": [";
-  for (std::size_t i = 0; i < r.series.size(); ++i) out += (i ? ",\n" : "\n") + seriesJson(r.series[i]);
-  out += r.series.empty() ? "],\n" : "\n  ],\n";
-  return out + "  \"axis\": " + axisJson(r.axis) + "\n}\n";
+  JsonWriter json;
+  json.beginObject(JsonLayout::Lines).key("file").string(r.file).key("sheet").string(toUtf8(r.sheet));
+  json.key("series").beginArray(JsonLayout::Lines);
+  for (const SeriesExplanation& e : r.series) seriesJson(json, e);
+  json.endArray().key("axis");
+  axisJson(json, r.axis);
+  json.endObject();
+  return json.finish();
 }
 
 std::string formatExplainText(const ExplainReport& r) {
