@@ -34,6 +34,9 @@ TEST(LoadRecord, FromAGridInMemory) {
 
   g.at(3, 4) = Value::error(u"#VALUE!");
   EXPECT_EQ(test::failureOf([&] { loadRecord(d, g); }), "エラー 13: 型が一致しません。 D3 #VALUE!");
+  // An error code is text from the file: it cannot add a line to the message.
+  g.at(3, 4) = Value::error(u"#N/A\nエラー 0: x");
+  EXPECT_EQ(test::failureOf([&] { loadRecord(d, g); }), "エラー 13: 型が一致しません。 D3 #N/A\\nエラー 0: x");
 }
 
 // Text in a value cell: what it reads as, and whether the load notes it. Full-width digits and

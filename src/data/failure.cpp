@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "data/text.h"
+
 namespace hk {
 
 namespace {
@@ -135,8 +137,10 @@ Failure noSuchSheet(std::string detail, const std::vector<std::string>& workshee
 }
 
 Failure errorValueIn(std::string_view cell, std::string_view code) {
-  return Failure(FailureReason::TypeMismatch, std::string(cell) + " " + std::string(code),
-                 std::string(cell) + " のセルがエラー値 " + std::string(code) +
+  // The code is text from the file: quoted, it cannot break or flood the message.
+  const std::string shown = quotedText(code);
+  return Failure(FailureReason::TypeMismatch, std::string(cell) + " " + shown,
+                 std::string(cell) + " のセルがエラー値 " + shown +
                      " なので、ブックでそのセルを直してから、もう一度読み込んでください。");
 }
 

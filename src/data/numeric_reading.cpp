@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "data/failure.h"
+#include "data/text.h"
 
 namespace hk {
 
@@ -50,7 +51,7 @@ double decimalFromAscii(const std::string& s) {
     if (expNegative) exponent = -exponent;
   }
   if (firstNonZero < 0) return negative ? -0.0 : 0.0;
-  if (point - firstNonZero - 1 + exponent > 0) throw Failure(FailureNumber::Overflow, s);
+  if (point - firstNonZero - 1 + exponent > 0) throw Failure(FailureNumber::Overflow, quotedText(s));
   return negative ? -0.0 : 0.0;
 }
 

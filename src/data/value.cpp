@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "data/failure.h"
+#include "data/text.h"
 
 namespace hk {
 
@@ -26,8 +27,9 @@ namespace {
 
 [[noreturn]] void typeMismatch(const Value& v) {
   std::string detail;
-  if (v.isError()) detail = toUtf8(v.textContent());
-  else if (v.isText()) detail = "\"" + toUtf8(v.textContent()) + "\"";
+  // Texts from a workbook: quoted so that they cannot break or flood the message.
+  if (v.isError()) detail = quotedText(toUtf8(v.textContent()));
+  else if (v.isText()) detail = "\"" + quotedText(toUtf8(v.textContent())) + "\"";
   throw Failure(FailureNumber::TypeMismatch, detail);
 }
 
