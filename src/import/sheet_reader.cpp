@@ -26,7 +26,7 @@ enum class CellType { Number, Shared, Inline, FormulaText, Boolean, Error, Date 
 // table, which is read after the sheet.
 constexpr std::size_t kGridCells = std::size_t(kReadRows) * kReadColumns;
 std::size_t slotOf(int row, int column) { return std::size_t(row - 1) * kReadColumns + std::size_t(column - 1); }
-constexpr std::int64_t kNoString = -1;
+constexpr std::uint32_t kNoString = 0xFFFFFFFF;  // above every index the reader keeps
 
 // "B12" -> column 2, row 12; letters in either case.
 bool parseCellRef(std::string_view ref, int& row, int& column) {
@@ -84,36 +84,32 @@ public:
   // Depths: worksheet 1, sheetData 2, row 3, c 4, v and is 5. Only those places count: a
   // sheetData inside an extension list or a value inside another element of a cell is not data.
   void start(const XmlName& name, const XmlAttributes& atts) override {
-    ++depth_;
-    if (depth_ == 1) {
+    const int depth = ++depth_;
+    if (inRow_ && depth >= 4) {  // nearly every element: a cell or what is inside one
+      if (depth == 4) {
+        if (name.is(Ns::Main, "c")) startCell(atts);
+        return;
+      }
+      if (!active_) return;
+      if (inValue_) cellDamaged(" の値の中に要素があります");
+      if (inInline_) {
+        inlineText_.start(name);
+      } else if (depth == 5 && name.is(Ns::Main, "v")) {
+        if (hasValue_) cellDamaged(" に値が二つあります");
+        inValue_ = true;
+        hasValue_ = true;
+      } else if (depth == 5 && name.is(Ns::Main, "is")) {
+        inInline_ = true;
+        hasInline_ = true;
+      }
+      return;
+    }
+    if (depth == 1) {
       if (!name.is(Ns::Main, "worksheet")) notAWorksheet();
-      return;
-    }
-    if (depth_ == 2) {
+    } else if (depth == 2) {
       if (name.is(Ns::Main, "sheetData")) inSheetData_ = true;
-      return;
-    }
-    if (!inSheetData_) return;
-    if (depth_ == 3) {
-      if (name.is(Ns::Main, "row")) startRow(atts);
-      return;
-    }
-    if (!inRow_) return;
-    if (depth_ == 4) {
-      if (name.is(Ns::Main, "c")) startCell(atts);
-      return;
-    }
-    if (!active_) return;
-    if (inValue_) package_.damaged("セル " + cellName(cellRow_, column_) + " の値の中に要素があります");
-    if (inInline_) {
-      inlineText_.start(name);
-    } else if (depth_ == 5 && name.is(Ns::Main, "v")) {
-      if (hasValue_) package_.damaged("セル " + cellName(cellRow_, column_) + " に値が二つあります");
-      inValue_ = true;
-      hasValue_ = true;
-    } else if (depth_ == 5 && name.is(Ns::Main, "is")) {
-      inInline_ = true;
-      hasInline_ = true;
+    } else if (depth == 3 && inSheetData_ && name.is(Ns::Main, "row")) {
+      startRow(atts);
     }
   }
 
@@ -151,10 +147,15 @@ public:
   }
 
   // Per cell of the grid, the shared string it takes, or kNoString.
-  std::vector<std::int64_t> sharedAt;
+  std::vector<std::uint32_t> sharedAt;
   std::size_t textBytes = 0;  // UTF-16 bytes of the texts put into the grid
 
 private:
+  // Failures are built out of line, away from the paths every cell takes.
+  [[noreturn]] [[gnu::noinline]] void cellDamaged(std::string_view what) const {
+    package_.damaged("セル " + cellName(cellRow_, column_) + std::string(what));
+  }
+
   [[noreturn]] void notAWorksheet() const {
     refuseBook(package_.bookName(), FailureReason::NotAWorksheet,
                "シート「" + quotedText(toUtf8(sources_.sheetName)) + "」の部品 " + quotedText(sources_.sheetPart) +
@@ -219,18 +220,17 @@ private:
     else if (type == "b") type_ = CellType::Boolean;
     else if (type == "e") type_ = CellType::Error;
     else if (type == "d") type_ = CellType::Date;
-    else package_.damaged("セル " + cellName(cellRow_, column_) + " の型「" + quotedText(type) + "」を読めません");
+    else cellDamaged(" の型「" + quotedText(type) + "」を読めません");
     // An empty style is the default style, 0.
     if (s && !trimXmlSpace(*s).empty()) {
       const auto n = parseWhole<std::uint32_t>(*s);
-      if (!n) package_.damaged("セル " + cellName(cellRow_, column_) + " の書式番号を読めません");
+      if (!n) cellDamaged(" の書式番号を読めません");
       style_ = *n;
     }
   }
 
-  [[noreturn]] void unreadable(std::string_view what) const {
-    package_.damaged("セル " + cellName(cellRow_, column_) + " の" + std::string(what) + "「" + quotedText(value_) +
-                     "」を読めません");
+  [[noreturn]] [[gnu::noinline]] void unreadable(std::string_view what) const {
+    cellDamaged(" の" + std::string(what) + "「" + quotedText(value_) + "」を読めません");
   }
 
   // Texts and error codes count against one budget for the whole grid: a long text copied
@@ -252,7 +252,7 @@ private:
     active_ = false;
     Value& out = grid_.at(cellRow_, column_);
     // A cell given twice: the later one holds, whatever the kinds of the two.
-    out = Value();
+    if (!out.isEmpty()) out = Value();
     sharedAt[slotOf(cellRow_, column_)] = kNoString;
     const std::string_view v = trimXmlSpace(value_);
     switch (type_) {
@@ -266,7 +266,8 @@ private:
       case CellType::Shared: {
         if (v.empty()) break;  // <v/>: an empty cell
         const auto n = parseWhole<std::uint32_t>(v);
-        if (!n) package_.damaged("セル " + cellName(cellRow_, column_) + " の共有文字列の番号を読めません");
+        if (!n) cellDamaged(" の共有文字列の番号を読めません");
+        if (*n >= kMaxSharedStrings) package_.tooLarge("共有文字列が多すぎます");
         sharedAt[slotOf(cellRow_, column_)] = *n;
         break;
       }
@@ -417,18 +418,18 @@ CellGrid readSheetCells(Package& package, const SheetSources& sources) {
   package.parse(sources.sheetPart, sheet);
 
   std::vector<std::uint32_t> wanted;
-  for (const std::int64_t index : sheet.sharedAt)
-    if (index != kNoString) wanted.push_back(static_cast<std::uint32_t>(index));
+  for (const std::uint32_t index : sheet.sharedAt)
+    if (index != kNoString) wanted.push_back(index);
   if (wanted.empty()) return grid;
   if (sources.sharedStringsPart.empty()) package.damaged("共有文字列の部品がありません");
   const auto strings = readSharedStrings(package, sources.sharedStringsPart, std::move(wanted));
   std::size_t textBytes = sheet.textBytes;
   for (std::size_t slot = 0; slot < kGridCells; ++slot) {
-    const std::int64_t index = sheet.sharedAt[slot];
+    const std::uint32_t index = sheet.sharedAt[slot];
     if (index == kNoString) continue;
     const int row = int(slot / kReadColumns) + 1;
     const int column = int(slot % kReadColumns) + 1;
-    const auto found = strings.find(static_cast<std::uint32_t>(index));
+    const auto found = strings.find(index);
     if (found == strings.end())
       package.damaged("セル " + cellName(row, column) + " の共有文字列の番号 " + std::to_string(index) + " が範囲外です");
     textBytes += found->second.size() * 2;
