@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -174,8 +175,8 @@ void Form1::buildControls() {
   connect(hintOpener_, &SampleSheetOpener::startingChanged, this,
           [this](bool starting) { showSpreadsheetStarting(starting); });
 
-  // The radio buttons keep the desktop's own colours on their background, which keeps their
-  // captions readable on the green.
+  // The radio buttons take the style's own light palette on a ground of their own, whatever the
+  // desktop's: a dark palette's ring would vanish on its dark ground, and on the green.
   option1Group_ = new QButtonGroup(this);
   option1Group_->setExclusive(true);
   for (int i = 0; i < kWorksheetCount; ++i) {
@@ -183,7 +184,7 @@ void Form1::buildControls() {
     o->setObjectName(QStringLiteral("Option1_%1").arg(i));
     o->setGeometry(px(kOptionLeft[i % 3]), px(kOptionTop[i / 3]), px(kOptionWidth),
                    px(kOptionHeight));
-    o->setPalette(QApplication::palette());
+    o->setPalette(style()->standardPalette());
     o->setAutoFillBackground(true);
     option1Group_->addButton(o, i);
     option1_[i] = o;

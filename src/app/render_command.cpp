@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QString>
 
 #include "app/commands.h"
@@ -264,12 +263,11 @@ int render(const Options& o) {
     axisExplanation = layoutAxisExplanation(*axis);
   }
 
-  const QPalette palette = QGuiApplication::palette();
-  if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale, palette);
-  if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale, palette);
-  if (o.histogram) exportSurface(histogram, o.histogram->path, o.histogram->format, o.scale, palette);
-  if (o.explain) exportSurface(*explanation, o.explain->path, o.explain->format, o.scale, palette);
-  if (o.explainAxis) exportSurface(*axisExplanation, o.explainAxis->path, o.explainAxis->format, o.scale, palette);
+  if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale);
+  if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale);
+  if (o.histogram) exportSurface(histogram, o.histogram->path, o.histogram->format, o.scale);
+  if (o.explain) exportSurface(*explanation, o.explain->path, o.explain->format, o.scale);
+  if (o.explainAxis) exportSurface(*axisExplanation, o.explainAxis->path, o.explainAxis->format, o.scale);
   return 0;
 }
 

@@ -4,7 +4,9 @@
 #include <system_error>
 #include <variant>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMarginsF>
@@ -14,6 +16,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "app/fonts.h"
 #include "app/surface_painter.h"
 #include "data/json.h"
 #include "data/utf8.h"
@@ -22,6 +25,9 @@
 namespace hk {
 
 namespace {
+
+// The picture's border, in logical pixels, as the window's frame draws it.
+constexpr int kPictureBorder = 1;
 
 std::string utf8(const QString& s) {
   const QByteArray bytes = s.toUtf8();
@@ -38,10 +44,40 @@ void cannotWrite(const QString& path, const QString& reason) {
 
 namespace {
 
-// Paints the whole surface, background included, in logical pixels from its top-left inner
-// corner, with the window's painter and colours.
-void paintWhole(QPainter& painter, const Surface& s, const QPalette& palette) {
-  paintSurface(painter, s, surfaceColours(s, palette));
+// Paints the whole picture in logical pixels from its top-left outer corner: the border, one
+// pixel in the text colour as the window draws it, and the surface inside it.
+void paintWhole(QPainter& painter, const Surface& s) {
+  const SurfaceColours colours = pictureColours(s);
+  const QSize outer = picturePixelSize(s);
+  painter.fillRect(QRect(QPoint(0, 0), outer), colours.background);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colours.text);
+  const int w = outer.width(), h = outer.height(), b = kPictureBorder;
+  painter.drawRect(QRect(0, 0, w, b));
+  painter.drawRect(QRect(0, h - b, w, b));
+  painter.drawRect(QRect(0, 0, b, h));
+  painter.drawRect(QRect(w - b, 0, b, h));
+  painter.restore();
+  painter.save();
+  painter.translate(b, b);
+  // Nothing of the surface spills over its border, as in the window.
+  painter.setClipRect(QRect(QPoint(0, 0), surfacePixelSize(s)));
+  paintSurface(painter, s, colours);
+  painter.restore();
+}
+
+// Other SVG viewers lack "ＭＳ Ｐゴシック" and fall back to a font of other widths, which runs
+// text over the rules; each font-family names the substitute this program drew with, then a
+// generic sans-serif.
+QByteArray withFontFallbacks(QByteArray svg, const Surface& s) {
+  const QString used = QFontInfo(surfaceFont(s.FontSize())).family();
+  const QByteArray family = QByteArray("font-family=\"") + kLayoutFamily + "\"";
+  QByteArray fallbacks = QByteArray("font-family=\"'") + kLayoutFamily + "'";
+  if (!used.isEmpty() && used != QString::fromUtf8(kLayoutFamily)) fallbacks += ", '" + used.toUtf8() + "'";
+  fallbacks += ", sans-serif\"";
+  return svg.replace(family, fallbacks);
 }
 
 // The file behind an export: a temporary file beside `path` that replaces it on commit, and
@@ -66,16 +102,18 @@ private:
   QSaveFile file_;
 };
 
-void writePng(const Surface& s, Output& out, double scale, const QPalette& palette) {
-  const QImage image = surfaceImage(s, scale, palette);
+void writePng(const Surface& s, Output& out, double scale) {
+  const QImage image = surfaceImage(s, scale);
   QImageWriter writer(&out.device(), "png");
   if (!writer.write(image)) out.fail(writer.errorString());
 }
 
-void writeSvg(const Surface& s, Output& out, const QPalette& palette) {
-  const QSize size = surfacePixelSize(s);
+void writeSvg(const Surface& s, Output& out) {
+  const QSize size = picturePixelSize(s);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setOutputDevice(&out.device());
+  svg.setOutputDevice(&buffer);
   // At 96 dots per inch a point of the surface's font is as large as in the window.
   svg.setResolution(96);
   svg.setSize(size);
@@ -83,12 +121,14 @@ void writeSvg(const Surface& s, Output& out, const QPalette& palette) {
   svg.setTitle(QString::fromStdString(s.name()));
   QPainter painter;
   if (!painter.begin(&svg)) out.fail(out.device().errorString());
-  paintWhole(painter, s, palette);
+  paintWhole(painter, s);
   if (!painter.end()) out.fail(out.device().errorString());
+  const QByteArray bytes = withFontFallbacks(buffer.data(), s);
+  if (out.device().write(bytes) != bytes.size()) out.fail(out.device().errorString());
 }
 
-void writePdf(const Surface& s, Output& out, const QPalette& palette) {
-  const QSize size = surfacePixelSize(s);
+void writePdf(const Surface& s, Output& out) {
+  const QSize size = picturePixelSize(s);
   QPdfWriter pdf(&out.device());
   pdf.setResolution(96);
   pdf.setCreator(QStringLiteral("hakohige"));
@@ -101,9 +141,8 @@ void writePdf(const Surface& s, Output& out, const QPalette& palette) {
   QPainter painter;
   if (!painter.begin(&pdf)) out.fail(out.device().errorString());
   // The strip that rounding the page up adds takes the surface's background as well.
-  painter.fillRect(QRect(0, 0, size.width() + 2, size.height() + 2),
-                   surfaceColours(s, palette).background);
-  paintWhole(painter, s, palette);
+  painter.fillRect(QRect(0, 0, size.width() + 2, size.height() + 2), pictureColours(s).background);
+  paintWhole(painter, s);
   if (!painter.end()) out.fail(out.device().errorString());
 }
 
@@ -136,15 +175,26 @@ QSize surfacePixelSize(const Surface& s) {
   return QSize(wholePixels(s.ScaleWidth()), wholePixels(s.ScaleHeight()));
 }
 
-QImage surfaceImage(const Surface& s, double scale, const QPalette& palette) {
-  const QSize size = surfacePixelSize(s);
+QSize picturePixelSize(const Surface& s) {
+  return surfacePixelSize(s) + QSize(2 * kPictureBorder, 2 * kPictureBorder);
+}
+
+SurfaceColours pictureColours(const Surface& s) {
+  QPalette light;
+  light.setColor(QPalette::Text, Qt::black);
+  light.setColor(QPalette::Base, Qt::white);
+  return surfaceColours(s, light);
+}
+
+QImage surfaceImage(const Surface& s, double scale) {
+  const QSize size = picturePixelSize(s);
   QImage image(static_cast<int>(std::ceil(size.width() * scale)),
                static_cast<int>(std::ceil(size.height() * scale)), QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   // A fractional scale rounds the image up; the extra edge takes the background too.
-  image.fill(surfaceColours(s, palette).background);
+  image.fill(pictureColours(s).background);
   QPainter painter(&image);
-  paintWhole(painter, s, palette);
+  paintWhole(painter, s);
   return image;
 }
 
@@ -244,13 +294,12 @@ QByteArray surfaceJson(const Surface& s) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale,
-                   const QPalette& palette) {
+void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale) {
   Output out(path);
   switch (format) {
-    case ExportFormat::Png: writePng(s, out, scale, palette); break;
-    case ExportFormat::Svg: writeSvg(s, out, palette); break;
-    case ExportFormat::Pdf: writePdf(s, out, palette); break;
+    case ExportFormat::Png: writePng(s, out, scale); break;
+    case ExportFormat::Svg: writeSvg(s, out); break;
+    case ExportFormat::Pdf: writePdf(s, out); break;
     case ExportFormat::Json: writeJson(s, out); break;
   }
   out.commit();

@@ -2,8 +2,10 @@
 // Writing one drawing surface (Picture2, Picture3) to a file, through the same painter as the
 // window: PNG (a raster image), SVG and PDF (vector, one page), or JSON (the surface model
 // itself: sizes, printed texts in the order printed and every figure, topmost first, in twips as
-// the model holds them). The pictures cover the surface's inner area, W / 15 x H / 15 logical
-// pixels, without the window's border; a PNG has that size times its scale.
+// the model holds them). The pictures show the surface as the window does, its one-pixel border
+// included: W / 15 + 2 x H / 15 + 2 logical pixels; a PNG has that size times its scale. They
+// are always black on white, whatever the desktop's palette, as a picture for a worksheet or a
+// slide must be; SVG names the font with its fallbacks, so that other viewers keep the layout.
 // An existing file is replaced only once the new one is complete (a temporary file beside it,
 // then a rename), so a failed export leaves whatever was there untouched.
 
@@ -13,10 +15,10 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QPalette>
 #include <QSize>
 #include <QString>
 
+#include "app/surface_painter.h"
 #include "views/surface.h"
 
 namespace hk {
@@ -37,16 +39,20 @@ public:
 
 // The surface's inner size in logical pixels (twips / 15, rounded up to whole pixels).
 QSize surfacePixelSize(const Surface& s);
+// The size of its picture: the inner size and the border around it.
+QSize picturePixelSize(const Surface& s);
 
-// The surface painted into an image of surfacePixelSize() x scale device pixels (its device pixel
-// ratio is the scale), in the colours the palette gives the window's surfaces.
-QImage surfaceImage(const Surface& s, double scale, const QPalette& palette);
+// The colours of every picture of a surface: black on white.
+SurfaceColours pictureColours(const Surface& s);
+
+// The surface painted with its border into an image of picturePixelSize() x scale device pixels
+// (its device pixel ratio is the scale), black on white.
+QImage surfaceImage(const Surface& s, double scale);
 
 // The surface model as JSON text (UTF-8).
 QByteArray surfaceJson(const Surface& s);
 
 // Writes the surface to `path` in `format`; `scale` applies to PNG only. Throws ExportError.
-void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale,
-                   const QPalette& palette);
+void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale);
 
 }  // namespace hk

@@ -60,7 +60,7 @@ void saveWithDialog(QWidget* parent, const Surface& surface) {
   if (chosen.isEmpty()) return;  // cancelled
   const QString path = imageFileName(chosen, filter);
   lastFolder() = QFileInfo(path).absolutePath();
-  exportSurface(surface, path, *exportFormatFor(path), kMenuImageScale, parent->palette());
+  exportSurface(surface, path, *exportFormatFor(path), kMenuImageScale);
 }
 
 // Runs one menu action; a failure is shown, never passed on into the event loop.
@@ -79,8 +79,8 @@ void guarded(QWidget* parent, Action action) {
 
 }  // namespace
 
-void copySurfaceImage(const Surface& surface, const QPalette& palette) {
-  QImage image = surfaceImage(surface, kMenuImageScale, palette);
+void copySurfaceImage(const Surface& surface) {
+  QImage image = surfaceImage(surface, kMenuImageScale);
   // Programs that paste read the image's pixels; a ratio of 1 keeps them from halving it.
   image.setDevicePixelRatio(1.0);
   QGuiApplication::clipboard()->setImage(image);
@@ -106,7 +106,7 @@ void installSurfaceMenu(QWidget* surfaceWidget, std::function<const Surface&()> 
         QAction* copy = menu->addAction(QStringLiteral("画像をコピー"));
         QAction* save = menu->addAction(QStringLiteral("画像を保存..."));
         QObject::connect(copy, &QAction::triggered, surfaceWidget, [surfaceWidget, model] {
-          guarded(surfaceWidget, [&] { copySurfaceImage(model(), surfaceWidget->palette()); });
+          guarded(surfaceWidget, [&] { copySurfaceImage(model()); });
         });
         QObject::connect(save, &QAction::triggered, surfaceWidget, [surfaceWidget, model] {
           guarded(surfaceWidget, [&] { saveWithDialog(surfaceWidget, model()); });

@@ -19,8 +19,8 @@ namespace hk {
 // widget shows at the moment the menu is used.
 void installSurfaceMenu(QWidget* surfaceWidget, std::function<const Surface&()> model);
 
-// What "画像をコピー" does.
-void copySurfaceImage(const Surface& surface, const QPalette& palette);
+// What "画像をコピー" does: the picture, border included, black on white.
+void copySurfaceImage(const Surface& surface);
 
 // The file "画像を保存..." writes: the chosen name as it is when it ends in .png, .svg or .pdf
 // (in any case), else with the extension of the chosen filter (".png" when it names none).

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <filesystem>
 #include <memory>
@@ -229,7 +231,7 @@ TEST_F(Form1Test, TheShownSurfacesOfferTheirPictureOnTheRightButton) {
     QGuiApplication::clipboard()->clear();
     menu->actions().front()->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), surface->contentsRect().size() * 2);
+    EXPECT_EQ(copied.size(), surface->size() * 2);  // the control, border included
     menu->close();
     delete menu;
   }
@@ -511,6 +513,34 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   click("Values");
   click("MathOne");
   EXPECT_TRUE(form_->picture3().sketch.figures.empty());
+}
+
+// Under a dark desktop palette an unselected radio button still shows its ring and its caption
+// on the green: its indicator and text differ clearly from what lies around them.
+TEST_F(Form1Test, RadioButtonsStayVisibleOnTheGreenUnderADarkPalette) {
+  const QPalette saved = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(42, 42, 42));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Button, QColor(53, 53, 53));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  QApplication::setPalette(dark);
+  open(workbook_);
+  auto* option = child<QRadioButton>("Option1_1");
+  ASSERT_FALSE(option->isChecked());
+  const QImage shot = option->grab().toImage();
+  QApplication::setPalette(saved);
+  // The ring of the indicator stands out from the button's ground, as on a light desktop.
+  QStyleOptionButton o;
+  o.initFrom(option);
+  const QRect ring = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, option);
+  const int ground = qGray(shot.pixel(shot.width() - 2, 1));
+  int contrast = 0;
+  for (int x = ring.left(); x <= ring.right(); ++x)
+    for (int y = ring.top(); y <= ring.bottom(); ++y) contrast = std::max(contrast, std::abs(qGray(shot.pixel(x, y)) - ground));
+  EXPECT_GT(contrast, 64);  // a quarter of the grey scale at least
 }
 
 }  // namespace

@@ -89,26 +89,28 @@ QTemporaryDir* RenderBundled::dir_ = nullptr;
 // Picture3 is 15585 x 5385 twips: U = 15585 / 7.6 = 2050.658, r = 0.8 H / 80 = 53.85.
 // Box of １組: Left 1.5 U - 300 = 2775.99, right edge 3375.99, Top 538.5 + 21 r = 1669.35,
 // bottom 1669.35 + 22.5 r = 2880.98; median bar at 538.5 + 31 r = 2207.85; the grid line of 70
-// at 538.5 + 3 * 538.5 = 2154. At scale 2 a twip is 2/15 device pixel and a 1-pixel pen is 2.
+// at 538.5 + 3 * 538.5 = 2154. At scale 2 a twip is 2/15 device pixel and a 1-pixel pen is 2;
+// the surface lies inside a border of 1 pixel, so its twips start 2 device pixels in.
 TEST_F(RenderBundled, PngHasTheSurfaceSizeTimesTheScaleAndTheBoxWhereTheFormulasPutIt) {
   const QImage plot(path("plot.png"));
   ASSERT_FALSE(plot.isNull());
-  EXPECT_EQ(plot.size(), QSize(2078, 718));  // 1039 x 359 logical pixels
+  EXPECT_EQ(plot.size(), QSize(2082, 722));  // 1039 x 359 logical pixels and the border
   const QImage table(path("table.png"));
-  EXPECT_EQ(table.size(), QSize(2078, 448));  // 15585 x 3360 twips
+  EXPECT_EQ(table.size(), QSize(2082, 452));  // 15585 x 3360 twips and the border
 
   struct Pixel { const char* label; int x, y; bool dark; };
   const Pixel pixels[] = {
-      {"background right of the last rule", 2070, 10, false},
-      {"background bottom right", 2070, 710, false},
-      {"box left border (370.1 .. 372.1)", 371, 260, true},
-      {"left of the box", 366, 260, false},
-      {"box right border (448.1 .. 450.1)", 449, 260, true},
-      {"box top border (222.6 .. 224.6)", 390, 223, true},
-      {"above the box, beside the whisker", 390, 219, false},
-      {"box bottom border (382.1 .. 384.1)", 390, 383, true},
-      {"median bar (292.4 .. 296.4)", 400, 294, true},
-      {"whisker above the box (x 410.1)", 410, 180, true},
+      {"background right of the last rule", 2072, 12, false},
+      {"background bottom right", 2072, 712, false},
+      {"box left border (372.1 .. 374.1)", 373, 262, true},
+      {"left of the box", 368, 262, false},
+      {"box right border (450.1 .. 452.1)", 451, 262, true},
+      {"box top border (224.6 .. 226.6)", 392, 225, true},
+      {"above the box, beside the whisker", 392, 221, false},
+      {"box bottom border (384.1 .. 386.1)", 392, 385, true},
+      {"median bar (294.4 .. 298.4)", 402, 296, true},
+      {"whisker above the box (x 412.1)", 412, 182, true},
+      {"the border, left and bottom", 0, 721, true},
   };
   for (const Pixel& p : pixels) {
     SCOPED_TRACE(p.label);
@@ -117,14 +119,14 @@ TEST_F(RenderBundled, PngHasTheSurfaceSizeTimesTheScaleAndTheBoxWhereTheFormulas
     else EXPECT_TRUE(isWhite(c)) << qGray(c);
   }
 
-  // The grid line of 70 (row 287.2) runs dotted beside the box and is hidden inside it, as is
+  // The grid line of 70 (row 289.2) runs dotted beside the box and is hidden inside it, as is
   // the whisker behind the opaque box.
   bool gridBeside = false;
-  for (int y = 285; y <= 289; ++y)
-    for (int x = 460; x <= 540; ++x) gridBeside = gridBeside || isDark(plot.pixel(x, y));
+  for (int y = 287; y <= 291; ++y)
+    for (int x = 462; x <= 542; ++x) gridBeside = gridBeside || isDark(plot.pixel(x, y));
   EXPECT_TRUE(gridBeside);
-  for (int y = 280; y <= 290; ++y)
-    for (int x = 375; x <= 445; ++x) {
+  for (int y = 282; y <= 292; ++y)
+    for (int x = 377; x <= 447; ++x) {
       ASSERT_TRUE(isWhite(plot.pixel(x, y))) << "inside the box at " << x << ", " << y;
     }
 }
@@ -152,10 +154,10 @@ TEST_F(RenderBundled, SvgParsesAndHoldsTheTickLabelsAndTheSeriesNames) {
 }
 
 TEST_F(RenderBundled, PdfIsOnePageFittedToTheSurface) {
-  // 1039 x 359 and 1039 x 224 pixels at 96 per inch are 779.25 x 269.25 and 779.25 x 168
-  // points; the page takes whole points, rounded up.
+  // 1041 x 361 and 1041 x 226 pixels (the border included) at 96 per inch are 780.75 x 270.75
+  // and 780.75 x 169.5 points; the page takes whole points, rounded up.
   struct Case { const char* name; double width, height; };
-  for (const Case& c : {Case{"plot.PDF", 780, 270}, Case{"table.pdf", 780, 168}}) {
+  for (const Case& c : {Case{"plot.PDF", 781, 271}, Case{"table.pdf", 781, 170}}) {
     SCOPED_TRACE(c.name);
     const QByteArray pdf = readAll(path(c.name));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
@@ -337,7 +339,7 @@ TEST(RenderExplain, TheExplanationsAreWrittenLikeTheOtherSurfaces) {
   EXPECT_TRUE(texts.contains(QString::fromUtf8("真ん中")));
   EXPECT_TRUE(texts.contains(QString::fromUtf8("中央値 = 11番目の 67")));
   const QImage picture(axis);
-  EXPECT_EQ(picture.width(), 11400 / 15);
+  EXPECT_EQ(picture.width(), 11400 / 15 + 2);  // with the border the window draws round it
 
   // A series the sheet lacks fails before anything is written.
   const QString none = dir.filePath(QStringLiteral("none.png"));

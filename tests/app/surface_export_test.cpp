@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QDir>
+#include <QFontInfo>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -22,6 +23,7 @@
 
 #include "app/surface_export.h"
 #include "app/surface_menu.h"
+#include "app/surface_painter.h"
 #include "data/value.h"
 #include "views/surface.h"
 
@@ -44,13 +46,84 @@ TEST(ExportFormat, ComesFromTheExtensionInAnyCase) {
   }
 }
 
-TEST(SurfaceImage, HasTheInnerSizeTimesTheScaleRoundedUp) {
-  const hk::Surface table = hk::Surface::picture2();  // 15585 x 3360 twips: 1039 x 224 px
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(SurfaceImage, HasTheSizeOfTheControlTimesTheScaleRoundedUp) {
+  // 15585 x 3360 twips inside: 1039 x 224 px, and a border of one pixel around them.
+  const hk::Surface table = hk::Surface::picture2();
   struct Case { double scale; QSize size; };
-  for (const Case& c : {Case{1, {1039, 224}}, Case{2, {2078, 448}}, Case{1.5, {1559, 336}}}) {
+  for (const Case& c : {Case{1, {1041, 226}}, Case{2, {2082, 452}}, Case{1.5, {1562, 339}}}) {
     SCOPED_TRACE(c.scale);
-    EXPECT_EQ(hk::surfaceImage(table, c.scale, QApplication::palette()).size(), c.size);
+    EXPECT_EQ(hk::surfaceImage(table, c.scale).size(), c.size);
   }
+}
+
+// A dark desktop palette for the length of a scope.
+class DarkDesktop {
+public:
+  DarkDesktop() : saved_(QApplication::palette()) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+  }
+  ~DarkDesktop() { QApplication::setPalette(saved_); }
+
+private:
+  QPalette saved_;
+};
+
+bool isBlack(const QColor& c) { return c == QColor(Qt::black); }
+bool isWhite(const QColor& c) { return c == QColor(Qt::white); }
+
+TEST(SurfaceImage, ABlackBorderAroundBlackOnWhiteEvenUnderADarkDesktop) {
+  const DarkDesktop dark;
+  hk::Surface table = hk::Surface::picture2();
+  table.CurrentX = 3000;
+  table.CurrentY = 1500;
+  table.Print(hk::Value::text(u"■■■■"));
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    const QImage image = hk::surfaceImage(table, scale);
+    const int w = image.width(), h = image.height(), b = static_cast<int>(scale);
+    // Every pixel of the outermost ring is the border's; inside it lies the white field (this
+    // surface is not laid out: its rules all lie at its left and top edges).
+    for (int x = 0; x < w; x += 7) {
+      EXPECT_TRUE(isBlack(image.pixelColor(x, 0))) << x;
+      EXPECT_TRUE(isBlack(image.pixelColor(x, h - 1))) << x;
+    }
+    for (int y = 0; y < h; y += 7) {
+      EXPECT_TRUE(isBlack(image.pixelColor(0, y))) << y;
+      EXPECT_TRUE(isBlack(image.pixelColor(w - 1, y))) << y;
+    }
+    EXPECT_TRUE(isWhite(image.pixelColor(w - 1 - b, h / 2)));
+    EXPECT_TRUE(isWhite(image.pixelColor(w / 2, h - 1 - b)));
+    // The text is dark on the white, not the desktop's white on grey.
+    int dark = 0;
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y)
+        if (qGray(image.pixel(x, y)) < 64) ++dark;
+    EXPECT_GT(dark, 2 * (w + h));  // more than the border alone
+  }
+}
+
+TEST(ExportSurface, SvgNamesTheFontWithItsFallbacks) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("plot.svg"));
+  hk::Surface plot = hk::Surface::picture3();
+  plot.Print(hk::Value::text(u"１組"));
+  hk::exportSurface(plot, out, ExportFormat::Svg, 1);
+  const QString svg = QString::fromUtf8(readAll(out));
+  const QString used = QFontInfo(hk::surfaceFont(plot.FontSize())).family();
+  ASSERT_NE(used, QStringLiteral("ＭＳ Ｐゴシック"));  // this machine substitutes the layout font
+  const QString family = QStringLiteral("font-family=\"'ＭＳ Ｐゴシック', '") + used + QStringLiteral("', sans-serif\"");
+  EXPECT_TRUE(svg.contains(family)) << svg.left(2000).toStdString();
+  EXPECT_FALSE(svg.contains(QStringLiteral("font-family=\"ＭＳ Ｐゴシック\"")));
 }
 
 TEST(SurfaceJson, KeepsTextsAsPrintedAndCoordinatesAsHeld) {
@@ -97,11 +170,6 @@ TEST(SurfaceJson, KeepsTextsAsPrintedAndCoordinatesAsHeld) {
   EXPECT_FALSE(last["visible"].toBool());
 }
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(ExportSurface, ReplacesAnExistingFileWholeAndLeavesNothingBeside) {
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("table.png"));
@@ -110,9 +178,9 @@ TEST(ExportSurface, ReplacesAnExistingFileWholeAndLeavesNothingBeside) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(500000, 'x'));  // longer than the new picture
   }
-  hk::exportSurface(hk::Surface::picture2(), out, ExportFormat::Png, 1, QApplication::palette());
+  hk::exportSurface(hk::Surface::picture2(), out, ExportFormat::Png, 1);
   const QImage image(out);
-  EXPECT_EQ(image.size(), QSize(1039, 224));
+  EXPECT_EQ(image.size(), QSize(1041, 226));
   EXPECT_FALSE(readAll(out).contains("xxxx"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("table.png")});
 }
@@ -128,8 +196,7 @@ TEST(ExportSurface, AFileThatCannotBeWrittenIsNamedInTheFailure) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     try {
-      hk::exportSurface(hk::Surface::picture3(), c.path, *hk::exportFormatFor(c.path), 2,
-                        QApplication::palette());
+      hk::exportSurface(hk::Surface::picture3(), c.path, *hk::exportFormatFor(c.path), 2);
       ADD_FAILURE() << "no failure";
     } catch (const hk::ExportError& e) {
       const QString message = QString::fromUtf8(e.what());
@@ -178,7 +245,8 @@ TEST(SurfaceMenu, CopyPutsThePictureOnTheClipboard) {
   QApplication::clipboard()->clear();
   copy->trigger();
   const QImage image = QApplication::clipboard()->image();
-  EXPECT_EQ(image.size(), QSize(2078, 718));
+  EXPECT_EQ(image.size(), QSize(2082, 722));
+  EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));        // the border
   EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));  // Picture3's white background
   menu->close();
 }
