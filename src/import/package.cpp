@@ -16,6 +16,11 @@ constexpr std::string_view kMainStrict = "http://purl.oclc.org/ooxml/spreadsheet
 constexpr std::string_view kRelTransitional = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view kRelStrict = "http://purl.oclc.org/ooxml/officeDocument/relationships";
 constexpr std::string_view kPackageRel = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view kOdfOffice = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+constexpr std::string_view kOdfTable = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr std::string_view kOdfText = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr std::string_view kOdfManifest = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
+constexpr std::string_view kCalcExt = "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 
 // expat joins a namespaced name as "URI local" (a blank cannot occur in a URI).
 constexpr char kNsSeparator = ' ';
@@ -24,6 +29,11 @@ Ns nsOf(std::string_view uri) {
   if (uri == kMainTransitional || uri == kMainStrict) return Ns::Main;
   if (uri == kRelTransitional || uri == kRelStrict) return Ns::Relationships;
   if (uri == kPackageRel) return Ns::PackageRelationships;
+  if (uri == kOdfTable) return Ns::OdfTable;
+  if (uri == kOdfOffice) return Ns::OdfOffice;
+  if (uri == kOdfText) return Ns::OdfText;
+  if (uri == kOdfManifest) return Ns::OdfManifest;
+  if (uri == kCalcExt) return Ns::CalcExt;
   return Ns::Other;
 }
 

@@ -29,8 +29,9 @@ inline constexpr std::size_t kMaxRelationships = 10000;       // one .rels part
 inline constexpr std::size_t kMaxRelationshipBytes = 1u << 20; // ids, types and targets kept, one part
 inline constexpr std::uint64_t kMaxTokenBytes = 1ull << 20;   // a part's bytes without any XML event
 
-// The namespaces the reader knows; transitional and Strict URIs map to the same one.
-enum class Ns { None, Main, Relationships, PackageRelationships, Other };
+// The namespaces the readers know; transitional and Strict URIs map to the same one. The Odf ones
+// are those of an OpenDocument spreadsheet (.ods) and its manifest.
+enum class Ns { None, Main, Relationships, PackageRelationships, OdfOffice, OdfTable, OdfText, OdfManifest, CalcExt, Other };
 
 struct XmlName {
   Ns ns = Ns::None;
