@@ -1,14 +1,13 @@
 #include "import/import.h"
 
 #include "import/archive.h"
-#include "import/load_record.h"
+#include "import/data_file.h"
 #include "import/xlsx_workbook.h"
 
 namespace hk {
 
 ReadingNotes ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16string_view sheet) {
-  const std::unique_ptr<Archive> archive = openWorkbookFile(file);
-  return loadRecord(d, readWorksheet(*archive, sheet));
+  return importData(d, DataSource{file, std::nullopt, {}}, sheet).cells;
 }
 
 void CheckWorksheet(const std::filesystem::path& file, std::u16string_view sheet) {
