@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,37 @@ TEST(Lesson, WithoutFiguresTheStepsStillSummariseAndScale) {
   lesson.load(TitleCaption::NotNeeded);
   lesson.table();
   EXPECT_EQ(lesson.stage(), LessonStage::Tabled);
+}
+
+TEST(Lesson, ReadsATablePastedOrFromAFileWithItsColumnChoice) {
+  TempFolder dir;
+  const auto workbook = dir / "データＣ.xlsx";
+  writeZip(workbook, lessonWorkbook());
+  Lesson lesson(workbook, LessonOutput::ValuesOnly);
+  lesson.choose(u"良い");
+
+  lesson.setPasted(u"国語\t数学\n80\t\n70\t60\n");
+  lesson.load();
+  EXPECT_EQ(lesson.title(), u"貼り付けたデータ");
+  EXPECT_EQ(lesson.tableNotes(), std::vector<std::string>{"「数学」では、空欄や数でないセルを 1 個飛ばしました。"});
+  lesson.setColumns({u"数学"});
+  EXPECT_EQ(lesson.stage(), LessonStage::Chosen);
+  EXPECT_TRUE(lesson.tableNotes().empty());
+  lesson.load();
+  EXPECT_EQ(lesson.dataSet().SeriesName(0), Value::text(u"数学"));
+  EXPECT_EQ(lesson.dataSet().SeriesName(1), Value());
+
+  // Another file drops the paste and the choice; the sheet chosen before is kept for a workbook.
+  const auto csv = dir / "２組.csv";
+  std::ofstream(csv) << "国語,数学\n1,2\n";
+  lesson.setWorkbook(csv);
+  EXPECT_FALSE(lesson.source().pasted.has_value());
+  EXPECT_TRUE(lesson.source().columns.empty());
+  lesson.load();
+  EXPECT_EQ(lesson.title(), u"２組");
+  lesson.setWorkbook(workbook);
+  lesson.load();
+  EXPECT_EQ(lesson.title(), u"記録");
 }
 
 }  // namespace

@@ -21,16 +21,11 @@ std::u16string_view trimmed(std::u16string_view s) {
   return s;
 }
 
-// Full-width ASCII (what Japanese input mode types) to its ASCII form; the minus sign too.
-char16_t folded(char16_t c) {
-  if (c >= u'\uFF01' && c <= u'\uFF5E') return static_cast<char16_t>(c - 0xFEE0);
-  if (c == u'\u2212') return u'-';
-  return c;
-}
-
+// Full-width ASCII (what Japanese input mode types) to its ASCII form, for names such as "ＩＤ".
 std::u16string foldedText(std::u16string_view s) {
   std::u16string out(s);
-  for (char16_t& c : out) c = folded(c);
+  for (char16_t& c : out)
+    if (c >= u'\uFF01' && c <= u'\uFF5E') c = static_cast<char16_t>(c - 0xFEE0);
   return out;
 }
 
@@ -167,7 +162,8 @@ private:
 }  // namespace
 
 std::optional<double> tableNumber(std::u16string_view cell) {
-  std::u16string text = foldedText(trimmed(cell));
+  std::u16string text = asciiNumberText(trimmed(cell));
+  std::replace(text.begin(), text.end(), u'\u2212', u'-');  // the minus sign of typeset text
   if (text.empty() || text.size() > 64) return std::nullopt;
   for (char16_t c : text)
     if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E' || c == u','))

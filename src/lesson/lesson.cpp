@@ -5,7 +5,6 @@
 #include "data/failure.h"
 #include "data/utf8.h"
 #include "data/value.h"
-#include "import/import.h"
 #include "stats/summary.h"
 #include "views/box_plot.h"
 #include "views/horizontal_box_plot.h"
@@ -37,7 +36,7 @@ std::u16string captionOf(const Value& v, std::string_view cell) {
 }  // namespace
 
 Lesson::Lesson(std::filesystem::path workbook, LessonOutput output)
-    : workbook_(std::move(workbook)), output_(output) {
+    : source_{std::move(workbook), std::nullopt, {}}, output_(output) {
   startUpRecord(dataSet_);
   enter(LessonStage::Chosen);
 }
@@ -54,14 +53,27 @@ void Lesson::choose(int worksheetIndex) {
 }
 
 void Lesson::setWorkbook(std::filesystem::path workbook) {
-  workbook_ = std::move(workbook);
+  source_ = DataSource{std::move(workbook), std::nullopt, {}};
+  enter(LessonStage::Chosen);
+}
+
+void Lesson::setPasted(std::u16string text) {
+  source_.pasted = std::move(text);
+  source_.columns.clear();
+  enter(LessonStage::Chosen);
+}
+
+void Lesson::setColumns(std::vector<std::u16string> names) {
+  source_.columns = std::move(names);
   enter(LessonStage::Chosen);
 }
 
 void Lesson::load(TitleCaption caption) {
   stepOrFallBack(
       [&] {
-        readingNotes_ = ImportWorksheet(dataSet_, workbook_, dataSet_.SheetName);
+        ImportNotes notes = importData(dataSet_, source_, dataSet_.SheetName);
+        readingNotes_ = std::move(notes.cells);
+        tableNotes_ = std::move(notes.table);
         title_ = caption == TitleCaption::Required ? captionOf(dataSet_.Title, "A1") : std::u16string();
         // What the surfaces showed, and the axis ③ would reuse, belong to the earlier load.
         enter(LessonStage::Loaded);
@@ -141,6 +153,7 @@ void Lesson::enter(LessonStage s) {
   if (s == LessonStage::Chosen) {
     title_.clear();
     readingNotes_.clear();
+    tableNotes_.clear();
   }
   picture2_.Visible = reached(LessonStage::Tabled);
   picture3_.Visible = reached(LessonStage::Plotted);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "import/data_file.h"
 #include "import/reading_note.h"
 #include "stats/explanation.h"
 #include "views/axis.h"
@@ -52,8 +53,14 @@ public:
   // 0..5 keeps the sheet); either way the lesson goes back to Chosen.
   void choose(std::u16string_view sheet);
   void choose(int worksheetIndex);
-  // Another workbook to read from; the chosen sheet name stays, the lesson goes back to Chosen.
+  // Another file to read from (an .xlsx or .ods workbook, or a table such as a CSV file); the
+  // chosen sheet name stays, a column choice and a paste are dropped; back to Chosen.
   void setWorkbook(std::filesystem::path workbook);
+  // Pasted text, read as a table at the next ① instead of the file; back to Chosen.
+  void setPasted(std::u16string text);
+  // The series a table gives (at most six, by header); none takes the first six. Back to Chosen.
+  void setColumns(std::vector<std::u16string> names);
+  const DataSource& source() const { return source_; }
 
   void load(TitleCaption caption = TitleCaption::Required);  // ①, from any stage
   void table();                                               // ②, from Loaded on
@@ -80,13 +87,15 @@ public:
   const DataSet& dataSet() const { return dataSet_; }
   const Surface& picture2() const { return picture2_; }
   const Surface& picture3() const { return picture3_; }
-  const std::filesystem::path& workbook() const { return workbook_; }
+  const std::filesystem::path& workbook() const { return source_.file; }
   const std::u16string& sheet() const { return dataSet_.SheetName; }
   // The title's caption from the last ① that required it; empty before Loaded.
   const std::u16string& title() const { return title_; }
   // The value cells the last ① read by the numeric reading although their text was not a number,
   // in sheet order; empty before Loaded.
   const ReadingNotes& readingNotes() const { return readingNotes_; }
+  // What the last ① of a table skipped or left out, one sentence each; empty before Loaded.
+  const std::vector<std::string>& tableNotes() const { return tableNotes_; }
   // The axis ③ chose; meaningful from Plotted on.
   const AxisScale& axis() const { return axis_; }
 
@@ -95,7 +104,7 @@ private:
   void drawTable();
   void drawPlot();
 
-  std::filesystem::path workbook_;
+  DataSource source_;
   LessonOutput output_;
   DataSet dataSet_;
   Surface picture2_ = Surface::picture2();
@@ -103,6 +112,7 @@ private:
   LessonStage stage_ = LessonStage::Chosen;
   std::u16string title_;
   ReadingNotes readingNotes_;
+  std::vector<std::string> tableNotes_;
   AxisScale axis_;
   PlotOptions plotOptions_;
 };
