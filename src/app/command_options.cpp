@@ -21,9 +21,22 @@ int badUsage(const char* command, const char* usage, const std::string& why) {
 
 }  // namespace
 
+std::vector<std::u16string> splitColumns(std::u16string_view list) {
+  std::vector<std::u16string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = list.find(u',', start);
+    std::u16string_view name = list.substr(start, comma == std::u16string_view::npos ? std::u16string_view::npos : comma - start);
+    while (!name.empty() && (name.front() == u' ' || name.front() == u'\u3000')) name.remove_prefix(1);
+    while (!name.empty() && (name.back() == u' ' || name.back() == u'\u3000')) name.remove_suffix(1);
+    if (!name.empty()) out.emplace_back(name);
+    if (comma == std::u16string_view::npos) return out;
+    start = comma + 1;
+  }
+}
+
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
                         CommandOptions& options) {
-  options.sheet = std::u16string(worksheetName(0));
   for (int i = 2; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -36,7 +49,7 @@ int parseCommandOptions(int argc, char** argv, const char* command, const char* 
       name = arg.substr(0, eq);
       value = arg.substr(eq + 1);
     }
-    const bool known = name == "--file" || name == "--sheet" || name == "--format" ||
+    const bool known = name == "--file" || name == "--sheet" || name == "--format" || name == "--columns" ||
                        (name == "--series" && series == SeriesOption::Accepted);
     if (!known)
       return badUsage(command, usage,
@@ -51,6 +64,11 @@ int parseCommandOptions(int argc, char** argv, const char* command, const char* 
       options.file = std::filesystem::path(std::string(*value));
     } else if (name == "--sheet") {
       options.sheet = fromUtf8(*value);
+    } else if (name == "--columns") {
+      options.columns = splitColumns(fromUtf8(*value));
+      if (options.columns.empty()) return badUsage(command, usage, "--columns の値が空です。");
+      if (options.columns.size() > static_cast<std::size_t>(kSeriesCount))
+        return badUsage(command, usage, "--columns で選べる列は 6 つまでです。");
     } else if (name == "--series") {
       if (value->empty()) return badUsage(command, usage, "--series の値が空です。");
       options.series = fromUtf8(*value);

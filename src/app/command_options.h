@@ -1,5 +1,6 @@
 #pragma once
-// The options `summary` and `explain` share: --file PATH, --sheet NAME, --format text|json and,
+// The options `summary` and `explain` share: --file PATH, --sheet NAME, --columns A,B,... (the
+// series of a table, at most six), --format text|json and,
 // for `explain`, --series COLUMN|NAME; each as "--name value" or "--name=value". Bad usage is
 // reported on standard error with the command's usage and gives exit code 2.
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hk {
 
@@ -17,11 +19,15 @@ enum class SeriesOption { Refused, Accepted };
 
 struct CommandOptions {
   std::optional<std::filesystem::path> file;
-  std::u16string sheet;  // the first worksheet when not given
+  std::u16string sheet;                 // empty when not given: the first worksheet
+  std::vector<std::u16string> columns;  // a table's series, from --columns A,B,...
   OutputFormat format = OutputFormat::Text;
   std::optional<std::u16string> series;
   bool help = false;
 };
+
+// "国語, 数学,英語" -> 国語, 数学, 英語 (blanks around a name dropped, empty names too).
+std::vector<std::u16string> splitColumns(std::u16string_view list);
 
 // Parses argv[2..] of `hakohige COMMAND`. Returns 0 when the options are good, else 2 after
 // saying why, with `usage`, on standard error.

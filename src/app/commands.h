@@ -14,6 +14,9 @@ int runSummaryCommand(int argc, char** argv);
 // hakohige explain [--file PATH] [--sheet NAME] [--series COLUMN|NAME] [--format text|json].
 int runExplainCommand(int argc, char** argv);
 
+// hakohige sheets [--file PATH]: the worksheets of a workbook, one a line.
+int runSheetsCommand(int argc, char** argv);
+
 // hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N].
 int runRenderCommand(int argc, char** argv);
 
@@ -22,7 +25,8 @@ int runRenderCommand(int argc, char** argv);
 int runPracticeCommand(int argc, char** argv);
 int runPracticeSheetCommand(int argc, char** argv);
 
-// The window on the given workbook.
+// The window on the given workbook; a FILE left on the command line (hakohige FILE) is opened in
+// it as the user's own data.
 int runWindow(int argc, char** argv, const std::filesystem::path& workbook);
 
 }  // namespace hk

@@ -138,9 +138,11 @@ int selectSeries(const DataSet& d, std::u16string_view wanted) {
 }
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
-                                const std::optional<std::u16string>& series) {
+                                const std::optional<std::u16string>& series,
+                                const std::vector<std::u16string>& columns) {
   Lesson lesson(file, LessonOutput::ValuesOnly);
   lesson.choose(sheet);
+  lesson.setColumns(columns);
   lesson.load(TitleCaption::NotNeeded);
   const int only = series ? selectSeries(lesson.dataSet(), *series) : -1;
   lesson.table();
@@ -150,6 +152,7 @@ ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16strin
   ExplainReport report;
   report.file = toUtf8(fromUtf8(file.string()));
   report.sheet = d.SheetName;
+  report.tableNotes = lesson.tableNotes();
   for (SeriesExplanation& e : lesson.explainSeries())
     if (only < 0 || only == e.series) report.series.push_back(std::move(e));
   report.axis = lesson.explainAxis();

@@ -21,6 +21,7 @@ struct ExplainReport {
   std::u16string sheet;
   std::vector<SeriesExplanation> series;  // in column order
   std::optional<AxisExplanation> axis;     // none when no named series has values
+  std::vector<std::string> tableNotes;     // what a table's load skipped or left out
 };
 
 // The named series that `wanted` asks for: a header's text form first, else a column letter B..G
@@ -29,7 +30,8 @@ struct ExplainReport {
 int selectSeries(const DataSet& d, std::u16string_view wanted);
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
-                                const std::optional<std::u16string>& series);
+                                const std::optional<std::u16string>& series,
+                                const std::vector<std::u16string>& columns = {});
 
 std::string formatExplainJson(const ExplainReport& report);
 std::string formatExplainText(const ExplainReport& report);

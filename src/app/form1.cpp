@@ -25,6 +25,7 @@
 #include "app/fonts.h"
 #include "app/histogram_window.h"
 #include "app/keyboard_focus.h"
+#include "app/own_data_panel.h"
 #include "app/sample_sheet.h"
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
@@ -222,6 +223,7 @@ void Form1::buildControls() {
                       option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5],
                       horizontal_, values_, mathOne_, histogram_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  ownData_ = new OwnDataPanel(*this, lesson_.workbook());
 
   pressFocusedButtonOnEnter(content_);
   showFocusFrame(content_);
@@ -239,13 +241,16 @@ void Form1::buildControls() {
 }
 
 void Form1::onOption1(int index) {
-  runHandler([&] { lesson_.choose(index); });
+  runHandler([&] { lesson_.choose(ownData_->sheetForOption(index)); });
 }
 
 void Form1::onCommand1() { close(); }
 
 void Form1::onCommand2() {
-  runHandler([&] { lesson_.load(TitleCaption::Required); });
+  runHandler([&] {
+    // A table of more than six series first asks which six to take; cancelled, nothing is read.
+    if (ownData_->prepareLoad()) lesson_.load(TitleCaption::Required);
+  });
 }
 
 void Form1::onCommand3() {
@@ -293,7 +298,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::onCommand6() {
-  runHandler([&] { hintOpener_->open(lesson_.workbook()); });
+  runHandler([&] { hintOpener_->open(ownData_->bundledWorkbook()); });
 }
 
 void Form1::onViewOption() {
@@ -324,6 +329,7 @@ void Form1::showSpreadsheetStarting(bool starting) {
 }
 
 void Form1::showStage() {
+  if (ownData_) ownData_->sync();
   showTitle();
   showReadingNotes();
   command3_->setEnabled(lesson_.canTable());
@@ -364,19 +370,27 @@ void Form1::showTitle() {
 
 void Form1::showReadingNotes() {
   const ReadingNotes& notes = lesson_.readingNotes();
-  if (notes.empty()) {
+  const std::vector<std::string>& tableNotes = lesson_.tableNotes();
+  if (notes.empty() && tableNotes.empty()) {
     readingNotice_->hide();
     return;
   }
   // One short line under the title; every note, one a line, in the tool tip.
-  const QString line = QString::fromStdU16String(readingNotesLine(notes));
+  QString line = QString::fromStdU16String(readingNotesLine(notes));
   QStringList all;
   for (const ReadingNote& n : notes) all << QString::fromStdU16String(readingNoteText(n));
+  QString heading = QStringLiteral("数として読めないセルがあります（読んだ値）:\n");
+  if (notes.empty()) {
+    // A table's notes: what was skipped or left out, in its own sentences.
+    for (const std::string& t : tableNotes) all << QString::fromStdString(t);
+    line = all.join(u' ');
+    heading.clear();
+  }
   const int top = label1_->geometry().bottom() + 1;
   const int width = px(kPicture2.left + kPicture2.width - kLabel1.left);
   const QFontMetrics metrics(readingNotice_->font());
   readingNotice_->setText(metrics.elidedText(line, Qt::ElideRight, width - 2 * kNoticeMargin));
-  readingNotice_->setToolTip(QStringLiteral("数として読めないセルがあります（読んだ値）:\n") + all.join(u'\n'));
+  readingNotice_->setToolTip(heading + all.join(u'\n'));
   readingNotice_->setGeometry(px(kLabel1.left), top, width, std::min(metrics.height() + 2, px(kPicture2.top) - top));
   readingNotice_->show();
 }

@@ -34,6 +34,7 @@ class QScrollArea;
 
 namespace hk {
 
+class OwnDataPanel;
 class SampleSheetOpener;
 class ExplanationWindow;
 class SurfaceWidget;
@@ -71,6 +72,9 @@ public:
   // explanation on that series with the cell's derivation marked.
   void onPicture2Click(float x, float y);
 
+  // The controls for the user's own data: open a file, paste, go back to the bundled workbook.
+  OwnDataPanel* ownDataPanel() const { return ownData_; }
+
   // The window "求め方", once ④ has opened it; null before.
   ExplanationWindow* explanationWindow() const { return explanation_; }
 
@@ -79,6 +83,7 @@ public:
   void onHistogram();
 
 private:
+  friend class OwnDataPanel;
   void buildControls();
   void showStage();
   void showTitle();
@@ -106,6 +111,7 @@ private:
   QPushButton* command5_ = nullptr;
   QPushButton* command6_ = nullptr;
   ExplanationWindow* explanation_ = nullptr;
+  OwnDataPanel* ownData_ = nullptr;
   QRadioButton* option1_[kWorksheetCount] = {};
   QCheckBox* horizontal_ = nullptr;
   QCheckBox* values_ = nullptr;

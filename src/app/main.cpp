@@ -11,15 +11,19 @@ namespace {
 
 const char kUsage[] =
     "使い方:\n"
-    "  hakohige                      ウィンドウを開きます\n"
-    "  hakohige summary [--file PATH] [--sheet NAME] [--format text|json]\n"
+    "  hakohige [FILE]               ウィンドウを開きます（FILE: 開くブックや表 .xlsx .ods .csv .txt）\n"
+    "  hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--format text|json]\n"
     "                                四分位数等と目盛りを表示します\n"
-    "  hakohige explain [--file PATH] [--sheet NAME] [--series COLUMN|NAME] [--format text|json]\n"
+    "  hakohige explain [--file PATH] [--sheet NAME] [--columns A,B,...] [--series COLUMN|NAME]\n"
+    "                   [--format text|json]\n"
     "                                四分位数等と目盛りの求め方を説明します\n"
-    "  hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
+    "  hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--table OUT] [--plot OUT]\n"
+    "                  [--scale N]\n"
     "                                表と箱ひげ図を画像 (.png .svg .pdf .json) に書き出します\n"
     "  hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json)\n"
     "                                練習問題と解答を PDF か JSON に書き出します\n"
+    "  hakohige sheets [--file PATH]\n"
+    "                                ブックのワークシートの名前を表示します\n"
     "  hakohige --version            版を表示します\n"
     "  hakohige --help               この説明を表示します\n";
 
@@ -30,6 +34,7 @@ int main(int argc, char** argv) {
     const char* command = argv[1];
     if (std::strcmp(command, "summary") == 0) return hk::runSummaryCommand(argc, argv);
     if (std::strcmp(command, "explain") == 0) return hk::runExplainCommand(argc, argv);
+    if (std::strcmp(command, "sheets") == 0) return hk::runSheetsCommand(argc, argv);
     if (std::strcmp(command, "render") == 0) return hk::runRenderThroughModule(argc, argv);
     if (std::strcmp(command, "practice") == 0) return hk::runPracticeCommand(argc, argv);
     if (std::strcmp(command, "--version") == 0) {
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
     }
     // Qt's standard arguments (-style Fusion, -platform ..., -reverse) go to the window.
     if (hk::isQtArgument(command)) return hk::runWindowThroughModule(argc, argv);
+    // Anything else that is not an option is a file to open in the window.
+    if (command[0] != '-') return hk::runWindowThroughModule(argc, argv);
     std::fputs(kUsage, stderr);
     return 2;
   }

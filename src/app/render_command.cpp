@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "app/command_options.h"
 #include "app/commands.h"
 #include "app/explain_report.h"
 #include "app/fonts.h"
@@ -40,12 +41,13 @@ namespace hk {
 namespace {
 
 const char kRenderUsage[] =
-    "使い方: hakohige render [--file PATH] [--sheet NAME] [--table OUT] [--plot OUT] [--scale N]\n"
-    "                        [--horizontal] [--values] [--outliers]\n"
+    "使い方: hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--table OUT] [--plot OUT]\n"
+    "                        [--scale N] [--horizontal] [--values] [--outliers]\n"
     "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
-    "  --file PATH    読み込むブック (省略時はプログラムの横の データＣ.xlsx)\n"
-    "  --sheet NAME   ワークシート (省略時は サンプル)\n"
+    "  --file PATH    読み込むブックか表 (.xlsx .ods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
+    "  --sheet NAME   ワークシート (省略時は最初のワークシート)\n"
+    "  --columns A,B  表 (CSV など) から使う列の見出し、6 つまで (省略時は初めの 6 つ)\n"
     "  --table OUT    四分位数等の表を書き出すファイル\n"
     "  --plot OUT     箱ひげ図を書き出すファイル\n"
     "  --scale N      PNG の倍率 (0 より大きく 8 以下、省略時は 2)\n"
@@ -70,7 +72,8 @@ struct Output {
 
 struct Options {
   std::filesystem::path file;
-  std::u16string sheet = std::u16string(worksheetName(0));
+  std::u16string sheet;  // empty: the first worksheet
+  std::vector<std::u16string> columns;
   std::optional<Output> table;
   std::optional<Output> plot;
   std::optional<Output> explain;
@@ -118,7 +121,7 @@ bool samePlace(const QString& a, const QString& b) {
 
 Options parse(int argc, char** argv) {
   Options o;
-  bool fileSeen = false, sheetSeen = false, scaleSeen = false;
+  bool fileSeen = false, sheetSeen = false, scaleSeen = false, columnsSeen = false;
   for (int i = 2; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::string name(arg);
@@ -142,6 +145,11 @@ Options parse(int argc, char** argv) {
     } else if (name == "--sheet") {
       once(sheetSeen);
       o.sheet = fromUtf8(takeValue());
+    } else if (name == "--columns") {
+      once(columnsSeen);
+      o.columns = splitColumns(fromUtf8(takeValue()));
+      if (o.columns.empty()) throw UsageError{"--columns の値が空です。"};
+      if (o.columns.size() > static_cast<std::size_t>(kSeriesCount)) throw UsageError{"--columns で選べる列は 6 つまでです。"};
     } else if (name == "--table") {
       if (o.table) throw UsageError{name + " が二度指定されています。"};
       o.table = readOutput("--table", takeValue());
@@ -245,9 +253,11 @@ int render(const Options& o) {
   Lesson lesson(o.file);
   lesson.setPlotOptions(o.view);
   lesson.choose(o.sheet);
+  lesson.setColumns(o.columns);
   lesson.load(TitleCaption::NotNeeded);
   if (!lesson.readingNotes().empty())
     std::fprintf(stderr, "%s\n", toUtf8(readingNotesLine(lesson.readingNotes())).c_str());
+  for (const std::string& note : lesson.tableNotes()) std::fprintf(stderr, "%s\n", note.c_str());
   // The table summarises every named series; the plot needs those summaries.
   lesson.table();
   // The axis's explanation needs the axis, and a series' explanation is of the whole lesson.

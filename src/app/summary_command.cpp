@@ -13,15 +13,16 @@ namespace hk {
 namespace {
 
 const char kSummaryUsage[] =
-    "使い方: hakohige summary [--file PATH] [--sheet NAME] [--format text|json]\n";
+    "使い方: hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--format text|json]\n";
 
 const char kSummaryHelp[] =
     "ワークシートを読み込み、名前のある系列ごとに最小値・第１四分位数・第２四分位数（中央値）・\n"
     "第３四分位数・最大値を求め、箱ひげ図の目盛り（上端・下端・間隔・区間数）を決めて表示します。\n"
     "ウィンドウは開きません。ブックは読むだけで、書き換えません。\n"
     "\n"
-    "  --file PATH      読み込むブック（既定: プログラムと同じフォルダーの データＣ.xlsx）\n"
-    "  --sheet NAME     ワークシートの名前（既定: サンプル）\n"
+    "  --file PATH      読み込むブックか表（.xlsx .ods .csv .txt。既定: プログラムと同じフォルダーの データＣ.xlsx）\n"
+    "  --sheet NAME     ワークシートの名前（既定: 最初のワークシート）\n"
+    "  --columns A,B    表（CSV など）から使う列の見出し、6 つまで（既定: 初めの 6 つ）\n"
     "  --format FORMAT  text は表（既定）、json は JSON のオブジェクト一つ\n"
     "  --help           この説明を表示します\n"
     "\n"
@@ -34,7 +35,7 @@ const char kSummaryHelp[] =
 int runSummaryCommand(int argc, char** argv) {
   return runPrintingCommand(argc, argv, "summary", kSummaryUsage, kSummaryHelp, SeriesOption::Refused,
                             [](const CommandOptions& options, const std::filesystem::path& file) {
-                              const SummaryReport report = makeSummaryReport(file, options.sheet);
+                              const SummaryReport report = makeSummaryReport(file, options.sheet, options.columns);
                               if (options.format == OutputFormat::Json) return formatJson(report);
                               // People read the notes beside the table, apart from its text.
                               std::fputs(formatNotes(report).c_str(), stderr);

@@ -65,14 +65,17 @@ std::string labelled(const std::vector<std::pair<std::string, std::string>>& lin
 
 }  // namespace
 
-SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet) {
+SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
+                                const std::vector<std::u16string>& columns) {
   Lesson lesson(file, LessonOutput::ValuesOnly);
   lesson.choose(sheet);
+  lesson.setColumns(columns);
   lesson.load(TitleCaption::NotNeeded);
   const DataSet& d = lesson.dataSet();
 
   SummaryReport report;
   report.notes = lesson.readingNotes();
+  report.tableNotes = lesson.tableNotes();
   report.file = pathText(file);
   report.sheet = d.SheetName;
   report.title = cellText(d.Title, "A1");
@@ -154,13 +157,18 @@ std::string formatJson(const SummaryReport& r) {
         .key("text").string(toUtf8(n.text))
         .key("reading").number(n.reading)
         .endObject();
+  json.endArray();
+  json.key("tableNotes").beginArray(JsonLayout::Lines);
+  for (const std::string& t : r.tableNotes) json.string(t);
   json.endArray().endObject();
   return json.finish();
 }
 
 std::string formatNotes(const SummaryReport& r) {
-  if (r.notes.empty()) return {};
-  return toUtf8(readingNotesLine(r.notes)) + "\n";
+  std::string out;
+  if (!r.notes.empty()) out = toUtf8(readingNotesLine(r.notes)) + "\n";
+  for (const std::string& note : r.tableNotes) out += note + "\n";
+  return out;
 }
 
 std::string formatText(const SummaryReport& r) {

@@ -36,9 +36,12 @@ struct SummaryReport {
   double tickStep = 0;
   double intervalCount = 0;
   ReadingNotes notes;           // value cells read by the rule although their text was no number
+  std::vector<std::string> tableNotes;  // what a table's load skipped or left out, one sentence each
 };
 
-SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet);
+// `sheet` empty: the first worksheet; `columns`: the series of a table (none: the first six).
+SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
+                                const std::vector<std::u16string>& columns = {});
 
 // The column letter of series k, "B" to "G".
 std::string columnLetter(int k);

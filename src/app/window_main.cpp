@@ -1,11 +1,15 @@
 // The window's entry point: the application, its fonts, Form1 on the workbook, the event loop.
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "app/commands.h"
 #include "app/fonts.h"
 #include "app/form1.h"
+#include "app/own_data_panel.h"
 #include "app/translations.h"
 
 namespace hk {
@@ -14,7 +18,14 @@ int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
   // QApplication takes Qt's own arguments (-style, -platform, ...) out of the command line; what
   // is left over is the program's to judge, and the window takes no arguments of its own.
   QApplication app(argc, argv);
-  if (argc > 1) {
+  // Besides them, one file to open: hakohige FILE.
+  std::optional<std::filesystem::path> own;
+  if (argc == 2 && argv[1][0] != '-') {
+    const std::filesystem::path file(QFile::decodeName(argv[1]).toStdU16String());
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) own = file;
+  }
+  if (argc > 1 && !own) {
     std::fprintf(stderr, "hakohige: %s は使えない引数です。使い方は hakohige --help で表示します。\n", argv[1]);
     return 2;
   }
@@ -27,6 +38,8 @@ int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
   if (const QScreen* screen = form.screen())
     form.resize(form.size().boundedTo(screen->availableGeometry().size()));
   form.showMaximized();
+  // Opened once the window is up, so that a failure is reported over it.
+  if (own) QTimer::singleShot(0, &form, [&form, file = *own] { form.ownDataPanel()->openFile(file); });
   return QApplication::exec();
 }
 

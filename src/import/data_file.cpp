@@ -62,7 +62,7 @@ std::u16string firstSheet(const std::vector<std::u16string>& names) {
 ImportNotes importTable(DataSet& d, const Table& table, const DataSource& source, const std::string& name) {
   const std::vector<int> chosen = chooseColumns(table, source.columns);
   loadTable(d, table, chosen, name);
-  return ImportNotes{{}, tableNotes(table, chosen)};
+  return ImportNotes{{}, tableNotes(table, chosen), {}};
 }
 
 }  // namespace
@@ -87,9 +87,11 @@ ImportNotes importData(DataSet& d, const DataSource& source, std::u16string_view
   const std::unique_ptr<Archive> archive = openWorkbookFile(source.file);
   if (isOpenDocument(*archive)) {
     OdsWorkbook book(*archive);
-    return {loadRecord(d, book.readCells(sheet.empty() ? firstSheet(book.sheetNames()) : std::u16string(sheet))), {}};
+    const std::u16string name = sheet.empty() ? firstSheet(book.sheetNames()) : std::u16string(sheet);
+    return {loadRecord(d, book.readCells(name)), {}, name};
   }
-  return {loadRecord(d, readWorksheet(*archive, sheet.empty() ? firstSheet(xlsxWorksheets(*archive)) : std::u16string(sheet))), {}};
+  const std::u16string name = sheet.empty() ? firstSheet(xlsxWorksheets(*archive)) : std::u16string(sheet);
+  return {loadRecord(d, readWorksheet(*archive, name)), {}, name};
 }
 
 }  // namespace hk

@@ -39,6 +39,7 @@ std::vector<std::u16string> worksheetNames(const std::filesystem::path& file);
 struct ImportNotes {
   ReadingNotes cells;
   std::vector<std::string> table;
+  std::u16string sheet;  // the worksheet read, by its name in the workbook; empty for a table
 };
 
 // ① from any source into the record: a workbook's sheet `sheet` (the first worksheet when empty)

@@ -72,6 +72,8 @@ void Lesson::load(TitleCaption caption) {
   stepOrFallBack(
       [&] {
         ImportNotes notes = importData(dataSet_, source_, dataSet_.SheetName);
+        // No sheet chosen: the first worksheet was read, and is the one chosen from now on.
+        if (dataSet_.SheetName.empty()) dataSet_.SheetName = notes.sheet;
         readingNotes_ = std::move(notes.cells);
         tableNotes_ = std::move(notes.table);
         title_ = caption == TitleCaption::Required ? captionOf(dataSet_.Title, "A1") : std::u16string();

@@ -51,6 +51,7 @@ public:
 
   // Chooses the sheet by its name or by its place among the six worksheets (an index outside
   // 0..5 keeps the sheet); either way the lesson goes back to Chosen.
+  // An empty name chooses the workbook's first worksheet at ①.
   void choose(std::u16string_view sheet);
   void choose(int worksheetIndex);
   // Another file to read from (an .xlsx or .ods workbook, or a table such as a CSV file); the

@@ -1,0 +1,91 @@
+#pragma once
+// OwnDataPanel: the window's controls for the user's own data, in the band y 7800..9100 twips of
+// the left column: "ブックを開く..." (a file dialog, and a menu of the files opened lately when there
+// are any), "貼り付け" (also Ctrl+V), the open file's name (its full path as tool tip), and
+// "付属のブックに戻す". A file dropped on the window opens too.
+//
+// What the window's radio buttons mean follows the file: for the bundled workbook they stay the
+// six sheets they always were; for another workbook they take its first six worksheets (those not
+// needed hidden), and a workbook of more worksheets gets a list of all of them beside the file's
+// name; for a table (CSV, text, a paste) there are no sheets and the buttons are hidden. Opening
+// returns the window to the chosen stage with the first worksheet chosen; no cell is read before
+// ①. At ①, a table with more than six series asks which six to take.
+// The recent files live in QSettings ("recentFiles", at most 8, missing ones dropped). Files are
+// only ever read. The panel belongs to its Form1 and reaches into it as its friend.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace hk {
+
+class Form1;
+
+class OwnDataPanel : public QObject {
+  Q_OBJECT
+public:
+  // Asks for a file to open; an empty text when the user cancels.
+  using FileChooser = std::function<QString()>;
+  // Asks which of a table's series to take (at most six, the first six proposed); none: cancelled.
+  using ColumnChooser = std::function<std::optional<std::vector<std::u16string>>(const std::vector<std::u16string>&)>;
+
+  static constexpr int kMaxRecentFiles = 8;
+
+  OwnDataPanel(Form1& form, std::filesystem::path bundled);
+
+  // The handlers, as the controls call them.
+  void onOpen();                  // the dialog, or the menu of recent files
+  void openFile(const std::filesystem::path& file);
+  void paste(const QString& text);
+  void onPaste();                 // the clipboard's text
+  void returnToBundled();
+  void chooseListed(int index);   // the list of all worksheets
+
+  // Shows the open file and its sheets on the panel and on the radio buttons (after every handler).
+  void sync();
+  // The worksheet a radio button stands for now.
+  std::u16string sheetForOption(int index) const;
+  // Before ①: a table of more than six series without a choice asks for one. False: cancelled.
+  bool prepareLoad();
+
+  const std::filesystem::path& bundledWorkbook() const { return bundled_; }
+  bool showsBundled() const;
+  const std::vector<std::u16string>& sheets() const { return sheets_; }
+  QStringList recentFiles() const;
+  QWidget* lastControl() const;
+
+  void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+  void setColumnChooser(ColumnChooser chooser) { columnChooser_ = std::move(chooser); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void build();
+  void remember(const std::filesystem::path& file);
+
+  Form1& form_;
+  std::filesystem::path bundled_;
+  std::vector<std::u16string> sheets_;  // of the open workbook; none for a table
+  FileChooser fileChooser_;
+  ColumnChooser columnChooser_;
+  QPushButton* open_ = nullptr;
+  QPushButton* paste_ = nullptr;
+  QPushButton* bundledButton_ = nullptr;
+  QLabel* fileName_ = nullptr;
+  QComboBox* sheetList_ = nullptr;
+};
+
+// The file's name as the window shows it: "２組.csv"; "貼り付けたデータ" for a paste.
+QString sourceCaption(const std::filesystem::path& file, bool pasted);
+
+}  // namespace hk
