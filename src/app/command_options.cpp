@@ -105,6 +105,10 @@ int runPrintingCommand(int argc, char** argv, const char* command, const char* u
     return 1;
   }
 
+  return writeOutput(output);
+}
+
+int writeOutput(const std::string& output) {
   if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
     std::fputs("エラー: 結果を標準出力に書き込めませんでした。\n", stderr);
     return 1;

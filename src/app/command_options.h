@@ -34,6 +34,10 @@ std::vector<std::u16string> splitColumns(std::u16string_view list);
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
                         CommandOptions& options);
 
+// Writes a command's output to standard output; a full disk or a closed pipe is reported on
+// standard error and gives 1, else 0.
+int writeOutput(const std::string& output);
+
 // The whole of a printing command: parses the options, prints the help when asked, runs `work` on
 // the options and the workbook (--file, or the default one) and writes what it returns to standard
 // output. A failure of the work is reported on standard error with exit code 1, as is a full disk

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_options.h"
 #include "app/commands.h"
 #include "app/workbook_location.h"
 #include "data/failure.h"
@@ -68,11 +69,7 @@ int runSheetsCommand(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", failureOf(e).message().c_str());
     return 1;
   }
-  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-    std::fputs("エラー: 結果を標準出力に書き込めませんでした。\n", stderr);
-    return 1;
-  }
-  return 0;
+  return writeOutput(out);
 }
 
 }  // namespace hk

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "data/failure.h"
+#include "import/byte_source.h"
 #include "data/text.h"
 
 namespace hk {
@@ -302,11 +303,8 @@ std::unique_ptr<Archive> openZip(zip_source_t* source, const std::string& book, 
 
 std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file) {
   const std::string book = pathText(file);
+  requireRegularFile(file);
   std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) throw missingBook(FailureReason::NotFound, book);
-  if (!std::filesystem::is_regular_file(status))
-    throw missingBook(FailureReason::NotAFile, book);
   const std::uint64_t size = std::filesystem::file_size(file, ec);
   if (ec) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
   {

@@ -41,13 +41,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file) {
-  const std::string name = pathText(file);
+void requireRegularFile(const std::filesystem::path& file) {
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) throw missingBook(FailureReason::NotFound, name);
-  if (!std::filesystem::is_regular_file(status))
-    throw missingBook(FailureReason::NotAFile, name);
+  if (!std::filesystem::exists(status)) throw missingBook(FailureReason::NotFound, pathText(file));
+  if (!std::filesystem::is_regular_file(status)) throw missingBook(FailureReason::NotAFile, pathText(file));
+}
+
+std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file) {
+  const std::string name = pathText(file);
+  requireRegularFile(file);
   auto source = std::make_unique<FileSource>(file);
   if (!source->good()) throw tableFailure(FailureReason::Unreadable, name, "ファイルを読み取れません");
   return source;

@@ -19,6 +19,9 @@ public:
   virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
 };
 
+// Fails with 53 when there is no regular file at `file` (nothing, a folder, a device).
+void requireRegularFile(const std::filesystem::path& file);
+
 // Failures: 53 when there is no regular file at `file`; 1004 when it cannot be opened for reading.
 std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file);
 

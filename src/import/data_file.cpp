@@ -7,6 +7,7 @@
 #include "data/text.h"
 #include "data/utf8.h"
 #include "import/archive.h"
+#include "import/byte_source.h"
 #include "import/load_record.h"
 #include "import/ods_workbook.h"
 #include "import/table.h"
@@ -22,11 +23,7 @@ enum class Container { Zip, Workbook, Text };
 // What the first bytes and the name say, before anything is parsed.
 Container containerOf(const std::filesystem::path& file) {
   const std::string name = pathText(file);
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) throw Failure(FailureReason::NotFound, name);
-  if (!std::filesystem::is_regular_file(status))
-    throw Failure(FailureReason::NotAFile, name + "（通常のファイルではありません）");
+  requireRegularFile(file);
   std::array<char, 8> magic{};
   std::size_t got = 0;
   {
