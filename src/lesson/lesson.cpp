@@ -144,7 +144,14 @@ void Lesson::drawPlot() {
   if (output_ != LessonOutput::Surfaces) return;
   if (plotOptions_.orientation == PlotOrientation::Horizontal) {
     DrawHorizontalBoxPlot(dataSet_, axis_, plotOptions_, picture3_);
+    lyingPlotDrawn_ = true;
     return;
+  }
+  // The lying plot hid the upright's figures, some of which the upright never shows again
+  // itself (the column rules): it starts over on the surface as the window first had it.
+  if (lyingPlotDrawn_) {
+    picture3_ = Surface::picture3();
+    lyingPlotDrawn_ = false;
   }
   DrawBoxPlot(dataSet_, axis_, picture3_);
   DrawUprightExtras(dataSet_, axis_, plotOptions_, picture3_);

@@ -116,6 +116,7 @@ private:
   std::vector<std::string> tableNotes_;
   AxisScale axis_;
   PlotOptions plotOptions_;
+  bool lyingPlotDrawn_ = false;  // Picture3's fixed figures were hidden by the lying plot
 };
 
 }  // namespace hk

@@ -496,6 +496,7 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);  // A組 1 .. 5: the median 3
   click("Horizontal");
   EXPECT_TRUE(form_->picture3().line("Line5", 0).Visible);
+  EXPECT_TRUE(form_->picture3().line("Line3", 0).Visible) << "the column rules come back";
   EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);
   click("MathOne");
   EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);

@@ -1,11 +1,12 @@
 // The window under a few thousand random clicks (fixed seeds): on the radio buttons, the step
-// buttons (④ included) whether enabled or not, the hint button, now and then the exit, and anywhere else on
-// the window. After every click the window must be in the stage that the previous stage and the
+// buttons (④ included) whether enabled or not, the hint button, the plot options and the
+// histogram button, now and then the exit, and anywhere else on the window. After every click the window must be in the stage that the previous stage and the
 // click lead to: which buttons are enabled, which surfaces are shown, the title label, the chosen
 // sheet, and exactly the failure reports that the sheet's data call for.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QByteArray>
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +26,7 @@
 
 #include "app/explanation_window.h"
 #include "app/form1.h"
+#include "app/histogram_window.h"
 #include "app/spreadsheet_launcher.h"
 #include "app/surface_widget.h"
 #include "data/value.h"
@@ -86,6 +88,7 @@ public:
 struct Model {
   int sheet = 0;
   LessonStage stage = LessonStage::Chosen;
+  bool horizontal = false, values = false, mathOne = false;  // the check boxes, remembered
 };
 
 class WindowRandomTest : public ::testing::Test {
@@ -114,7 +117,12 @@ protected:
     form_ = std::make_unique<Form1>(workbook);
     form_->setFailureReporter([this](const FailureReport& r) { reports_.push_back(r.number); });
     form_->show();
+    // A new window starts on the sheet サンプル with the options the last one left.
+    const Model last = model_;
     model_ = Model{};
+    model_.horizontal = last.horizontal;
+    model_.values = last.values;
+    model_.mathOne = last.mathOne;
   }
 
   template <class T> T* child(const QString& name) { return childNamed<T>(*form_, name); }
@@ -134,6 +142,11 @@ protected:
       QStyleOptionButton option;
       option.initFrom(radio);
       return radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).center();
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(b)) {
+      QStyleOptionButton option;
+      option.initFrom(check);
+      return check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).center();
     }
     return b->rect().center();
   }
@@ -165,6 +178,21 @@ protected:
       if (enabled) expectedFailure = sheet.failure[2];
     } else if (name == QLatin1String("Command5")) {
       click = WindowClick::Explain;
+    } else if (name == QLatin1String("Horizontal")) {
+      m.horizontal = !m.horizontal;
+    } else if (name == QLatin1String("Values")) {
+      m.values = !m.values;
+    } else if (name == QLatin1String("MathOne")) {
+      m.mathOne = !m.mathOne;
+    } else if (name == QLatin1String("HistogramButton")) {
+      // Opens a window of its own over the lesson's record as it is; the stage stays.
+      const QList<HistogramWindow*> windows = form_->findChildren<HistogramWindow*>();
+      EXPECT_EQ(windows.size(), enabled ? 1 : 0);
+      for (HistogramWindow* w : windows) {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->surface().Visible) << "the first series has values on every sheet that tables";
+        delete w;
+      }
     } else if (name == QLatin1String("Command6")) {
       EXPECT_EQ(launcher_.requests, requestsBefore + 1) << "the hint hands the workbook over once";
       // The spreadsheet's window takes the focus, which ends its start: the next hint starts again.
@@ -210,6 +238,17 @@ protected:
       EXPECT_EQ(o->isChecked(), i == m.sheet) << "radio button " << i;
     }
     EXPECT_EQ(form_->dataSet().SheetName, worksheetName(m.sheet));
+    EXPECT_EQ(child<QCheckBox>(QStringLiteral("Horizontal"))->isChecked(), m.horizontal);
+    EXPECT_EQ(child<QCheckBox>(QStringLiteral("Values"))->isChecked(), m.values);
+    EXPECT_EQ(child<QCheckBox>(QStringLiteral("MathOne"))->isChecked(), m.mathOne);
+    EXPECT_EQ(child<QWidget>(QStringLiteral("HistogramButton"))->isEnabled(), m.stage >= LessonStage::Tabled);
+    // A plot shown is drawn by the options at once: lying wholly in the sketch, upright with a
+    // sketch only when values or 数学I are on.
+    if (m.stage == LessonStage::Plotted) {
+      const Surface& p = form_->picture3();
+      EXPECT_EQ(p.line("Line3", 0).Visible, !m.horizontal);
+      EXPECT_EQ(p.sketch.figures.empty() && p.sketch.texts.empty(), !m.horizontal && !m.values && !m.mathOne);
+    }
     // An open explanation has a tab per named series and the axis's, enabled once plotted.
     if (const ExplanationWindow* e = form_->explanationWindow(); e && e->isVisible()) {
       int named = 0;
@@ -227,9 +266,10 @@ protected:
         QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
         QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Option1_0"), QStringLiteral("Option1_1"),
         QStringLiteral("Option1_2"), QStringLiteral("Option1_3"), QStringLiteral("Option1_4"),
-        QStringLiteral("Option1_5")};
+        QStringLiteral("Option1_5"), QStringLiteral("Horizontal"), QStringLiteral("Values"),
+        QStringLiteral("MathOne"), QStringLiteral("HistogramButton")};
     // The step buttons are drawn more often, so that long runs of ①②③ happen.
-    const std::vector<int> weights = {6, 6, 6, 2, 1, 2, 2, 2, 2, 2, 2};
+    const std::vector<int> weights = {6, 6, 6, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1};
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> x(0, Form1::kClientWidth - 1), y(0, Form1::kClientHeight - 1);
