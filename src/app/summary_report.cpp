@@ -100,6 +100,8 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
     s.median = d.Median(s.index);
     s.thirdQuartile = d.ThirdQuartile(s.index);
     s.maximum = d.MaxValue(s.index);
+    if (hasSummary(d, s.index))
+      s.spread = describeSpread(seriesValues(d, s.index), s.firstQuartile.toDouble(), s.thirdQuartile.toDouble());
   }
 
   lesson.plot();
@@ -117,6 +119,24 @@ int displayWidth(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) width += codePointWidth(decodeUtf8(utf8, i));
   return width;
 }
+
+namespace {
+
+// The 数学I members of a series: all null, and no outliers, for a series without values.
+void writeSpread(JsonWriter& json, const std::optional<Spread>& s) {
+  if (!s) {
+    for (const char* name : {"mean", "iqr", "qd", "fences"}) json.key(name).null();
+    json.key("outliers").beginArray().endArray();
+    return;
+  }
+  json.key("mean").number(s->mean).key("iqr").number(s->iqr).key("qd").number(s->qd);
+  json.key("fences").beginObject().key("lower").number(s->fences.lower).key("upper").number(s->fences.upper).endObject();
+  json.key("outliers").beginArray();
+  for (double v : s->outliers) json.number(v);
+  json.endArray();
+}
+
+}  // namespace
 
 std::string formatJson(const SummaryReport& r) {
   JsonWriter json;
@@ -141,6 +161,7 @@ std::string formatJson(const SummaryReport& r) {
       if (v->isEmpty()) json.null();
       else json.number(v->toDouble());
     }
+    writeSpread(json, s.spread);
     json.endObject();
   }
   json.endArray();

@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "data/json.h"
 #include "data/value.h"
+#include "stats/spread.h"
 #include "import/reading_note.h"
 
 namespace hk {
@@ -23,6 +26,7 @@ struct SeriesReport {
   int count = 0;                // DataCount(k)
   std::vector<double> values;   // DataValue(1..count, k) in sheet order
   Value minimum, firstQuartile, median, thirdQuartile, maximum;  // empty when the series has no value
+  std::optional<Spread> spread;  // mean, 四分位範囲, 四分位偏差, fences, outliers; none without values
 };
 
 struct SummaryReport {

@@ -78,7 +78,16 @@ TEST(SummaryCommand, SampleSheetAsJsonMatchesTheHandWorkedSummary) {
     EXPECT_EQ(s["median"].toDouble(), c.median);
     EXPECT_EQ(s["q3"].toDouble(), c.q3);
     EXPECT_EQ(s["max"].toDouble(), c.max);
+    // 数学I: 四分位範囲 Q3 - Q1, 四分位偏差 half of it, fences 1.5 of it beyond the quartiles;
+    // every mark lies inside them.
+    EXPECT_EQ(s["iqr"].toDouble(), c.q3 - c.q1);
+    EXPECT_EQ(s["qd"].toDouble(), (c.q3 - c.q1) / 2);
+    EXPECT_EQ(s["fences"].toObject()["lower"].toDouble(), c.q1 - 1.5 * (c.q3 - c.q1));
+    EXPECT_EQ(s["fences"].toObject()["upper"].toDouble(), c.q3 + 1.5 * (c.q3 - c.q1));
+    EXPECT_TRUE(s["outliers"].toArray().isEmpty());
   }
+  // 1組's marks add up to 1350.
+  EXPECT_EQ(series[0].toObject()["mean"].toDouble(), 67.5);
   const QJsonObject axis = o["axis"].toObject();
   EXPECT_EQ(axis["top"].toDouble(), 100);
   EXPECT_EQ(axis["bottom"].toDouble(), 20);
@@ -176,7 +185,9 @@ TEST_F(SummaryCommandOnOwnWorkbook, JsonEscapesTextsUsesShortestNumbersAndNullFo
   const QJsonObject none = series[1].toObject();
   EXPECT_EQ(none["count"].toInt(), 0);
   EXPECT_TRUE(none["values"].toArray().isEmpty());
-  for (const char* key : {"min", "q1", "median", "q3", "max"}) EXPECT_TRUE(none[key].isNull()) << key;
+  for (const char* key : {"min", "q1", "median", "q3", "max", "mean", "iqr", "qd", "fences"})
+    EXPECT_TRUE(none[key].isNull()) << key;
+  EXPECT_TRUE(none["outliers"].toArray().isEmpty());
   // Largest value 1234.5678 rounds up to 2000; from -2.5 that is Int(2002.5 / 1000 + 0.9) = 2
   // intervals of 1000, down to 0.
   const QJsonObject axis = o["axis"].toObject();
