@@ -78,10 +78,16 @@ TEST(DescribeSpread, FromTheSummarisedRecord) {
   EXPECT_TRUE(seriesValues(d, 0).empty());
 }
 
-TEST(DescribeSpread, MeanOfDecimalsKeepsItsLastDigit) {
+TEST(DescribeSpread, DecimalsGiveWhatAHandCalculationGives) {
   // 0.1 added ten times in binary is 0.9999999999999999; the mean of ten 0.1 is 0.1.
   const std::vector<double> tenths(10, 0.1);
   EXPECT_EQ(describeSpread(tenths, 0.1, 0.1).mean, 0.1);
+  // 10.25 - 9.1 is 1.1500000000000004 in binary; by hand 1.15, half of it 0.575.
+  const Spread s = describeSpread(std::vector<double>{7.7, 9.1, 10, 10.25, 10.5}, 9.1, 10.25);
+  EXPECT_EQ(s.iqr, 1.15);
+  EXPECT_EQ(s.qd, 0.575);
+  EXPECT_EQ(s.fences.lower, 7.375);
+  EXPECT_EQ(s.fences.upper, 11.975);
 }
 
 }  // namespace

@@ -340,6 +340,11 @@ void Form1::showStage() {
   histogram_->setEnabled(lesson_.canPlot());
   picture2Widget_->sync();
   picture3Widget_->sync();
+  // The table with the 数学I rows is taller: the plot moves down by as much and the content
+  // grows to hold it (the window scrolls).
+  const int extra = std::max(0, static_cast<int>(std::lround(picture2().ScaleHeight())) - 3360);
+  picture3Widget_->move(px(kPicture3.left), px(kPicture3.top + extra));
+  content_->setFixedSize(kClientWidth, kClientHeight + px(extra));
 }
 
 void Form1::showTitle() {

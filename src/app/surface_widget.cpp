@@ -16,11 +16,16 @@ SurfaceWidget::SurfaceWidget(const Surface& surface, QWidget* parent)
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(wholePixels(surface.ScaleWidth()) + 2 * lineWidth(),
-               wholePixels(surface.ScaleHeight()) + 2 * lineWidth());
+  fitSize();
+}
+
+void SurfaceWidget::fitSize() {
+  setFixedSize(wholePixels(surface_.ScaleWidth()) + 2 * lineWidth(),
+               wholePixels(surface_.ScaleHeight()) + 2 * lineWidth());
 }
 
 void SurfaceWidget::sync() {
+  fitSize();  // a view may put a taller surface in the model's place
   setVisible(surface_.Visible);
   update();
 }

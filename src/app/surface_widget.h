@@ -3,7 +3,7 @@
 // of the surface: it paints the model it was given, inside a single fixed border of one pixel,
 // so that its inner area is as many logical pixels as the surface's twips give, rounded up as
 // every picture of it is (views/twips.h). The window calls
-// sync() after each handler to follow the model's Visible flag and repaint.
+// sync() after each handler to follow the model's Visible flag and size and repaint.
 
 #include <QFrame>
 
@@ -26,6 +26,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  void fitSize();
   const Surface& surface_;
 };
 

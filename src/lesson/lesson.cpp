@@ -8,6 +8,7 @@
 #include "stats/summary.h"
 #include "views/box_plot.h"
 #include "views/horizontal_box_plot.h"
+#include "views/math_one_table.h"
 #include "views/summary_table.h"
 #include "views/upright_extras.h"
 
@@ -112,8 +113,14 @@ void Lesson::redraw() {
 
 void Lesson::setPlotOptions(const PlotOptions& options) {
   if (options == plotOptions_) return;
+  const bool tableChanges = options.mathOne != plotOptions_.mathOne;
   plotOptions_ = options;
-  if (reached(LessonStage::Plotted)) plot();
+  // 数学I adds rows to the table as well; the other options change only the plot.
+  if (tableChanges) {
+    redraw();
+  } else if (reached(LessonStage::Plotted)) {
+    plot();
+  }
 }
 
 std::vector<SeriesExplanation> Lesson::explainSeries() const {
@@ -132,7 +139,15 @@ std::optional<AxisExplanation> Lesson::explainAxis() const {
 void Lesson::drawTable() {
   if (output_ == LessonOutput::Surfaces) {
     captionOf(dataSet_.Unit, "A2");  // the table prints the unit
-    DrawSummaryTable(dataSet_, picture2_);  // summarises every named series first
+    // The table's surface is the taller one while 数学I is on; both are named Picture2.
+    const bool tall = plotOptions_.mathOne == MathOne::On;
+    if (tall != (picture2_.ScaleHeight() > Surface::picture2().ScaleHeight()))
+      picture2_ = tall ? mathOneTableSurface() : Surface::picture2();
+    if (tall) {
+      DrawMathOneTable(dataSet_, picture2_);
+    } else {
+      DrawSummaryTable(dataSet_, picture2_);  // summarises every named series first
+    }
     return;
   }
   for (int k = 0; k < kSeriesCount; ++k)

@@ -34,10 +34,12 @@ double slack(double q1, double q3) {
 Spread describeSpread(std::span<const double> sorted, double q1, double q3) {
   Spread s;
   if (sorted.empty()) return s;
-  s.mean = sumOf(sorted) / static_cast<double>(sorted.size());
-  s.iqr = q3 - q1;
-  s.qd = s.iqr / 2;
-  s.fences = {q1 - 1.5 * s.iqr, q3 + 1.5 * s.iqr};
+  // Each result is kept to the 15 digits the values themselves are read to, so that decimal
+  // data give what a hand calculation gives (10.25 - 9.1 is 1.15, half of it 0.575).
+  s.mean = toFifteenDigits(sumOf(sorted) / static_cast<double>(sorted.size()));
+  s.iqr = toFifteenDigits(q3 - q1);
+  s.qd = toFifteenDigits(s.iqr / 2);
+  s.fences = {toFifteenDigits(q1 - 1.5 * s.iqr), toFifteenDigits(q3 + 1.5 * s.iqr)};
   const double eps = slack(q1, q3);
   const auto isLow = [&](double v) { return v < s.fences.lower - eps; };
   const auto isHigh = [&](double v) { return v > s.fences.upper + eps; };

@@ -498,8 +498,14 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   EXPECT_TRUE(form_->picture3().line("Line5", 0).Visible);
   EXPECT_TRUE(form_->picture3().line("Line3", 0).Visible) << "the column rules come back";
   EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);
+  EXPECT_EQ(child<QWidget>("Picture3")->y(), 320);
   click("MathOne");
   EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);
+  // The table gains three rows of 560 twips and the plot moves down by as much.
+  EXPECT_EQ(form_->picture2().ScaleHeight(), 5040);
+  EXPECT_EQ(child<QWidget>("Picture2")->height(), 5040 / 15 + 2);
+  EXPECT_EQ(child<QWidget>("Picture3")->y(), 320 + 112);
+  EXPECT_TRUE(child<QWidget>("Picture2")->isVisible());
   EXPECT_TRUE(reports_.empty());
 
   // A new window starts with the same options; before ③ they draw nothing.
@@ -515,6 +521,8 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   click("Values");
   click("MathOne");
   EXPECT_TRUE(form_->picture3().sketch.figures.empty());
+  EXPECT_EQ(form_->picture2().ScaleHeight(), 3360);
+  EXPECT_EQ(child<QWidget>("Picture3")->y(), 320);
 }
 
 // Under a dark desktop palette an unselected radio button still shows its ring and its caption

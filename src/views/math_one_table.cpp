@@ -1,0 +1,80 @@
+#include "views/math_one_table.h"
+
+#include <cmath>
+#include <vector>
+
+#include "stats/spread.h"
+#include "views/summary_table.h"
+
+namespace hk {
+
+namespace {
+
+constexpr float kTallHeight = 5040.0f;  // nine rows of the table's 560
+
+void printAt(Surface& s, double x, double y, const Value& v) {
+  s.CurrentX = static_cast<float>(x);
+  s.CurrentY = static_cast<float>(y);
+  s.Print(v);
+}
+
+}  // namespace
+
+Surface mathOneTableSurface() {
+  Surface s = Surface::blank("Picture2", 15585.0f, kTallHeight, 18.0, SurfaceBackground::Field, "四分位数の表");
+  LineFigure column;
+  column.Y2 = kTallHeight;
+  s.addArray("Line1", 7, column);
+  s.addArray("Line2", 8, LineFigure{});
+  std::vector<FigureRef> order;
+  for (int i = 0; i <= 6; ++i) order.push_back({"Line1", i});
+  for (int i = 0; i <= 7; ++i) order.push_back({"Line2", i});
+  s.setStackingOrder(std::move(order));
+  return s;
+}
+
+double shownMean(double mean) {
+  const double hundredths = mean * 100;
+  if (std::fabs(hundredths - std::nearbyint(hundredths)) < 1e-9 * std::max(1.0, std::fabs(hundredths))) return mean;
+  return std::round(hundredths) / 100;
+}
+
+void DrawMathOneTable(DataSet& d, Surface& t) {
+  // The five-number table first, exactly as ② draws it, then copied onto the taller surface.
+  Surface standard = Surface::picture2();
+  DrawSummaryTable(d, standard);
+  t.Visible = true;
+  t.Cls();
+  for (const PrintedText& text : standard.texts()) printAt(t, text.x, text.y, Value::text(text.text));
+  for (int i = 0; i <= 6; ++i) {
+    t.line("Line1", i).X1 = standard.line("Line1", i).X1;
+    t.line("Line1", i).X2 = standard.line("Line1", i).X2;
+  }
+  const double R = standard.ScaleHeight() / 6.0;
+  for (int i = 0; i <= 7; ++i) {
+    LineFigure& rule = t.line("Line2", i);
+    if (i <= 4) {
+      rule = standard.line("Line2", i);
+    } else {
+      rule.X1 = 0;
+      rule.X2 = t.line("Line1", 6).X1;
+      rule.Y1 = static_cast<float>((i + 1) * R);
+      rule.Y2 = rule.Y1;
+    }
+  }
+
+  const double U = t.ScaleWidth() / 7.6;
+  printAt(t, U - 1500, 6.2 * R, Value::text(u"平均値"));
+  printAt(t, U - 1870, 7.2 * R, Value::text(u"四分位範囲"));
+  printAt(t, U - 1870, 8.2 * R, Value::text(u"四分位偏差"));
+  for (int k = 0; k < kSeriesCount; ++k) {
+    if (!hasSummary(d, k)) continue;
+    const Spread s = describeSpread(seriesValues(d, k), d.FirstQuartile(k).toDouble(), d.ThirdQuartile(k).toDouble());
+    const double x = U + 600 + 2050 * k;
+    printAt(t, x, 6.2 * R, Value::number(shownMean(s.mean)));
+    printAt(t, x, 7.2 * R, Value::number(s.iqr));
+    printAt(t, x, 8.2 * R, Value::number(s.qd));
+  }
+}
+
+}  // namespace hk
