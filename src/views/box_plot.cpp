@@ -109,13 +109,24 @@ void placeTickLabels(const UprightFrame& f, Surface& p) {
 // Series k: the whisker from its maximum to its minimum with a cap at each end, the box from its
 // third to its first quartile and the median bar on it. A series without a name, or a named one
 // without values, shows no figure; its figures are still moved, an empty result counting as 0.
-void placeSeries(const DataSet& d, const UprightFrame& f, Surface& p, int k) {
+struct SeriesFigures {
+  explicit SeriesFigures(Surface& p)
+      : whiskers(p.array<LineFigure>("Line5")),
+        maxCaps(p.array<LineFigure>("Line6")),
+        bars(p.array<LineFigure>("Line7")),
+        minCaps(p.array<LineFigure>("Line8")),
+        boxes(p.array<RectFigure>("Shape1")) {}
+  Surface::Array<LineFigure> whiskers, maxCaps, bars, minCaps;
+  Surface::Array<RectFigure> boxes;
+};
+
+void placeSeries(const DataSet& d, const UprightFrame& f, const SeriesFigures& figures, int k) {
   const bool shown = d.isNamed(k) && !d.MinValue(k).isEmpty();
-  LineFigure& whisker = p.line("Line5", k);
-  LineFigure& maxCap = p.line("Line6", k);
-  LineFigure& bar = p.line("Line7", k);
-  LineFigure& minCap = p.line("Line8", k);
-  RectFigure& box = p.rect("Shape1", k);
+  LineFigure& whisker = figures.whiskers[k];
+  LineFigure& maxCap = figures.maxCaps[k];
+  LineFigure& bar = figures.bars[k];
+  LineFigure& minCap = figures.minCaps[k];
+  RectFigure& box = figures.boxes[k];
   whisker.Visible = shown;
   maxCap.Visible = shown;
   bar.Visible = shown;
@@ -165,7 +176,8 @@ void DrawBoxPlot(const DataSet& d, const AxisScale& axis, Surface& p) {
   placeTicksAndGrid(frame, p);
   placeTickLabels(frame, p);
   printAt(p, 0, 0, unitCaption(d.Unit));
-  for (int k = 0; k <= 5; ++k) placeSeries(d, frame, p, k);
+  const SeriesFigures figures(p);
+  for (int k = 0; k <= 5; ++k) placeSeries(d, frame, figures, k);
 }
 
 }  // namespace hk
