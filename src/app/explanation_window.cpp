@@ -6,14 +6,18 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
 #include "views/explanation_layout.h"
+#include "views/twips.h"
 
 namespace hk {
 
@@ -24,6 +28,30 @@ QString joined(const std::vector<std::u16string>& lines) {
   for (const std::u16string& line : lines) all << QString::fromStdU16String(line);
   return all.join(u'\n');
 }
+
+// A tab's page: the drawn explanation, scrolled. A place asked to be shown before the page has
+// its size is shown as soon as it has one.
+class ScrolledPage : public QScrollArea {
+public:
+  void scrollTo(int y) {
+    pending_ = y;
+    show(y);
+  }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (pending_ >= 0) show(pending_);
+  }
+
+private:
+  void show(int y) {
+    if (viewport()->height() <= 0 || verticalScrollBar()->maximum() <= 0) return;
+    ensureVisible(0, y, 0, 120);
+    pending_ = -1;
+  }
+  int pending_ = -1;
+};
 
 }  // namespace
 
@@ -77,10 +105,19 @@ ExplanationWindow::ExplanationWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 ExplanationWindow::~ExplanationWindow() = default;
 
 void ExplanationWindow::showLesson(const Lesson& lesson) {
+  std::vector<SeriesExplanation> series = lesson.explainSeries();
+  std::optional<AxisExplanation> axis = lesson.explainAxis();
+  // A step that changed nothing of what is explained leaves the pages, and where they are
+  // scrolled to, as they are.
+  auto sameText = [](const auto& a, const auto& b) { return a.lines == b.lines; };
+  if (tabs_->count() > 0 && std::equal(series.begin(), series.end(), series_.begin(), series_.end(), sameText) &&
+      axis.has_value() == axis_.has_value() && (!axis || sameText(*axis, *axis_)))
+    return;
+
   const std::optional<int> shown = currentSeries();
   const bool onAxis = tabs_->count() > 0 && !shown;
-  series_ = lesson.explainSeries();
-  axis_ = lesson.explainAxis();
+  series_ = std::move(series);
+  axis_ = std::move(axis);
   rebuild();
   if (onAxis && axis_) {
     tabs_->setCurrentIndex(tabs_->count() - 1);
@@ -106,6 +143,10 @@ void ExplanationWindow::openOn(int series, std::optional<Quantity> highlight) {
   show();
   raise();
   activateWindow();
+  // A marked derivation is brought into view; a long series puts it far below the values.
+  if (const SketchLine* mark = pages_[static_cast<std::size_t>(index)]->surface.sketch.findLine("marked"))
+    if (auto* page = dynamic_cast<ScrolledPage*>(tabs_->widget(index)))
+      page->scrollTo(static_cast<int>(pixelsFromTwips(mark->Y1)));
 }
 
 void ExplanationWindow::rebuild() {
@@ -140,7 +181,7 @@ void ExplanationWindow::addPage(const QString& caption, const std::vector<std::u
   auto* view = new SurfaceWidget(page.surface);
   view->sync();
   installSurfaceMenu(view, [&page]() -> const Surface& { return page.surface; });
-  auto* scroll = new QScrollArea;
+  auto* scroll = new ScrolledPage;
   scroll->setWidget(view);
   scroll->setWidgetResizable(false);
   scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

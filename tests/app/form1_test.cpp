@@ -553,5 +553,29 @@ TEST_F(Form1Test, RadioButtonsStayVisibleOnTheGreenUnderADarkPalette) {
   EXPECT_GT(contrast, 64);  // a quarter of the grey scale at least
 }
 
+TEST_F(Form1Test, AClickedCellOfALongSeriesBringsItsDerivationIntoView) {
+  std::vector<Cell> cells = {shared("A1", "長い系列"), shared("B1", "X")};
+  for (int r = 2; r <= 301; ++r) cells.push_back(number("B" + std::to_string(r), std::to_string(r)));
+  const fs::path book = dir_ / "long.xlsx";
+  writeZip(book, minimalWorkbook({{"サンプル", cells}}));
+  Form1& form = open(book);
+  click("Command2");
+  click("Command3");
+  form.onPicture2Click(static_cast<float>(1.5 * 15585 / 7.6), static_cast<float>(3.5 * 560));  // X's median
+  ExplanationWindow* e = form.explanationWindow();
+  ASSERT_NE(e, nullptr);
+  QApplication::processEvents();
+  auto* scroll = qobject_cast<QScrollArea*>(e->tabs()->currentWidget());
+  ASSERT_NE(scroll, nullptr);
+  const SketchLine* mark = e->currentSurface()->sketch.findLine("marked");
+  ASSERT_NE(mark, nullptr);
+  const int markY = static_cast<int>(mark->Y1 / 15);
+  const int top = scroll->verticalScrollBar()->value();
+  EXPECT_GT(top, 0);
+  EXPECT_GE(markY, top);
+  EXPECT_LE(markY, top + scroll->viewport()->height());
+  EXPECT_TRUE(reports_.empty());
+}
+
 }  // namespace
 }  // namespace hk
