@@ -24,6 +24,7 @@
 #include "app/explanation_window.h"
 #include "app/fonts.h"
 #include "app/histogram_window.h"
+#include "app/practice_window.h"
 #include "app/keyboard_focus.h"
 #include "app/own_data_panel.h"
 #include "app/sample_sheet.h"
@@ -68,6 +69,8 @@ constexpr Place kHorizontal{480, 6780, 1200, 255, 0};
 constexpr Place kValues{1800, 6780, 1500, 255, 0};
 constexpr Place kMathOne{480, 7080, 3000, 255, 0};
 constexpr Place kHistogram{480, 7380, 1935, 375, 0};
+// 練習... in the right half of the classroom row.
+constexpr Place kPractice{2040, 9240, 1575, 375, 0};
 constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
 constexpr Place kPicture3{4200, 4800, 15615, 5415, 20.25};
 // Option1(0..5): two rows of three.
@@ -210,6 +213,8 @@ void Form1::buildControls() {
   mathOne_ = makeCheck("MathOne", QStringLiteral("数学I（平均値・外れ値）"), kMathOne, remembered.mathOne == MathOne::On);
   histogram_ = makeButton(content_, "HistogramButton", QStringLiteral("ヒストグラム..."), kHistogram);
   connect(histogram_, &QPushButton::clicked, this, [this] { onHistogram(); });
+  practiceButton_ = makeButton(content_, "PracticeButton", QStringLiteral("練習..."), kPractice);
+  connect(practiceButton_, &QPushButton::clicked, this, [this] { onPractice(); });
 
   picture2Widget_ = new SurfaceWidget(lesson_.picture2(), content_);
   picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
@@ -221,7 +226,7 @@ void Form1::buildControls() {
   // Keyboard order; the labels and the surfaces take no focus.
   QWidget* order[] = {command2_, command1_, command3_, command4_, command5_, command6_,
                       option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5],
-                      horizontal_, values_, mathOne_, histogram_};
+                      horizontal_, values_, mathOne_, histogram_, practiceButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   ownData_ = new OwnDataPanel(*this, lesson_.workbook());
 
@@ -317,6 +322,13 @@ void Form1::onHistogram() {
   auto* window = new HistogramWindow(lesson_.dataSet(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
+}
+
+void Form1::onPractice() {
+  if (!practice_) practice_ = new PracticeWindow(this);
+  practice_->show();
+  practice_->raise();
+  practice_->activateWindow();
 }
 
 void Form1::showSpreadsheetStarting(bool starting) {

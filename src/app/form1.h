@@ -37,6 +37,7 @@ namespace hk {
 class OwnDataPanel;
 class SampleSheetOpener;
 class ExplanationWindow;
+class PracticeWindow;
 class SurfaceWidget;
 
 class Form1 : public QWidget {
@@ -81,6 +82,9 @@ public:
   // A check box of the plot options changed: remembered, and a plot shown is drawn again.
   void onViewOption();
   void onHistogram();
+  // 練習...: the practice window, one for the window's life, raised when open already.
+  void onPractice();
+  PracticeWindow* practiceWindow() const { return practice_; }
 
 private:
   friend class OwnDataPanel;
@@ -117,6 +121,8 @@ private:
   QCheckBox* values_ = nullptr;
   QCheckBox* mathOne_ = nullptr;
   QPushButton* histogram_ = nullptr;
+  QPushButton* practiceButton_ = nullptr;
+  PracticeWindow* practice_ = nullptr;
   QButtonGroup* option1Group_ = nullptr;
   SurfaceWidget* picture2Widget_ = nullptr;
   SurfaceWidget* picture3Widget_ = nullptr;
