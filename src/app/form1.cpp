@@ -213,8 +213,6 @@ void Form1::buildControls() {
   mathOne_ = makeCheck("MathOne", QStringLiteral("数学I（平均値・外れ値）"), kMathOne, remembered.mathOne == MathOne::On);
   histogram_ = makeButton(content_, "HistogramButton", QStringLiteral("ヒストグラム..."), kHistogram);
   connect(histogram_, &QPushButton::clicked, this, [this] { onHistogram(); });
-  practiceButton_ = makeButton(content_, "PracticeButton", QStringLiteral("練習..."), kPractice);
-  connect(practiceButton_, &QPushButton::clicked, this, [this] { onPractice(); });
 
   picture2Widget_ = new SurfaceWidget(lesson_.picture2(), content_);
   picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
@@ -226,9 +224,12 @@ void Form1::buildControls() {
   // Keyboard order; the labels and the surfaces take no focus.
   QWidget* order[] = {command2_, command1_, command3_, command4_, command5_, command6_,
                       option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5],
-                      horizontal_, values_, mathOne_, histogram_, practiceButton_};
+                      horizontal_, values_, mathOne_, histogram_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   ownData_ = new OwnDataPanel(*this, lesson_.workbook());
+  // Made after the own-data controls, so the keyboard reaches it after them, as it lies below them.
+  practiceButton_ = makeButton(content_, "PracticeButton", QStringLiteral("練習..."), kPractice);
+  connect(practiceButton_, &QPushButton::clicked, this, [this] { onPractice(); });
 
   pressFocusedButtonOnEnter(content_);
   showFocusFrame(content_);
