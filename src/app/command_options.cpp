@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "app/usage.h"
 #include "app/workbook_location.h"
 #include "data/dataset.h"
 #include "data/failure.h"
@@ -14,9 +15,7 @@ namespace hk {
 namespace {
 
 int badUsage(const char* command, const char* usage, const std::string& why) {
-  std::fprintf(stderr, "%s\n%s", why.c_str(), usage);
-  std::fprintf(stderr, "詳しくは hakohige %s --help をご覧ください。\n", command);
-  return 2;
+  return reportUsageError(command, usage, why);
 }
 
 }  // namespace
@@ -86,13 +85,9 @@ int parseCommandOptions(int argc, char** argv, const char* command, const char* 
 int runPrintingCommand(int argc, char** argv, const char* command, const char* usage, const char* help,
                        SeriesOption series,
                        const std::function<std::string(const CommandOptions&, const std::filesystem::path&)>& work) {
+  if (asksForHelp(argc, argv, 2)) return printHelp(usage, help);
   CommandOptions options;
   if (const int code = parseCommandOptions(argc, argv, command, usage, series, options); code != 0) return code;
-  if (options.help) {
-    std::fputs(usage, stdout);
-    std::fputs(help, stdout);
-    return 0;
-  }
 
   std::string output;
   try {

@@ -2,10 +2,12 @@
 // Only the window and "render" load the Qt module; everything else here starts without Qt.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/commands.h"
 #include "app/qt_arguments.h"
 #include "app/qt_module_loader.h"
+#include "app/usage.h"
 
 namespace {
 
@@ -41,16 +43,12 @@ int main(int argc, char** argv) {
       std::printf("hakohige %s\n", HK_VERSION);
       return 0;
     }
-    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
+    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) return hk::printHelp(kUsage);
     // Qt's standard arguments (-style Fusion, -platform ..., -reverse) go to the window.
     if (hk::isQtArgument(command)) return hk::runWindowThroughModule(argc, argv);
     // Anything else that is not an option is a file to open in the window.
     if (command[0] != '-') return hk::runWindowThroughModule(argc, argv);
-    std::fputs(kUsage, stderr);
-    return 2;
+    return hk::reportUsageError("", kUsage, std::string("不明なオプションです: ") + command);
   }
   return hk::runWindowThroughModule(argc, argv);
 }

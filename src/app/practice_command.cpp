@@ -6,16 +6,14 @@
 #include "app/commands.h"
 #include "app/practice_report.h"
 #include "app/qt_module_loader.h"
+#include "app/usage.h"
 
 namespace hk {
 
 int runPracticeCommand(int argc, char** argv) {
   PracticeOptions options;
   if (const int bad = readPracticeOptions(argc, argv, options)) return bad;
-  if (options.help) {
-    std::fputs(kPracticeUsage, stdout);
-    return 0;
-  }
+  if (options.help) return printHelp(kPracticeUsage);
   if (!options.pdf.empty()) return runPracticeSheetThroughModule(argc, argv);
   const std::string json = practiceJson(options, sheetProblems(options));
   std::fwrite(json.data(), 1, json.size(), stdout);

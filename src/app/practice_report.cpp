@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/summary_report.h"
+#include "app/usage.h"
 #include "data/utf8.h"
 
 namespace hk {
@@ -116,8 +117,7 @@ int readPracticeOptions(int argc, char** argv, PracticeOptions& options) {
   try {
     options = parsePracticeOptions(argc, argv);
   } catch (const PracticeUsageError& e) {
-    std::fprintf(stderr, "hakohige practice: %s\n%s", e.reason.c_str(), kPracticeUsage);
-    return 2;
+    return reportUsageError("practice", kPracticeUsage, "hakohige practice: " + e.reason);
   }
   return 0;
 }

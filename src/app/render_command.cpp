@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "app/fonts.h"
 #include "app/headless_application.h"
 #include "app/surface_export.h"
+#include "app/usage.h"
 #include "app/workbook_location.h"
 #include "data/dataset.h"
 #include "data/failure.h"
@@ -88,10 +88,6 @@ struct Options {
 // A request the loaded sheet cannot meet (no such series); UTF-8, printed as it is.
 struct RenderError {
   std::string message;
-};
-
-struct UsageError {
-  std::string reason;  // UTF-8, shown above the usage
 };
 
 std::optional<double> readScale(const char* text) {
@@ -208,12 +204,6 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-bool wantsHelp(int argc, char** argv) {
-  for (int i = 2; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
-  return false;
-}
-
 // The series a --series names: a column letter B to G, else a series name.
 int seriesIndex(const DataSet& d, const std::u16string& wanted) {
   if (wanted.size() == 1) {
@@ -284,16 +274,13 @@ int render(const Options& o) {
 }  // namespace
 
 int runRenderCommand(int argc, char** argv) {
-  if (wantsHelp(argc, argv)) {
-    std::fputs(kRenderUsage, stdout);
-    return 0;
-  }
+  if (asksForHelp(argc, argv, 2)) return printHelp(kRenderUsage);
   Options options;
   try {
     options = parse(argc, argv);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "hakohige render: %s\n%s", e.reason.c_str(), kRenderUsage);
-    return 2;
+    // The command's name leads the reason, as scripts that run render have always read it.
+    return reportUsageError("render", kRenderUsage, "hakohige render: " + e.reason);
   }
 
   const HeadlessApplication app(argv[0]);

@@ -8,6 +8,7 @@
 
 #include "app/command_options.h"
 #include "app/commands.h"
+#include "app/usage.h"
 #include "app/workbook_location.h"
 #include "data/failure.h"
 #include "data/text.h"
@@ -29,10 +30,7 @@ const char kSheetsHelp[] =
     "\n"
     "終了コード: 0 成功、1 読み込みの失敗（標準エラーにエラー番号と説明）、2 使い方の誤り\n";
 
-int badUsage(const std::string& why) {
-  std::fprintf(stderr, "%s\n%s", why.c_str(), kSheetsUsage);
-  return 2;
-}
+int badUsage(const std::string& why) { return reportUsageError("sheets", kSheetsUsage, why); }
 
 }  // namespace
 
@@ -40,11 +38,7 @@ int runSheetsCommand(int argc, char** argv) {
   std::filesystem::path file = defaultWorkbookPath();
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kSheetsUsage, stdout);
-      std::fputs(kSheetsHelp, stdout);
-      return 0;
-    }
+    if (arg == "--help" || arg == "-h") return printHelp(kSheetsUsage, kSheetsHelp);
     std::string_view value;
     if (arg.starts_with("--file=")) {
       value = arg.substr(7);
