@@ -1,9 +1,9 @@
 #include "app/command_options.h"
 
 #include <cstdio>
-#include <exception>
 #include <string_view>
 
+#include "app/failure_catcher.h"
 #include "app/usage.h"
 #include "app/workbook_location.h"
 #include "data/dataset.h"
@@ -90,15 +90,9 @@ int runPrintingCommand(int argc, char** argv, const char* command, const char* u
   if (const int code = parseCommandOptions(argc, argv, command, usage, series, options); code != 0) return code;
 
   std::string output;
-  try {
-    output = work(options, options.file ? *options.file : defaultWorkbookPath());
-  } catch (const Failure& failure) {
-    std::fprintf(stderr, "%s\n", failure.report().c_str());
-    return 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "エラー: %s\n", e.what());
-    return 1;
-  }
+  if (const auto failure =
+          catchFailure([&] { output = work(options, options.file ? *options.file : defaultWorkbookPath()); }))
+    return reportOnStandardError(*failure);
 
   return writeOutput(output);
 }

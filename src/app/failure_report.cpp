@@ -2,14 +2,13 @@
 
 #include <QMessageBox>
 #include <QWidget>
-#include <new>
 
 #include "data/failure.h"
 
 namespace hk {
 
 QString FailureReport::heading() const {
-  return QStringLiteral("エラー %1: %2").arg(number).arg(description);
+  return QString::fromStdString(failureHeading(static_cast<FailureNumber>(number)));
 }
 
 FailureReport reportOf(const Failure& failure) {
@@ -17,18 +16,6 @@ FailureReport reportOf(const Failure& failure) {
   return {failure.number(),
           QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())),
           QString::fromStdString(failure.detail()), QString::fromStdString(failure.advice())};
-}
-
-FailureReport reportOf(const std::exception& e) {
-  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
-    return {7, QStringLiteral("メモリが不足しています。"), QString(), QString()};
-  FailureReport r = unknownFailureReport();
-  r.detail = QString::fromLocal8Bit(e.what());
-  return r;
-}
-
-FailureReport unknownFailureReport() {
-  return {0, QStringLiteral("予期しないエラーが発生しました。"), QString(), QString()};
 }
 
 void showFailureReport(QWidget* parent, const FailureReport& report) {

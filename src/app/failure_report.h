@@ -1,11 +1,10 @@
 #pragma once
 // The failure report of the window: what a handler's failure tells the user. A report carries the
 // failure's number, its Japanese description and what is at fault (a file, a sheet, a cell).
-// Failures of the core arrive as hk::Failure; anything else a handler lets through is reported
-// too, as an unexpected failure, so that no exception reaches Qt's event loop.
+// Every handler's failure arrives as an hk::Failure through the shared catcher, which turns
+// anything else thrown into 7 or 0, so that no exception reaches Qt's event loop.
 
 #include <QString>
-#include <exception>
 
 class QWidget;
 
@@ -23,11 +22,8 @@ struct FailureReport {
   QString heading() const;
 };
 
+// The report of a failure, as the shared catcher (app/failure_catcher.h) hands it over.
 FailureReport reportOf(const Failure& failure);
-// For an exception that is not a Failure: "メモリが不足しています。" (7) for an exhausted memory,
-// else an unexpected failure (0) with the exception's own text as the detail.
-FailureReport reportOf(const std::exception& e);
-FailureReport unknownFailureReport();
 
 // The title of the report's message box when it has no window to speak for.
 inline constexpr const char* kReportTitle = "hakohige";

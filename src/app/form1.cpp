@@ -18,10 +18,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <exception>
+#include <optional>
 #include <utility>
 
 #include "app/explanation_window.h"
+#include "app/failure_catcher.h"
 #include "app/fonts.h"
 #include "app/histogram_window.h"
 #include "app/practice_window.h"
@@ -414,24 +415,17 @@ void Form1::showReadingNotes() {
 }
 
 void Form1::runHandler(const std::function<void()>& work) {
-  FailureReport report;
-  try {
+  const std::optional<Failure> failure = catchFailure([&] {
     work();
     // An open explanation follows the new results of ② and ③.
     if (explanation_ && explanation_->isVisible() && lesson_.canExplain()) explanation_->showLesson(lesson_);
     showStage();
-    return;
-  } catch (const Failure& f) {
-    report = reportOf(f);
-  } catch (const std::exception& e) {
-    report = reportOf(e);
-  } catch (...) {
-    report = unknownFailureReport();
-  }
+  });
+  if (!failure) return;
   // The lesson is back in a consistent stage; it is shown first, so that the report is read over
   // the window it speaks of.
   showStage();
-  if (reporter_) reporter_(report);
+  if (reporter_) reporter_(reportOf(*failure));
 }
 
 }  // namespace hk

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/qt_module_entry.h"
 #include "app/workbook_location.h"
 
 #ifndef HK_INSTALLED_MODULE_DIR
@@ -47,23 +48,20 @@ void* moduleEntry(const char* symbol) {
 }  // namespace
 
 int runWindowThroughModule(int argc, char** argv) {
-  using Entry = int (*)(int, char**, const char*);
-  auto entry = reinterpret_cast<Entry>(moduleEntry("hakohige_run_window"));
+  auto entry = reinterpret_cast<decltype(&hakohige_run_window)>(moduleEntry(kRunWindowEntry));
   if (!entry) return 1;
   const std::string workbook = defaultWorkbookPath().string();
   return entry(argc, argv, workbook.c_str());
 }
 
 int runRenderThroughModule(int argc, char** argv) {
-  using Entry = int (*)(int, char**);
-  auto entry = reinterpret_cast<Entry>(moduleEntry("hakohige_run_render"));
+  auto entry = reinterpret_cast<decltype(&hakohige_run_render)>(moduleEntry(kRunRenderEntry));
   if (!entry) return 1;
   return entry(argc, argv);
 }
 
 int runPracticeSheetThroughModule(int argc, char** argv) {
-  using Entry = int (*)(int, char**);
-  auto entry = reinterpret_cast<Entry>(moduleEntry("hakohige_run_practice_sheet"));
+  auto entry = reinterpret_cast<decltype(&hakohige_run_practice_sheet)>(moduleEntry(kRunPracticeSheetEntry));
   if (!entry) return 1;
   return entry(argc, argv);
 }

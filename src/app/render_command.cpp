@@ -19,6 +19,7 @@
 #include "app/command_options.h"
 #include "app/commands.h"
 #include "app/explain_report.h"
+#include "app/failure_catcher.h"
 #include "app/fonts.h"
 #include "app/headless_application.h"
 #include "app/surface_export.h"
@@ -283,18 +284,19 @@ int runRenderCommand(int argc, char** argv) {
     return reportUsageError("render", kRenderUsage, "hakohige render: " + e.reason);
   }
 
-  const HeadlessApplication app(argv[0]);
-
-  try {
-    return render(options);
-  } catch (const Failure& f) {
-    std::fprintf(stderr, "%s\n", f.report().c_str());
-  } catch (const ExportError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-  } catch (const RenderError& e) {
-    std::fprintf(stderr, "hakohige render: %s\n", e.message.c_str());
-  }
-  return 1;
+  int code = 1;
+  if (const auto failure = catchFailure([&] {
+        const HeadlessApplication app(argv[0]);
+        try {
+          code = render(options);
+        } catch (const ExportError& e) {
+          std::fprintf(stderr, "%s\n", e.what());  // names the output it could not write
+        } catch (const RenderError& e) {
+          std::fprintf(stderr, "hakohige render: %s\n", e.message.c_str());
+        }
+      }))
+    return reportOnStandardError(*failure);
+  return code;
 }
 
 }  // namespace hk

@@ -8,6 +8,7 @@
 
 #include "app/command_options.h"
 #include "app/commands.h"
+#include "app/failure_catcher.h"
 #include "app/usage.h"
 #include "app/workbook_location.h"
 #include "data/failure.h"
@@ -52,16 +53,17 @@ int runSheetsCommand(int argc, char** argv) {
     file = std::filesystem::path(std::string(value));
   }
   std::string out;
-  try {
-    if (dataKindOf(file) == DataKind::Table) {
-      std::fprintf(stderr, "%s は表のファイルです。ワークシートはありません（使う列は --columns で選びます）。\n",
-                   pathText(file).c_str());
-      return 0;
-    }
-    for (const std::u16string& name : worksheetNames(file)) out += toUtf8(name) + "\n";
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", failureOf(e).message().c_str());
-    return 1;
+  bool table = false;
+  if (const auto failure = catchFailure([&] {
+        table = dataKindOf(file) == DataKind::Table;
+        if (!table)
+          for (const std::u16string& name : worksheetNames(file)) out += toUtf8(name) + "\n";
+      }))
+    return reportOnStandardError(*failure);
+  if (table) {
+    std::fprintf(stderr, "%s は表のファイルです。ワークシートはありません（使う列は --columns で選びます）。\n",
+                 pathText(file).c_str());
+    return 0;
   }
   return writeOutput(out);
 }

@@ -1,6 +1,6 @@
 #include "app/surface_menu.h"
 
-#include <exception>
+#include <string>
 #include <optional>
 
 #include <QAction>
@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/failure_catcher.h"
 #include "app/surface_export.h"
 #include "data/failure.h"
 
@@ -66,15 +67,16 @@ void saveWithDialog(QWidget* parent, const Surface& surface) {
 // Runs one menu action; a failure is shown, never passed on into the event loop.
 template <typename Action>
 void guarded(QWidget* parent, Action action) {
-  try {
-    action();
-  } catch (const ExportError& e) {
-    reportFailure(parent, e.what());
-  } catch (const Failure& f) {
-    reportFailure(parent, f.message().c_str());
-  } catch (const std::exception& e) {
-    reportFailure(parent, e.what());
-  }
+  std::optional<std::string> exportFailure;
+  const std::optional<Failure> failure = catchFailure([&] {
+    try {
+      action();
+    } catch (const ExportError& e) {
+      exportFailure = e.what();  // names the file it could not write
+    }
+  });
+  if (exportFailure) reportFailure(parent, exportFailure->c_str());
+  if (failure) reportFailure(parent, failure->message().c_str());
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <optional>
 
+#include "run_program.h"
 #include "support/workbook_builder.h"
 
 namespace {
@@ -36,20 +37,8 @@ struct Outcome {
 };
 
 Outcome run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(program, args);
-  Outcome r;
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    r.err = QStringLiteral("did not finish");
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
+  const hk::test::Outcome r = hk::test::runProcess(program, args, env);
+  return {r.exitCode, r.outText(), r.errText()};
 }
 
 // HOME and XDG_DATA_HOME as given (std::nullopt: unset), the rest as this process has it.

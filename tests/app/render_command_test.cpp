@@ -8,7 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "run_program.h"
 #include "support/workbook_builder.h"
 
 namespace {
@@ -38,14 +39,9 @@ ProgramRun runProgram(const QStringList& args, const QString& runtimeDir) {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(HK_PROGRAM), QStringList{QStringLiteral("render")} + args);
-  EXPECT_TRUE(p.waitForFinished(60000)) << args.join(u' ').toStdString();
-  ProgramRun r;
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.standardError = QString::fromUtf8(p.readAllStandardError());
-  return r;
+  const hk::test::Outcome r =
+      hk::test::runProcess(QStringLiteral(HK_PROGRAM), QStringList{QStringLiteral("render")} + args, env);
+  return {r.exitCode, r.errText()};
 }
 
 QByteArray readAll(const QString& path) {

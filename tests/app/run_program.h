@@ -1,6 +1,7 @@
 #pragma once
-// The real hakohige binary run as a command with arguments, straight, with no shell in between;
-// its exit code and both outputs. For the end-to-end tests of the command line.
+// A program run straight, with no shell in between: its exit code and both outputs. For the
+// end-to-end tests of the real hakohige binary (and of cmake --install). A run that does not
+// finish within a minute is killed and fails the test.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -15,25 +17,36 @@
 namespace hk::test {
 
 struct Outcome {
-  int exitCode = -1;
-  std::string out;
+  int exitCode = -1;  // -1: it crashed or did not finish
+  std::string out;    // standard output and error, UTF-8
   std::string err;
+
+  QString outText() const { return QString::fromStdString(out); }
+  QString errText() const { return QString::fromStdString(err); }
 };
 
-inline Outcome runProgram(const char* command, const QStringList& args) {
+inline Outcome runProcess(const QString& program, const QStringList& args,
+                          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
   QProcess p;
-  p.start(QString::fromUtf8(HK_PROGRAM), QStringList{QString::fromUtf8(command)} + args);
+  p.setProcessEnvironment(env);
+  p.start(program, args);
   Outcome r;
-  if (!p.waitForFinished(30000)) {
+  if (!p.waitForFinished(60000)) {
     p.kill();
     p.waitForFinished();
-    ADD_FAILURE() << "hakohige " << command << " did not finish";
+    ADD_FAILURE() << program.toStdString() << " " << args.join(u' ').toStdString() << " did not finish";
     return r;
   }
   r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   r.out = p.readAllStandardOutput().toStdString();
   r.err = p.readAllStandardError().toStdString();
   return r;
+}
+
+// hakohige COMMAND with these arguments (an empty command: the arguments alone).
+inline Outcome runProgram(const char* command, const QStringList& args) {
+  const QString program = QString::fromUtf8(HK_PROGRAM);
+  return *command ? runProcess(program, QStringList{QString::fromUtf8(command)} + args) : runProcess(program, args);
 }
 
 inline QJsonObject parseJson(const Outcome& r) {
