@@ -183,7 +183,7 @@ Surface layoutSeriesExplanation(const SeriesExplanation& e, std::optional<Quanti
     w.text(kMargin + kIndent, e.lines[i], kTextPoints, width);
     if (isMarked) {
       w.sketch.text(kMargin, top, u"▶", kTextPoints, TextAnchor::TopLeft);
-      const float under = top + height(kTextPoints) + 60;
+      const float under = top + height(kTextPoints) + 15;  // below the glyphs, above the next line
       w.sketch.line(kMargin + kIndent, under,
                     kMargin + kIndent + std::min(width, widthOf(e.lines[i], kTextPoints)), under,
                     LineStyle::Thick, "marked");
