@@ -3,8 +3,10 @@
 
     make_seeds.py OUTDIR
 
-writes OUTDIR/workbook/*.xlsx (whole files, for fuzz_workbook) and OUTDIR/parts/*.txt (the same
-workbooks as "@@ name" part lists, for fuzz_parts). Nothing here is committed as a binary: the
+writes OUTDIR/workbook/*.xlsx (whole files, for fuzz_workbook), OUTDIR/parts/*.txt (the same
+workbooks as "@@ name" part lists, for fuzz_parts), OUTDIR/table/*.csv (text tables in the
+encodings and layouts school data come in, for fuzz_table) and OUTDIR/ods/*.xml (the content.xml
+of OpenDocument spreadsheets, for fuzz_ods). Nothing here is committed as a binary: the
 seeds are made afresh on every run.
 """
 
@@ -131,7 +133,72 @@ def parts_text(parts) -> bytes:
     return b"".join(b"@@ " + n.encode() + b"\n" + d + b"\n" for n, d in parts)
 
 
+def table_seeds():
+    """Tables as schools export them, each a (name, bytes)."""
+    class_list = "出席番号,氏名,国語,数学,英語\r\n1,青木,80,75,欠\r\n2,井上,,90,60\r\n3,上田,95,－,70\r\n4,江藤,70,８５,\r\n"
+    yield "utf8", class_list.encode()
+    yield "utf8_bom", b"\xef\xbb\xbf" + class_list.encode()
+    yield "shift_jis", class_list.encode("cp932")
+    yield "utf16le", b"\xff\xfe" + class_list.replace(",", "\t").encode("utf-16-le")
+    yield "utf16be", b"\xfe\xff" + class_list.encode("utf-16-be")
+    yield "quoted", '"名前","点 ""A""",b\n"x,y",12\n"改\n行",13,"1,234"\n'.encode()
+    yield "semicolon", "a;b\n1,5;2\n3;4\n".encode()
+    yield "paste", "80\t70\t60\n90\t\t50\n".encode()
+    yield "wide", (",".join(f"c{i}" for i in range(300)) + "\n" + ",".join(str(i) for i in range(300)) + "\n").encode()
+    yield "long", ("a,b\n" + "".join(f"{i},{i % 7}\n" for i in range(1, 700))).encode()
+
+
+def ods_seeds():
+    """content.xml of small spreadsheets, each a (name, bytes)."""
+    ns = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+          'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+          'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+          'xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"')
+
+    def doc(tables):
+        body = "".join(f'<table:table table:name="{n}">{rows}</table:table>' for n, rows in tables)
+        return (f'<?xml version="1.0" encoding="UTF-8"?><office:document-content {ns}><office:body>'
+                f'<office:spreadsheet>{body}</office:spreadsheet></office:body></office:document-content>').encode()
+
+    def text(t):
+        return f'<table:table-cell office:value-type="string"><text:p>{t}</text:p></table:table-cell>'
+
+    def num(v, rep=1):
+        r = f' table:number-columns-repeated="{rep}"' if rep > 1 else ""
+        return f'<table:table-cell office:value-type="float" office:value="{v}"{r}><text:p>{v}</text:p></table:table-cell>'
+
+    sample = ("<table:table-row>" + text("得点") + text("1組") + text("2組") + "</table:table-row>"
+              "<table:table-row>" + text("点") + num(80) + num(75) + "</table:table-row>"
+              '<table:table-row table:number-rows-repeated="3"><table:table-cell/>' + num(60, 2) + "</table:table-row>"
+              '<table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/>'
+              "</table:table-row>")
+    yield "sample", doc([("サンプル", sample), ("データ１", sample)])
+    kinds = ("<table:table-row>" + text("型") + text("a") + "</table:table-row><table:table-row><table:table-cell/>"
+             '<table:table-cell office:value-type="date" office:date-value="2024-03-15T10:30:00"/>'
+             '<table:table-cell office:value-type="time" office:time-value="PT12H30M00S"/>'
+             '<table:table-cell office:value-type="currency" office:value="1234.5"/>'
+             '<table:table-cell office:value-type="boolean" office:boolean-value="true"/>'
+             '<table:table-cell office:value-type="percentage" office:value="0.25"/>'
+             '<table:table-cell office:value-type="float" office:value="0" calcext:value-type="error"><text:p>#DIV/0!</text:p></table:table-cell>'
+             '<table:covered-table-cell/></table:table-row><table:table-row><table:table-cell/>'
+             '<table:table-cell office:value-type="string"><office:annotation><text:p>memo</text:p></office:annotation>'
+             '<text:p>a<text:s text:c="3"/>b<text:tab/>c<text:line-break/><text:span>d</text:span></text:p><text:p>e</text:p>'
+             "</table:table-cell></table:table-row>")
+    yield "kinds", doc([("S", kinds)])
+    yield "groups", doc([("S", "<table:table-header-rows><table:table-row>" + text("t") + text("h") +
+                          "</table:table-row></table:table-header-rows><table:table-row-group><table:table-row>"
+                          "<table:table-cell/>" + num(5) + "</table:table-row></table:table-row-group>")])
+
+
 def main(out):
+    for sub in ("table", "ods"):
+        os.makedirs(os.path.join(out, sub), exist_ok=True)
+    for name, data in table_seeds():
+        with open(os.path.join(out, "table", name + ".csv"), "wb") as f:
+            f.write(data)
+    for name, data in ods_seeds():
+        with open(os.path.join(out, "ods", name + ".xml"), "wb") as f:
+            f.write(data)
     for sub in ("workbook", "parts"):
         os.makedirs(os.path.join(out, sub), exist_ok=True)
     for name, parts in seeds():
