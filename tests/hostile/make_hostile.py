@@ -340,6 +340,7 @@ def make_all(out: str):
     os.makedirs(p("directory.xlsx"), exist_ok=True)
 
     make_reader_cases(good, p)
+    make_own_data_cases(p)
 
 
 def make_reader_cases(good, p):
@@ -407,6 +408,67 @@ def make_reader_cases(good, p):
         '<row r="1"><c r="A1" t="inlineStr"><is><t>表題</t></is></c><c r="B1" t="inlineStr"><is><t>組</t></is></c></row>'
         '<row r="3"><c r="B3"><v>30</v></c></row><row r="2"><c r="B2" s=""><v>20</v></c></row>'
         '<row r="4"><c r="B4"><v>1e-400</v></c></row>' + SHEET_TAIL).encode()))
+
+
+ODS_NS = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+          'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+          'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"')
+ODS_HEAD = (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document-content {ODS_NS}><office:body>'
+            '<office:spreadsheet><table:table table:name="サンプル">')
+ODS_TAIL = "</table:table></office:spreadsheet></office:body></office:document-content>"
+ODS_MIMETYPE = b"application/vnd.oasis.opendocument.spreadsheet"
+
+
+def ods_cell(value) -> str:
+    if isinstance(value, str):
+        return f'<table:table-cell office:value-type="string"><text:p>{esc(value)}</text:p></table:table-cell>'
+    return f'<table:table-cell office:value-type="float" office:value="{value}"/>'
+
+
+def write_ods(path, content: bytes, method=zipfile.ZIP_DEFLATED):
+    """An .ods as LibreOffice lays it out: the stored mimetype first, then content.xml."""
+    write_zip(path, [entry("mimetype", ODS_MIMETYPE, zipfile.ZIP_STORED), entry("content.xml", content, method)])
+
+
+def make_own_data_cases(p):
+    """Hostile .ods and text tables: the same bounds as for a workbook, or read where harmless."""
+    title_row = "<table:table-row>" + ods_cell("表題") + ods_cell("組") + "</table:table-row>"
+    payload, crc, size = repeated_deflate((ODS_HEAD + title_row).encode(), b" " * (1 << 20), 1 << 10, ODS_TAIL.encode())
+    write_zip(p("ods_bomb.ods"), [entry("mimetype", ODS_MIMETYPE, zipfile.ZIP_STORED),
+                                  Entry("content.xml", payload, 8, crc, size)])
+    laughs = ['<!ENTITY lol0 "lol">'] + [f'<!ENTITY lol{i} "{("&lol%d;" % (i - 1)) * 10}">' for i in range(1, 10)]
+    write_ods(p("ods_billion_laughs.ods"), (
+        f'<?xml version="1.0"?>\n<!DOCTYPE office:document-content [{"".join(laughs)}]>\n'
+        + ODS_HEAD.split("\n", 1)[1] + "<table:table-row>" + ods_cell("&lol9;").replace("&amp;", "&")
+        + "</table:table-row>" + ODS_TAIL).encode())
+    write_ods(p("ods_nested_10k.ods"), (ODS_HEAD + "<x>" * 10_000 + "</x>" * 10_000 + ODS_TAIL).encode())
+    write_ods(p("ods_text_50mb.ods"), (ODS_HEAD + '<table:table-row><table:table-cell office:value-type="string"><text:p>'
+                                       + "長" * (50_000_000 // 3) + "</text:p></table:table-cell></table:table-row>"
+                                       + ODS_TAIL).encode(), zipfile.ZIP_STORED)
+    write_ods(p("ods_spaces_4g.ods"), (ODS_HEAD + '<table:table-row><table:table-cell office:value-type="string">'
+                                       '<text:p><text:s text:c="4294967295"/></text:p></table:table-cell>'
+                                       "</table:table-row>" + ODS_TAIL).encode())
+    # Repeats of two thousand million rows and columns, with values in them: read, never expanded.
+    write_ods(p("ods_repeats.ods"), (ODS_HEAD + title_row + '<table:table-row table:number-rows-repeated="2147483647">'
+                                     '<table:table-cell table:number-columns-repeated="1"/>'
+                                     '<table:table-cell office:value-type="float" office:value="7" '
+                                     'table:number-columns-repeated="2147483647"/></table:table-row>' + ODS_TAIL).encode())
+
+    # A line without end: 64 MB and no line break.
+    with open(p("csv_endless_line.csv"), "wb") as f:
+        chunk = b"x" * (1 << 20)
+        for _ in range(64):
+            f.write(chunk)
+    # 2 GiB: a class list of 600 pupils, then a hole in the file (sparse, no disk taken).
+    with open(p("csv_2gb.csv"), "wb") as f:
+        f.write("出席番号,国語,数学\n".encode())
+        for i in range(1, 601):
+            f.write(f"{i},{i % 100},{(i * 7) % 100}\n".encode())
+        f.truncate(2 << 30)
+    with open(p("csv_nul.csv"), "wb") as f:
+        f.write(b"a,b\n1,2\n3,\x00\x00\x004\n")
+    with open(p("csv_not_text.csv"), "wb") as f:
+        f.write("国語,数学\n".encode() + b"1,\xfd\xfe\x80\x80\n")
 
 
 if __name__ == "__main__":

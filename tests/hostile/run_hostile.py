@@ -45,6 +45,14 @@ FAILING = {
     "ole2_encrypted": ("ole2_encrypted.xlsx", UNREADABLE, "パスワード"),
     "ole2_xls": ("ole2_xls.xlsx", UNREADABLE, ".xls"),
     "directory": ("directory.xlsx", NOT_FOUND, ""),
+    "ods_bomb": ("ods_bomb.ods", UNREADABLE, "大きすぎます"),
+    "ods_billion_laughs": ("ods_billion_laughs.ods", UNREADABLE, "DOCTYPE"),
+    "ods_nested_10k": ("ods_nested_10k.ods", UNREADABLE, "入れ子が深すぎます"),
+    "ods_text_50mb": ("ods_text_50mb.ods", UNREADABLE, "長すぎます"),
+    "ods_spaces_4g": ("ods_spaces_4g.ods", UNREADABLE, "長すぎます"),
+    "csv_endless_line": ("csv_endless_line.csv", UNREADABLE, "長すぎます"),
+    "csv_nul": ("csv_nul.csv", UNREADABLE, "NUL 文字"),
+    "csv_not_text": ("csv_not_text.csv", UNREADABLE, "文字コードが分かりません"),
     "token_attribute": ("token_attribute.xlsx", UNREADABLE, "1 MiB を超える"),
     "token_comment": ("token_comment.xlsx", UNREADABLE, "1 MiB を超える"),
     "token_pi": ("token_pi.xlsx", UNREADABLE, "1 MiB を超える"),
@@ -62,7 +70,7 @@ FAILING = {
 DESCRIPTIONS = {UNREADABLE: "ブックを読み込めません。", NOT_FOUND: "ファイルが見つかりません。"}
 
 # The cases that must load, each checked in main().
-LOADING = ["good", "shared_1m_last", "bundled", "zip64_end", "comment_signature", "rows_out_of_order"]
+LOADING = ["good", "shared_1m_last", "bundled", "zip64_end", "comment_signature", "rows_out_of_order", "ods_repeats", "csv_2gb"]
 
 BUNDLED_SHEETS = ["サンプル", "データ１", "データ２", "データ３", "データ４", "データ５"]
 
@@ -185,6 +193,17 @@ def main():
             assert r["title"] == "表題"
             assert [(s["name"], s["values"]) for s in r["series"]] == [("組", [20, 30, 0])]
         check_loads(program, os.path.join(files, "rows_out_of_order.xlsx"), ["サンプル"], expect)
+    elif case == "ods_repeats":
+        def expect(r):
+            assert r["title"] == "表題"
+            assert [(s["name"], s["count"], s["max"]) for s in r["series"]] == [("組", 500, 7)]
+        check_loads(program, os.path.join(files, "ods_repeats.ods"), ["サンプル"], expect)
+    elif case == "csv_2gb":
+        # Reading stops after the 500th value of each series, long before the end of the file.
+        def expect(r):
+            assert [(s["name"], s["count"]) for s in r["series"]] == [("国語", 500), ("数学", 500)]
+            assert len(r["tableNotes"]) == 3
+        check_loads(program, os.path.join(files, "csv_2gb.csv"), [""], expect)
     elif case == "bundled":
         # The workbook beside the program, as the window and the command line find it.
         path = os.path.join(os.path.dirname(os.path.abspath(program)), "データＣ.xlsx")
