@@ -182,9 +182,13 @@ TEST(Table, StopsReadingEndlessInputSoon) {
     bool rowsLeftOut;
     std::uint64_t maxBytes;
   };
+  std::string sixHundredRows = "a,b\n";
+  for (int i = 0; i < 600; ++i) sixHundredRows += "1,2\n";
   const Case cases[] = {
       // Every series has its 501st value after 501 rows.
       {"numbers", "a,b\n", "1,2\n", 501, false, 1 << 20},
+      // What comes after the rows needed is never looked at, NUL bytes (a sparse file) included.
+      {"NUL bytes after the rows needed", sixHundredRows, std::string(4096, '\0'), 501, false, 1 << 20},
       {"numbers beside names", "名前,点\n", "x,1\n", 501, false, 1 << 20},
       // A series that only rarely has a value: the row bound stops it.
       {"a sparse series", "a,b\n1,1\n", ",\n,\n,\n,\n,\n,\n,\n,\n,\n1,\n", kMaxTableRows, true, 4 << 20},

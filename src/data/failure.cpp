@@ -85,6 +85,15 @@ Failure::Failure(FailureReason reason, std::string detail, std::string advice)
 namespace {
 
 // "「データＣ.xlsx」（フォルダー「/home/a」）": the file's name, then where it lies.
+std::string_view tableRemedy(FailureReason reason) {
+  switch (reason) {
+    case FailureReason::Unreadable: return "を読み取れないので、ファイルを読む権限があるか確かめてください。";
+    case FailureReason::TooLarge:
+      return "の行が長すぎるので、表計算ソフトで開いて確かめ、CSV の形式で保存し直してください。";
+    default: return "は表のデータとして読めないので、表計算ソフトで開いて CSV（UTF-8）の形式で保存し直してください。";
+  }
+}
+
 std::string fileAndFolder(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string_view::npos) return "「" + std::string(path) + "」";
@@ -150,11 +159,14 @@ Failure noSpreadsheetFor(std::string file) {
                  "入れてから、もう一度押してください。");
 }
 
-Failure tableFailure(FailureReason reason, std::string_view name, std::string_view why) {
+Failure tableFailure(FailureReason reason, std::string_view name, std::string_view why, std::string advice) {
   std::string detail(name);
   detail += " は表として読み込めません: ";
   detail += why;
-  return Failure(reason, std::move(detail));
+  if (advice.empty() && name == kPastedTableName)
+    advice = "コピーしたセルを表として読めなかったので、表計算ソフトで表のセルを選んでコピーし直してください。";
+  if (advice.empty()) advice = "ファイル" + fileAndFolder(name) + std::string(tableRemedy(reason));
+  return Failure(reason, std::move(detail), std::move(advice));
 }
 
 Failure failureOf(const std::exception& e) {

@@ -104,8 +104,12 @@ Failure errorValueIn(std::string_view cell, std::string_view code);
 // 429 when no spreadsheet program can take `file`, with the advice to install one.
 Failure noSpreadsheetFor(std::string file);
 
-// A table that cannot be read (1004): "<name> は表として読み込めません: <why>".
-Failure tableFailure(FailureReason reason, std::string_view name, std::string_view why);
+// What a table from the clipboard is called in messages and as its title.
+inline constexpr std::string_view kPastedTableName = "貼り付けたデータ";
+
+// A table that cannot be read (1004): "<name> は表として読み込めません: <why>". The advice names
+// the file and its folder (or the paste) and says what to do for the reason, unless one is given.
+Failure tableFailure(FailureReason reason, std::string_view name, std::string_view why, std::string advice = {});
 
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.

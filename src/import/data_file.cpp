@@ -78,7 +78,7 @@ std::vector<std::u16string> worksheetNames(const std::filesystem::path& file) {
 }
 
 ImportNotes importData(DataSet& d, const DataSource& source, std::u16string_view sheet) {
-  if (source.pasted) return importTable(d, readPastedTable(*source.pasted), source, "貼り付けたデータ");
+  if (source.pasted) return importTable(d, readPastedTable(*source.pasted), source, std::string(kPastedTableName));
   if (containerOf(source.file) == Container::Text)
     return importTable(d, readTableFile(source.file), source, pathText(source.file));
   const std::unique_ptr<Archive> archive = openWorkbookFile(source.file);

@@ -223,7 +223,7 @@ Table readTableFile(const std::filesystem::path& file) {
 Table readPastedTable(std::u16string_view text) {
   const std::string bytes = toUtf8(text);
   const std::unique_ptr<ByteSource> source = memorySource(bytes);
-  return readTable(*source, "貼り付けたデータ", u"貼り付けたデータ", HeaderRow::UnlessNumbers);
+  return readTable(*source, std::string(kPastedTableName), fromUtf8(kPastedTableName), HeaderRow::UnlessNumbers);
 }
 
 }  // namespace hk

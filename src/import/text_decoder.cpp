@@ -95,11 +95,15 @@ TextDecoder::~TextDecoder() {
 void TextDecoder::refuse(std::string_view why) const { refuseTable(name_, FailureReason::NotTable, why); }
 
 void TextDecoder::feed(std::string_view bytes, std::u16string& out) {
+  if (nulMet_) refuseNul();
   pending_.append(bytes);
   process(false, out);
 }
 
+void TextDecoder::refuseNul() const { refuse("NUL 文字があります（テキストのファイルではありません）"); }
+
 void TextDecoder::finish(std::u16string& out, TextEnd end) {
+  if (nulMet_) refuseNul();
   if (end == TextEnd::Cut) {
     // Cut at a limit: what is there is decoded, a character cut in two is no fault of the file.
     process(false, out);
@@ -187,14 +191,21 @@ void TextDecoder::process(bool final, std::u16string& out) {
     }
   }
   pending_.erase(0, used);
-  if (std::find(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), u'\0') != out.end())
-    refuse("NUL 文字があります（テキストのファイルではありません）");
+  // The text up to a NUL is given out; whoever asks for more is refused. So a reader that has
+  // what it needs before the NUL (the rows it reads) never meets it.
+  const auto nul = std::find(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), u'\0');
+  if (nul != out.end()) {
+    out.erase(nul, out.end());
+    pending_.clear();
+    nulMet_ = true;
+  }
 }
 
 TextReader::TextReader(ByteSource& source, std::string name, std::uint64_t byteLimit)
     : source_(source), name_(name), decoder_(std::move(name)), left_(byteLimit) {}
 
 bool TextReader::more(std::u16string& out) {
+  if (decoder_.nulMet()) decoder_.refuseNul();
   if (ended_) return false;
   char buffer[64 * 1024];
   const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, left_));

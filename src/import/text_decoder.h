@@ -2,8 +2,9 @@
 // TextDecoder: the bytes of a text file, fed in pieces, as UTF-16. The encoding is told by a byte
 // order mark (UTF-8, UTF-16 LE, UTF-16 BE); without one, ASCII passes as it is and the first
 // other bytes decide: UTF-8 when they are valid UTF-8, Shift_JIS (Windows code page 932, through
-// iconv) when they are not but read as that. Anything else, and any NUL character, is refused:
-// such a file is not text. A character cut between two pieces waits for the next one.
+// iconv) when they are not but read as that. Anything else is refused, and so is a NUL character
+// once the text before it has been used up: such a file is not text. A character cut between two
+// pieces waits for the next one.
 // TextReader pulls a ByteSource through a decoder and stops at a byte limit, so an endless file
 // costs no more than the limit. Refusals are Failure 1004 naming `name`.
 
@@ -35,6 +36,10 @@ public:
   void finish(std::u16string& out, TextEnd end = TextEnd::Complete);
 
   TextEncoding encoding() const { return encoding_; }
+  // A NUL character was met: the text before it has been given out, and anything more, even
+  // the end, is refused.
+  bool nulMet() const { return nulMet_; }
+  [[noreturn]] void refuseNul() const;
 
 private:
   void process(bool final, std::u16string& out);
@@ -44,6 +49,7 @@ private:
   std::string name_;
   std::string pending_;
   bool markLookedAt_ = false;
+  bool nulMet_ = false;
   TextEncoding encoding_ = TextEncoding::Undecided;
   void* iconv_ = nullptr;  // iconv_t, opened on first use
 };
