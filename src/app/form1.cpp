@@ -351,6 +351,8 @@ void Form1::showStage() {
   command5_->setEnabled(lesson_.canExplain());
   // The explanation's data are gone once the stage falls below the table.
   if (explanation_ && !lesson_.canExplain()) explanation_->close();
+  // A number of the table opens its explanation; the table says so while it can.
+  picture2Widget_->setToolTip(lesson_.canExplain() ? QStringLiteral("数をクリックすると、その求め方が出ます。") : QString());
   histogram_->setEnabled(lesson_.canPlot());
   picture2Widget_->sync();
   picture3Widget_->sync();
