@@ -1,1 +1,0 @@
-// Nothing: a source for a library whose folder has none yet.
