@@ -73,12 +73,12 @@ TEST(BoxPlotTest, WorkedExample) {
   ASSERT_EQ(p.texts().size(), 16u);
   EXPECT_EQ(p.texts()[0].text, u"A組");
   EXPECT_NEAR(p.texts()[0].x, kU + 1000 - 300, 0.01);
-  EXPECT_NEAR(p.texts()[0].y, 5008.05, 0.01);
+  EXPECT_NEAR(p.texts()[0].y, 5008.05 - 100, 0.01);  // the names row 100 twips above the rules' ends
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(testing::Message() << "name " << i);
     EXPECT_EQ(p.texts()[i].text, u"");  // unnamed, yet in its place
     EXPECT_NEAR(p.texts()[i].x, kU + 1000 + 2050 * i, 0.01);
-    EXPECT_NEAR(p.texts()[i].y, 5008.05, 0.01);
+    EXPECT_NEAR(p.texts()[i].y, 5008.05 - 100, 0.01);
   }
   const char16_t* labels[] = {u" 90 ", u" 80 ", u" 70 ", u" 60 ", u" 50 ",
                               u" 40 ", u" 30 ", u" 20 ", u" 10 "};
@@ -224,6 +224,52 @@ TEST(BoxPlotTest, DegenerateAxes) {
     }
     EXPECT_EQ(p.texts().size(), 7u);  // names and unit
   }
+}
+
+}  // namespace
+}  // namespace hk
+
+namespace hk {
+namespace {
+
+// Tick labels of one to six digits: up to four where the rule puts them, longer ones 250 twips
+// further left per digit beyond four. A digit of the plot's 20.25 pt is about 240 twips wide
+// and the blank before it about 110, so every label's digits end left of the axis.
+TEST(BoxPlotTest, LongTickLabelsEndLeftOfTheAxis) {
+  for (int digits = 1; digits <= 6; ++digits) {
+    SCOPED_TRACE(digits);
+    double top = 9;
+    for (int i = 1; i < digits; ++i) top *= 10;
+    DataSet d = axis(top, 0);
+    setSummary(d, 0, u"A", {0, top / 3, top / 2, top * 2 / 3, top});
+    Surface p = Surface::picture3();
+    DrawBoxPlot(d, AxisScale{9, top / 9}, p);
+    int labels = 0;
+    for (const PrintedText& t : p.texts()) {
+      if (t.x >= kU || t.text.empty() || t.text.front() != u' ') continue;  // the tick labels
+      ++labels;
+      const int length = static_cast<int>(t.text.size()) - 2;  // the digits between the blanks
+      const double rule = kU - 800 - 100 * length;
+      EXPECT_NEAR(t.x, length <= 4 ? rule : rule - 250 * (length - 4), 0.01) << length;
+      EXPECT_LT(t.x + 110 + 240 * length, kU) << length;
+    }
+    EXPECT_EQ(labels, 10);
+  }
+}
+
+// The names row under the plot ends inside the surface: its top is 100 twips above the rules'
+// lower ends, and a line of the 20.25 pt font is 1.076 em (436 twips) high.
+TEST(BoxPlotTest, TheNamesRowEndsInsideThePlot) {
+  DataSet d = axis(90, 10);
+  setSummary(d, 0, u"１組", {12, 30, 45, 60, 87});
+  Surface p = Surface::picture3();
+  DrawBoxPlot(d, AxisScale{8, 10}, p);
+  const PrintedText& name = p.texts().front();
+  EXPECT_EQ(name.text, u"１組");
+  EXPECT_LE(name.y + 1.076 * 405, kH);
+  EXPECT_NEAR(name.y, 0.1f * 5385.0f * 9.3 - 100, 0.01);
+  // The column rules still reach down to the layout's (H / 10) * 9.3.
+  EXPECT_NEAR(p.line("Line3", 0).Y1, 5008.05, 0.01);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "views/summary_table.h"
 
+#include "views/name_fit.h"
+#include "views/value_labels.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -160,15 +163,51 @@ TEST(SummaryTableTest, DrawingTwiceGivesTheSamePicture) {
   }
 }
 
-TEST(SummaryTableTest, LongNameStartsLeftOfTheFirstRule) {
-  DataSet d;
-  startUpRecord(d);
-  loadSeries(d, 0, u"とても長い系列の名前", {1, 2});  // 10 characters
-  Surface p = Surface::picture2();
-  DrawSummaryTable(d, p);
-  ASSERT_GE(p.texts().size(), 7u);
-  EXPECT_NEAR(p.texts()[6].x, kU + 1000 - 1500, 0.01);
-  EXPECT_LT(p.texts()[6].x, p.line("Line1", 0).X1);
+// A name too long for the rule's place is fitted into its column: the same size in the middle,
+// smaller type, two lines, or cut with its whole kept for the tool tip. A short one stays where
+// the rule puts it.
+TEST(SummaryTableTest, NamesFitTheirColumns) {
+  struct Case {
+    const char16_t* name;
+    std::size_t lines;
+    bool smaller, cut;
+  };
+  const Case cases[] = {
+      {u"１組", 1, false, false},
+      {u"かざはな村", 1, false, false},  // 5 kana: 1800 twips, in the middle
+      {u"２年１組（男子）", 1, true, false},
+      {u"とても長い系列の名前", 1, true, false},      // 10 em: 9.75 pt
+      {u"とても長い系列の名前です", 2, true, false},  // 12 em: two lines of 6
+      {u"とても長い系列の名前ですよ、本当にとても長い名前です", 2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::u16string(c.name).size());
+    DataSet d;
+    startUpRecord(d);
+    loadSeries(d, 1, c.name, {1, 2});
+    Surface p = Surface::picture2();
+    DrawSummaryTable(d, p);
+    std::vector<PrintedText> name;
+    for (const PrintedText& t : p.texts())
+      if (t.y < 560 && t.x > kU + 10) name.push_back(t);  // the header row, right of the labels
+    ASSERT_EQ(name.size(), c.lines);
+    const double left = 2 * kU, right = 3 * kU;
+    for (const PrintedText& t : name) {
+      EXPECT_GE(t.x, left);
+      EXPECT_LE(t.x + estimatedNameWidth(t.text, t.points > 0 ? t.points : 18), right);
+      EXPECT_EQ(t.points > 0 && t.points < 18, c.smaller);
+      EXPECT_GE(t.points, c.smaller ? kNameFloorPoints : 0);
+      if (c.lines == 2) {  // two lines share the row; one keeps the row's own line
+        EXPECT_GE(t.y, 0);
+        EXPECT_LE(t.y + lineHeight(t.points), 560.5);
+      }
+      EXPECT_EQ(t.whole, c.cut ? std::u16string(c.name) : std::u16string());
+    }
+    EXPECT_EQ(name.back().text.back() == u'…', c.cut);
+    if (c.lines == 1 && !c.cut && name[0].points == 0) {
+      EXPECT_NEAR(name[0].x, kU + 1000 - 150 * std::u16string(c.name).size() + 2050, 0.01);  // the rule's place
+    }
+  }
 }
 
 }  // namespace

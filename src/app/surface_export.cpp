@@ -277,8 +277,13 @@ QByteArray surfaceJson(const Surface& s) {
       .key("fontSize").number(s.FontSize());
 
   json.key("texts").beginArray(JsonLayout::Lines);
-  for (const PrintedText& t : s.texts())
-    json.beginObject().key("x").number(t.x).key("y").number(t.y).key("text").string(toUtf8(t.text)).endObject();
+  for (const PrintedText& t : s.texts()) {
+    json.beginObject().key("x").number(t.x).key("y").number(t.y).key("text").string(toUtf8(t.text));
+    // A name set smaller, or cut short, says so; the others are as the surface prints.
+    if (t.points > 0) json.key("points").number(t.points);
+    if (!t.whole.empty()) json.key("whole").string(toUtf8(t.whole));
+    json.endObject();
+  }
   json.endArray();
 
   json.key("figures").beginArray(JsonLayout::Lines);

@@ -64,10 +64,11 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
 
   // Printed text lies beneath every figure; it is set in pixels so that glyphs are hinted at
   // their real size rather than scaled down from a huge one.
-  painter.setFont(surfaceFont(surface.FontSize()));
+  const QFont font = surfaceFont(surface.FontSize());
   painter.setPen(colours.text);
   for (const PrintedText& t : surface.texts()) {
     if (t.text.empty()) continue;
+    painter.setFont(t.points > 0 ? surfaceFont(t.points) : font);
     const QRectF at(pixelsFromTwips(t.x), pixelsFromTwips(t.y), 0, 0);
     painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdU16String(t.text));

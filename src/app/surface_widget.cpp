@@ -1,8 +1,11 @@
 #include "app/surface_widget.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QString>
+#include <QToolTip>
 
 #include "app/surface_painter.h"
 #include "views/twips.h"
@@ -28,6 +31,30 @@ void SurfaceWidget::sync() {
   fitSize();  // a view may put a taller surface in the model's place
   setVisible(surface_.Visible);
   update();
+}
+
+QString SurfaceWidget::wholeTextAt(const QPoint& pos) const {
+  const QPoint inner = pos - contentsRect().topLeft();
+  for (const PrintedText& t : surface_.texts()) {
+    if (t.whole.empty()) continue;
+    const QFontMetrics metrics(surfaceFont(t.points > 0 ? t.points : surface_.FontSize()));
+    const QString text = QString::fromStdU16String(t.text);
+    const QRect box(static_cast<int>(pixelsFromTwips(t.x)), static_cast<int>(pixelsFromTwips(t.y)),
+                    metrics.horizontalAdvance(text), metrics.height());
+    if (box.contains(inner)) return QString::fromStdU16String(t.whole);
+  }
+  return {};
+}
+
+bool SurfaceWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString whole = wholeTextAt(help->pos());
+    if (whole.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), whole, this);
+    return true;
+  }
+  return QFrame::event(event);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {

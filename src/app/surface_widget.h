@@ -3,7 +3,8 @@
 // of the surface: it paints the model it was given, inside a single fixed border of one pixel,
 // so that its inner area is as many logical pixels as the surface's twips give, rounded up as
 // every picture of it is (views/twips.h). The window calls
-// sync() after each handler to follow the model's Visible flag and size and repaint.
+// sync() after each handler to follow the model's Visible flag and size and repaint. A text cut
+// short (a long series name) shows its whole in a tool tip.
 
 #include <QFrame>
 
@@ -22,8 +23,12 @@ public:
   // Shows or hides the widget as the model says and repaints what it shows.
   void sync();
 
+  // The whole of the cut text at `pos` (widget pixels), or the empty text.
+  QString wholeTextAt(const QPoint& pos) const;
+
 protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
 private:
   void fitSize();

@@ -1,6 +1,7 @@
 #include "views/box_plot.h"
 
 #include "data/failure.h"
+#include "views/name_fit.h"
 #include "views/summary_table.h"
 
 namespace hk {
@@ -44,6 +45,9 @@ struct UprightFrame {
 
 float single(double v) { return static_cast<float>(v); }
 
+// How far the names row is printed above the lower ends of the column rules, twips.
+constexpr double kNamesRaise = 100;
+
 void printAt(Surface& p, double x, double y, const Value& v) {
   p.CurrentX = single(x);
   p.CurrentY = single(y);
@@ -51,11 +55,13 @@ void printAt(Surface& p, double x, double y, const Value& v) {
 }
 
 // Every name in its column below the plot, centred by its length (150 twips a character), a
-// series without a name too.
+// series without a name too. The row is printed 100 twips above the rules' lower ends, so that
+// its text ends inside the surface; a name too long for its column is fitted into it.
 void placeNames(const DataSet& d, const UprightFrame& f, Surface& p) {
+  const double y = f.namesY() - kNamesRaise;
   for (int k = 0; k <= 5; ++k) {
     const Value& name = d.SeriesName(k);
-    printAt(p, f.U + 1000 - 150 * Len(name) + 2050 * k, f.namesY(), name);
+    printName(p, name, f.U + 1000 - 150 * Len(name) + 2050 * k, y, {f.ruleX(k), f.ruleX(k + 1), y, f.H});
   }
 }
 
@@ -97,12 +103,16 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
 }
 
 // The value of each tick left of the axis, right-aligned by the length of its whole part
-// (100 twips a character) and centred on the tick by half a line.
+// (100 twips a character) and centred on the tick by half a line. A digit is wider than those
+// 100 twips: a label of more than four characters moves a further 250 twips left for each one
+// beyond four, so that its right edge stays where a four-character label's ends.
 void placeTickLabels(const UprightFrame& f, Surface& p) {
   const float halfLine = 10.0f * static_cast<float>(p.FontSize());
   for (int i = 0; i <= f.count; ++i) {
     const double v = f.top - f.step * i;
-    printAt(p, f.U - 800 - 100 * Len(Value::number(Int(v))), f.tickY(i) - halfLine, Value::number(v));
+    const int length = Len(Value::number(Int(v)));
+    const int beyondFour = length > 4 ? length - 4 : 0;
+    printAt(p, f.U - 800 - 100 * length - 250 * beyondFour, f.tickY(i) - halfLine, Value::number(v));
   }
 }
 

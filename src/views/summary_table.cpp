@@ -4,6 +4,7 @@
 #include <string>
 
 #include "stats/summary.h"
+#include "views/name_fit.h"
 
 namespace hk {
 
@@ -67,7 +68,7 @@ void DrawSummaryTable(DataSet& d, Surface& p) {
     if (!d.isNamed(k)) continue;
     SummariseSeries(d, k);
     const Value& name = d.SeriesName(k);
-    printAt(p, U() + 1000 - 150 * Len(name) + 2050 * k, 0.2 * R(), name);
+    printName(p, name, U() + 1000 - 150 * Len(name) + 2050 * k, 0.2 * R(), {(k + 1) * U(), (k + 2) * U(), 0, R()});
     // A series without values has empty results, which print as nothing.
     const double x = U() + 600 + 2050 * k;
     printAt(p, x, 5.2 * R(), d.MinValue(k));

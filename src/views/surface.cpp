@@ -113,10 +113,14 @@ void Surface::Cls() {
 }
 
 void Surface::Print(const Value& v) {
-  texts_.push_back({CurrentX, CurrentY, printedForm(v)});
+  texts_.push_back({CurrentX, CurrentY, printedForm(v), 0, {}});
   CurrentX = 0;
   // The line end moves the position down by one font height.
   CurrentY = static_cast<float>(CurrentY + fontSize_ * kTwipsPerPoint);
+}
+
+void Surface::printSized(float x, float y, std::u16string text, double points, std::u16string whole) {
+  texts_.push_back({x, y, std::move(text), points, std::move(whole)});
 }
 
 Surface::FigureArray* Surface::find(std::string_view name) {

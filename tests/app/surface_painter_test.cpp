@@ -7,9 +7,16 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 
 #include "app/fonts.h"
+#include "app/surface_export.h"
+#include "app/surface_widget.h"
+#include "views/box_plot.h"
+#include "views/summary_table.h"
 #include "views/surface.h"
 
 namespace hk {
@@ -139,6 +146,69 @@ TEST(SurfacePainter, FontIsTheLayoutGothicInPixelsWithIPAPGothicStandingIn) {
   if (!QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック"))) {
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
   }
+}
+
+}  // namespace
+}  // namespace hk
+
+namespace hk {
+namespace {
+
+// Long names in the table and under the plot, measured in the font they are painted in: each
+// line of a name lies between its column's rules.
+TEST(SurfacePainter, LongNamesFitTheirColumnsInThePaintedFont) {
+  installFontSubstitutions();
+  DataSet d;
+  startUpRecord(d);
+  const std::u16string names[] = {u"２年１組（男子）", u"かざはな村", u"全校５００人", u"とても長い系列の名前です",
+                                  u"とても長い系列の名前ですよ、本当にとても長い名前です", u"１組"};
+  for (int k = 0; k < 6; ++k) {
+    d.SeriesName(k) = Value::text(names[k]);
+    for (int n = 1; n <= 3; ++n) d.DataValue(n, k) = Value::number(n * (k + 1));
+    d.DataCount(k) = Value::integer(3);
+  }
+  Surface table = Surface::picture2();
+  DrawSummaryTable(d, table);
+  Surface plot = Surface::picture3();
+  DrawBoxPlot(d, ScaleAxis(d), plot);
+  const double U = 15585 / 7.6;
+  for (const Surface* s : {&table, &plot}) {
+    SCOPED_TRACE(s->name());
+    const float namesTop = s == &table ? 0.0f : 4800.0f;
+    int lines = 0;
+    for (const PrintedText& t : s->texts()) {
+      if (t.y < namesTop || (s == &table && t.y > 560) || t.x < U - 100 || t.text.empty()) continue;
+      ++lines;
+      const int column = static_cast<int>(t.x / U) - 1;
+      const QFontMetricsF metrics(surfaceFont(t.points > 0 ? t.points : s->FontSize()));
+      const double width = metrics.horizontalAdvance(QString::fromStdU16String(t.text)) * 15;
+      EXPECT_GE(t.x, (column + 1) * U) << column;
+      EXPECT_LE(t.x + width, (column + 2) * U) << column;
+      EXPECT_LE(t.y + metrics.height() * 15, s->ScaleHeight());
+    }
+    EXPECT_GE(lines, 8);  // two of the names take two lines
+  }
+
+  // The name cut short shows its whole over its text, in the window and in the JSON.
+  const PrintedText* cut = nullptr;
+  for (const PrintedText& t : table.texts())
+    if (!t.whole.empty()) cut = &t;
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->whole, names[4]);
+  EXPECT_EQ(cut->text.back(), u'…');
+  const SurfaceWidget widget(table);
+  const QPoint onIt(static_cast<int>(cut->x / 15) + 3, static_cast<int>(cut->y / 15) + 3);
+  EXPECT_EQ(widget.wholeTextAt(onIt), QString::fromStdU16String(names[4]));
+  EXPECT_EQ(widget.wholeTextAt(QPoint(5, 5)), QString());
+  const QJsonArray texts = QJsonDocument::fromJson(surfaceJson(table)).object()["texts"].toArray();
+  int wholes = 0;
+  for (const QJsonValue& t : texts)
+    if (t.toObject().contains("whole")) {
+      ++wholes;
+      EXPECT_EQ(t.toObject()["whole"].toString(), QString::fromStdU16String(names[4]));
+      EXPECT_LT(t.toObject()["points"].toDouble(), 18);
+    }
+  EXPECT_EQ(wholes, 2);  // both lines of the cut name
 }
 
 }  // namespace
