@@ -100,6 +100,7 @@ TEST(ExplanationLayout, BracketsCoverExactlyTheirHalfAndTheMiddleIsBoxedApart) {
 TEST(ExplanationLayout, MarksStandOnOrBetweenTheirValues) {
   // n 13: Q1 between ranks 3 and 4, the median on 7, Q3 between 10 and 11 (the end of a row).
   const Surface s = layoutSeriesExplanation(explained(13), std::nullopt);
+  EXPECT_EQ(s.caption(), "求め方");  // the name a saved picture is offered under
   std::vector<float> marks;
   for (const SketchText& t : s.sketch.texts)
     if (t.text == u"▲") marks.push_back(t.x);
@@ -161,6 +162,7 @@ TEST(ExplanationLayout, TheAxisShowsItsTicksAndExtremes) {
   d.AxisBottom = Value::number(10);
   d.StepIndex = Value::integer(6);
   const Surface s = layoutAxisExplanation(*ExplainAxis(d, 8, 10));
+  EXPECT_EQ(s.caption(), "目盛りの決め方");
   for (const char16_t* t : {u"90", u"10", u"◀ 最大値 87", u"◀ 最小値 12"}) EXPECT_NE(s.sketch.findText(t), nullptr);
   ASSERT_NE(s.sketch.findLine("tick 8"), nullptr);
   EXPECT_EQ(s.sketch.findLine("tick 9"), nullptr);

@@ -189,7 +189,7 @@ Surface layoutSeriesExplanation(const SeriesExplanation& e, std::optional<Quanti
                     LineStyle::Thick, "marked");
     }
   }
-  Surface s = Surface::blank("Explanation", kExplanationWidth, w.y + kMargin, kTextPoints);
+  Surface s = Surface::blank("Explanation", kExplanationWidth, w.y + kMargin, kTextPoints, SurfaceBackground::Paper, "求め方");
   s.sketch = std::move(w.sketch);
   s.Visible = true;
   return s;
@@ -227,7 +227,7 @@ Surface layoutAxisExplanation(const AxisExplanation& a) {
                 "minimum");
 
   const float bottom = std::max(w.y, std::max(minY, yOf(a.bottom)) + pitch(kMarkPoints));
-  Surface s = Surface::blank("AxisExplanation", kExplanationWidth, bottom + kMargin, kTextPoints);
+  Surface s = Surface::blank("AxisExplanation", kExplanationWidth, bottom + kMargin, kTextPoints, SurfaceBackground::Paper, "目盛りの決め方");
   s.sketch = std::move(w.sketch);
   s.Visible = true;
   return s;
