@@ -86,8 +86,9 @@ TEST(PracticeProblem, FixedNumbersGiveTheseProblems) {
 }
 
 TEST(PracticeProblem, FixedNumberGivesThisReadingProblem) {
-  // Problem 2 at ふつう: the highest temperatures of three months; ranges 21 − 16 = 5,
-  // 32 − 22 = 10 and 32 − 25 = 7 from the values.
+  // Problem 2 at ふつう: the highest temperatures of three months of 31 days (k = 7); ranges
+  // 21 − 16 = 5, 32 − 22 = 10 and 32 − 25 = 7 from the values; 8月's five numbers (ranks 1, 8,
+  // 16, 24, 31) are 25, 27, 28, 29 and 32, so a day of 31 ℃ cannot be read off.
   const Problem p = makeProblem(2, PracticeLevel::Normal);
   ASSERT_EQ(p.kind, ProblemKind::Read);
   ASSERT_EQ(p.reading.series.size(), 3u);
@@ -99,7 +100,7 @@ TEST(PracticeProblem, FixedNumberGivesThisReadingProblem) {
       {"範囲が最も大きいのは、7月である。", Truth::True, "範囲が最も大きいのは 7月（32 − 22 = 10 ℃）なので、正しいです。"},
       {"8月には、31 ℃の日がある。", Truth::Unknown, "箱ひげ図からは、一つ一つの値まではわかりません。"},
       {"範囲は、8月の方が5月より大きい。", Truth::True, "範囲は 8月が 32 − 25 = 7 ℃、5月が 21 − 16 = 5 ℃なので、正しいです。"},
-      {"7月には、21 ℃の日がある。", Truth::False, "7月の最小値は 22 ℃なので、正しくありません。"},
+      {"5月には、25 ℃の日がある。", Truth::False, "5月の最大値は 21 ℃なので、正しくありません。"},
   };
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);

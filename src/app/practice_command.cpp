@@ -1,8 +1,8 @@
 // hakohige practice: a numbered sheet of practice problems with its answers, as JSON on standard
 // output (no Qt) or as an A4 PDF through the Qt module.
 #include <cstdio>
-#include <string>
 
+#include "app/command_options.h"
 #include "app/commands.h"
 #include "app/practice_report.h"
 #include "app/qt_module_loader.h"
@@ -15,9 +15,7 @@ int runPracticeCommand(int argc, char** argv) {
   if (const int bad = readPracticeOptions(argc, argv, options)) return bad;
   if (options.help) return printHelp(kPracticeUsage);
   if (!options.pdf.empty()) return runPracticeSheetThroughModule(argc, argv);
-  const std::string json = practiceJson(options, sheetProblems(options));
-  std::fwrite(json.data(), 1, json.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return writeOutput(practiceJson(options, sheetProblems(options)));
 }
 
 }  // namespace hk

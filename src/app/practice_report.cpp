@@ -7,8 +7,8 @@
 #include <system_error>
 #include <string_view>
 
-#include "app/summary_report.h"
 #include "app/usage.h"
+#include "data/json.h"
 #include "data/utf8.h"
 
 namespace hk {
@@ -28,17 +28,6 @@ std::optional<int> readWhole(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::string number(double d) { return shortestNumber(d); }
-// An answer in the 15 digits of the program's text form: 3.05, not 3.0500000000000007.
-std::string answerNumber(const Value& v) { return shortestNumber(toFifteenDigits(v.toDouble())); }
-std::string text(std::u16string_view s) { return jsonString(toUtf8(s)); }
-
-std::string numbers(const std::vector<double>& values) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + number(values[i]);
-  return out + "]";
 }
 
 }  // namespace
@@ -129,39 +118,70 @@ std::vector<Problem> sheetProblems(const PracticeOptions& options) {
 }
 
 std::string practiceJson(const PracticeOptions& options, const std::vector<Problem>& problems) {
-  std::string out = "{\n  \"seed\": " + std::to_string(options.seed) + ",\n  \"level\": " +
-                    text(levelName(options.level)) + ",\n  \"problems\": [";
-  for (std::size_t i = 0; i < problems.size(); ++i) {
-    const Problem& p = problems[i];
-    out += i ? ",\n    " : "\n    ";
-    out += "{\"number\": " + std::to_string(p.number);
+  JsonWriter json;
+  auto text = [&](std::u16string_view t) -> JsonWriter& { return json.string(toUtf8(t)); };
+  auto numbers = [&](const std::vector<double>& values) {
+    json.beginArray();
+    for (double v : values) json.number(v);
+    json.endArray();
+  };
+  json.beginObject(JsonLayout::Lines);
+  json.key("seed").integer(options.seed);
+  json.key("level");
+  text(levelName(options.level));
+  json.key("problems").beginArray(JsonLayout::Lines);
+  for (const Problem& p : problems) {
+    json.beginObject();
+    json.key("number").integer(p.number);
     if (p.kind == ProblemKind::Compute) {
       const ComputeProblem& c = p.compute;
-      out += ", \"kind\": \"compute\", \"context\": " + text(c.context) + ", \"unit\": " + text(c.unit) +
-             ", \"values\": " + numbers(c.values) + ", \"answers\": {";
+      json.key("kind").string("compute");
+      json.key("context");
+      text(c.context);
+      json.key("unit");
+      text(c.unit);
+      json.key("values");
+      numbers(c.values);
+      json.key("answers").beginObject();
+      // Answers in the 15 digits of the program's text form: 3.05, not 3.0500000000000007.
       for (int f = 0; f < kAnswerFieldCount; ++f) {
         const AnswerField field = static_cast<AnswerField>(f);
-        out += std::string(f ? ", " : "") + "\"" + answerFieldKey(field) + "\": " + answerNumber(c.answer(field));
+        json.key(answerFieldKey(field)).number(toFifteenDigits(c.answer(field).toDouble()));
       }
-      out += "}}";
-      continue;
+      json.endObject();
+    } else {
+      const ReadingProblem& r = p.reading;
+      json.key("kind").string("read");
+      json.key("context");
+      text(r.context);
+      json.key("unit");
+      text(r.unit);
+      json.key("series").beginArray();
+      for (const ReadingSeries& s : r.series) {
+        json.beginObject().key("name");
+        text(s.name);
+        json.key("values");
+        numbers(s.values);
+        json.endObject();
+      }
+      json.endArray();
+      json.key("statements").beginArray();
+      for (const Statement& s : r.statements) {
+        json.beginObject().key("text");
+        text(s.text);
+        json.key("truth");
+        text(truthName(s.truth));
+        json.key("reason");
+        text(s.reason);
+        json.endObject();
+      }
+      json.endArray();
     }
-    const ReadingProblem& r = p.reading;
-    out += ", \"kind\": \"read\", \"context\": " + text(r.context) + ", \"unit\": " + text(r.unit) +
-           ", \"series\": [";
-    for (std::size_t s = 0; s < r.series.size(); ++s)
-      out += std::string(s ? ", " : "") + "{\"name\": " + text(r.series[s].name) +
-             ", \"values\": " + numbers(r.series[s].values) + "}";
-    out += "], \"statements\": [";
-    for (std::size_t s = 0; s < r.statements.size(); ++s) {
-      const Statement& st = r.statements[s];
-      out += std::string(s ? ", " : "") + "{\"text\": " + text(st.text) + ", \"truth\": " +
-             text(truthName(st.truth)) + ", \"reason\": " + text(st.reason) + "}";
-    }
-    out += "]}";
+    json.endObject();
   }
-  out += problems.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return out;
+  json.endArray();
+  json.endObject();
+  return json.finish();
 }
 
 }  // namespace hk

@@ -91,20 +91,20 @@ double text(QPainter* p, const QFont& f, double x, double top, double width, con
 double computeBody(QPainter* p, const ComputeProblem& c, double top, double width) {
   double y = top;
   y += text(p, font(kBodyPx + 1), 16, y, width - 16, valuesText(c.values)) + 10;
-  // Six answer boxes in two rows of three.
-  const double cell = (width - 16) / 3;
+  // Six answer boxes in three rows of two.
+  const double cell = (width - 16) / 2;
   const double boxHeight = 26;
   for (int i = 0; i < kAnswerFieldCount; ++i) {
-    const double x = 16 + (i % 3) * cell;
-    const double rowTop = y + (i / 3) * (boxHeight + 8);
+    const double x = 16 + (i % 2) * cell;
+    const double rowTop = y + (i / 2) * (boxHeight + 8);
     if (p) {
       p->setFont(font(kBodyPx));
-      p->drawText(QRectF(x, rowTop, cell * 0.55, boxHeight), Qt::AlignVCenter | Qt::TextWordWrap,
+      p->drawText(QRectF(x, rowTop, cell * 0.5, boxHeight), Qt::AlignVCenter,
                   q(answerFieldName(static_cast<AnswerField>(i))));
-      p->drawRect(QRectF(x + cell * 0.55, rowTop, cell * 0.4, boxHeight));
+      p->drawRect(QRectF(x + cell * 0.5, rowTop, cell * 0.4, boxHeight));
     }
   }
-  y += 2 * boxHeight + 8;
+  y += 3 * boxHeight + 16;
   return y - top;
 }
 
@@ -146,12 +146,15 @@ double keyBlock(QPainter* p, const Problem& problem, int index, double top, doub
   const QString heading = QStringLiteral("問%1　（問題番号 %2）").arg(index + 1).arg(problem.number);
   y += text(p, font(kBodyPx + 1, true), 0, y, width, heading) + 2;
   if (problem.kind == ProblemKind::Compute) {
-    QStringList parts;
-    for (int i = 0; i < kAnswerFieldCount; ++i) {
-      const AnswerField f = static_cast<AnswerField>(i);
-      parts << q(answerFieldName(f)) + QStringLiteral(" ") + q(textForm(problem.compute.answer(f)));
+    // Three answers a line, so a line never breaks inside one.
+    for (int row = 0; row < 2; ++row) {
+      QStringList parts;
+      for (int i = row * 3; i < row * 3 + 3; ++i) {
+        const AnswerField f = static_cast<AnswerField>(i);
+        parts << q(answerFieldName(f)) + QStringLiteral(" ") + q(textForm(problem.compute.answer(f)));
+      }
+      y += text(p, font(kBodyPx), 16, y, width - 16, parts.join(QStringLiteral("　　"))) + 1;
     }
-    y += text(p, font(kBodyPx), 16, y, width - 16, parts.join(QStringLiteral("　　")));
     return y - top;
   }
   const std::vector<Statement>& statements = problem.reading.statements;

@@ -204,13 +204,19 @@ private:
     out.push_back(std::move(s));
   }
 
+  // A number the plot tells apart from x, yet close enough to x that the statement is worth
+  // reading: half a tick step to two steps away.
+  bool near(double difference) const {
+    return std::fabs(difference) >= margin_ && std::fabs(difference) <= 4 * margin_;
+  }
+
   void threshold(StatementKind kind, int a, double x, std::vector<Statement>& out) const {
     const Five& f = five_[static_cast<std::size_t>(a)];
     Statement s{kind, a, 0, x, {}, Truth::Unknown, {}};
     const std::u16string who = u"の" + p_.member + u"が";
     switch (kind) {
       case StatementKind::HalfAtLeast: {
-        if (std::fabs(f.median - x) < margin_) return;
+        if (!near(f.median - x)) return;
         const bool truth = f.median >= x;
         s.truth = truth ? Truth::True : Truth::False;
         s.text = name(a) + u"では、" + u(x) + u"以上" + who + u"半分以上" + verb() + u"。";
@@ -219,7 +225,7 @@ private:
         break;
       }
       case StatementKind::QuarterAtLeast: {
-        if (std::fabs(f.q3 - x) < margin_) return;
+        if (!near(f.q3 - x)) return;
         const bool truth = f.q3 >= x;
         s.truth = truth ? Truth::True : Truth::False;
         s.text = name(a) + u"では、" + u(x) + u"以上" + who + u"全体の 25 % 以上" + verb() + u"。";
@@ -228,7 +234,7 @@ private:
         break;
       }
       case StatementKind::QuarterAtMost: {
-        if (std::fabs(f.q1 - x) < margin_) return;
+        if (!near(f.q1 - x)) return;
         const bool truth = f.q1 <= x;
         s.truth = truth ? Truth::True : Truth::False;
         s.text = name(a) + u"では、" + u(x) + u"以下" + who + u"全体の 25 % 以上" + verb() + u"。";
@@ -238,10 +244,10 @@ private:
       }
       case StatementKind::ValueExists: {
         s.text = name(a) + u"には、" + u(x) + who + verb() + u"。";
-        if (x - f.max >= margin_) {
+        if (x > f.max && near(x - f.max)) {
           s.truth = Truth::False;
           s.reason = name(a) + u"の最大値は " + u(f.max) + u"なので、" + kWrong;
-        } else if (f.min - x >= margin_) {
+        } else if (x < f.min && near(f.min - x)) {
           s.truth = Truth::False;
           s.reason = name(a) + u"の最小値は " + u(f.min) + u"なので、" + kWrong;
         } else if (x - f.min >= margin_ && f.max - x >= margin_ && x != f.q1 && x != f.median && x != f.q3) {

@@ -56,7 +56,7 @@ TEST(PracticeWindow, ReadingProblemMarksTheChoicesAndGivesTheReasons) {
   w.showProblem(2, PracticeLevel::Normal);
   ASSERT_EQ(w.problem().kind, ProblemKind::Read);
   ASSERT_EQ(w.choices().size(), 4u);
-  // 範囲が最も大きいのは7月: 正しい; 8月に 31 ℃の日: わからない; 範囲は 8月 > 5月: 正しい; 7月に 21 ℃の日: 正しくない.
+  // 範囲が最も大きいのは7月: 正しい; 8月に 31 ℃の日: わからない; 範囲は 8月 > 5月: 正しい; 5月に 25 ℃の日: 正しくない.
   const int picks[] = {0, 2, 0, 0};
   for (std::size_t i = 0; i < 4; ++i) w.choices()[i]->button(picks[i])->setChecked(true);
   for (QLabel* reason : w.reasons()) EXPECT_TRUE(reason->isHidden());
@@ -65,7 +65,7 @@ TEST(PracticeWindow, ReadingProblemMarksTheChoicesAndGivesTheReasons) {
   EXPECT_EQ(w.statementMarks()[1]->text(), QStringLiteral("○"));
   EXPECT_EQ(w.statementMarks()[2]->text(), QStringLiteral("○"));
   EXPECT_EQ(w.statementMarks()[3]->text(), QStringLiteral("×"));
-  EXPECT_EQ(w.reasons()[3]->text(), QStringLiteral("答え: 正しくない。7月の最小値は 22 ℃なので、正しくありません。"));
+  EXPECT_EQ(w.reasons()[3]->text(), QStringLiteral("答え: 正しくない。5月の最大値は 21 ℃なので、正しくありません。"));
   for (QLabel* reason : w.reasons()) EXPECT_FALSE(reason->isHidden());
 }
 
