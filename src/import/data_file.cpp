@@ -84,8 +84,9 @@ ImportNotes importData(DataSet& d, const DataSource& source, std::u16string_view
   const std::unique_ptr<Archive> archive = openWorkbookFile(source.file);
   if (isOpenDocument(*archive)) {
     OdsWorkbook book(*archive);
-    const std::u16string name = sheet.empty() ? firstSheet(book.sheetNames()) : std::u16string(sheet);
-    return {loadRecord(d, book.readCells(name)), {}, name};
+    std::u16string name;
+    ReadingNotes notes = loadRecord(d, book.readCells(sheet, &name));
+    return {std::move(notes), {}, name};
   }
   const std::u16string name = sheet.empty() ? firstSheet(xlsxWorksheets(*archive)) : std::u16string(sheet);
   return {loadRecord(d, readWorksheet(*archive, name)), {}, name};

@@ -25,12 +25,15 @@ constexpr std::int64_t kMaxRepeat = std::int64_t(1) << 40;  // far past any shee
 
 // A repeat count as written; an unreadable or non-positive one counts once, as spreadsheet
 // programs read it.
-std::int64_t repeatOf(const XmlAttributes& atts, std::string_view local) {
-  const auto v = atts.get(Ns::OdfTable, local);
-  if (!v) return 1;
-  const auto n = parseWhole<std::int64_t>(*v);
+std::int64_t repeatOf(std::string_view v) {
+  const auto n = parseWhole<std::int64_t>(v);
   if (!n || *n < 1) return 1;
   return std::min(*n, kMaxRepeat);
+}
+
+std::int64_t repeatOf(const XmlAttributes& atts, std::string_view local) {
+  const auto v = atts.get(Ns::OdfTable, local);
+  return v ? repeatOf(*v) : 1;
 }
 
 std::optional<double> decimal(std::string_view v) {
@@ -44,18 +47,42 @@ std::optional<double> decimal(std::string_view v) {
 
 enum class OdsType { None, Float, Currency, Date, Time, Boolean, String, Error };
 
-OdsType typeOf(const XmlAttributes& atts) {
-  const auto ext = atts.get(Ns::CalcExt, "value-type");
-  if (ext && *ext == "error") return OdsType::Error;
-  const auto t = atts.get(Ns::OdfOffice, "value-type");
-  if (!t) return OdsType::None;
-  if (*t == "float" || *t == "percentage") return OdsType::Float;
-  if (*t == "currency") return OdsType::Currency;
-  if (*t == "date") return OdsType::Date;
-  if (*t == "time") return OdsType::Time;
-  if (*t == "boolean") return OdsType::Boolean;
-  if (*t == "string") return OdsType::String;
+OdsType typeOf(std::string_view t) {
+  if (t == "float" || t == "percentage") return OdsType::Float;
+  if (t == "currency") return OdsType::Currency;
+  if (t == "date") return OdsType::Date;
+  if (t == "time") return OdsType::Time;
+  if (t == "boolean") return OdsType::Boolean;
+  if (t == "string") return OdsType::String;
   return OdsType::None;
+}
+
+// What a cell's attributes say, gathered in one pass over them (a cell is the hot path).
+struct CellAttributes {
+  OdsType type = OdsType::None;
+  bool error = false;
+  std::int64_t repeat = 1;
+  std::optional<std::string_view> value, date, time, boolean, string;
+};
+
+CellAttributes cellAttributes(const XmlAttributes& atts) {
+  CellAttributes c;
+  atts.forEach([&](const XmlName& name, std::string_view v) {
+    if (name.ns == Ns::OdfOffice) {
+      if (name.local == "value-type") c.type = typeOf(v);
+      else if (name.local == "value") c.value = v;
+      else if (name.local == "date-value") c.date = v;
+      else if (name.local == "time-value") c.time = v;
+      else if (name.local == "boolean-value") c.boolean = v;
+      else if (name.local == "string-value") c.string = v;
+    } else if (name.ns == Ns::OdfTable && name.local == "number-columns-repeated") {
+      c.repeat = repeatOf(v);
+    } else if (name.ns == Ns::CalcExt && name.local == "value-type") {
+      c.error = v == "error";
+    }
+  });
+  if (c.error) c.type = OdsType::Error;
+  return c;
 }
 
 // Reads content.xml: the names of the spreadsheet's tables, and the cells of the one asked for.
@@ -130,14 +157,17 @@ public:
 
   std::vector<std::u16string> names;
   bool found = false;
+  std::u16string foundName;
 
 private:
   void startTable(const XmlAttributes& atts) {
     const auto n = atts.get(Ns::OdfTable, "name");
     std::u16string name = n ? fromUtf8(*n) : std::u16string();
-    if (wanted_ && equalsAsciiCaseless(name, *wanted_)) {
+    // An empty name asks for the first table.
+    if (wanted_ && !found && (wanted_->empty() || equalsAsciiCaseless(name, *wanted_))) {
       found = reading_ = true;
       row_ = 0;
+      foundName = name;
     }
     names.push_back(std::move(name));
   }
@@ -145,8 +175,9 @@ private:
   void startCell(const XmlAttributes& atts, bool covered) {
     inCell_ = true;
     cellElement_ = covered ? "covered-table-cell" : "table-cell";
+    const CellAttributes a = cellAttributes(atts);
     firstColumn_ = column_ + 1;
-    columnRepeat_ = repeatOf(atts, "number-columns-repeated");
+    columnRepeat_ = a.repeat;
     column_ = std::min(column_ + columnRepeat_, kMaxRepeat);
     active_ = !covered && firstColumn_ <= kReadColumns;
     annotation_ = 0;
@@ -154,23 +185,21 @@ private:
     text_.clear();
     paragraphs_ = 0;
     inParagraph_ = 0;
-    type_ = typeOf(atts);
+    type_ = a.type;
     attribute_.clear();
-    const auto take = [&](Ns ns, std::string_view local) {
-      if (const auto v = atts.get(ns, local)) attribute_ = *v;
-      else hasAttribute_ = false;
-    };
-    hasAttribute_ = true;
+    std::optional<std::string_view> value;
     switch (type_) {
       case OdsType::Float:
-      case OdsType::Currency: take(Ns::OdfOffice, "value"); break;
-      case OdsType::Date: take(Ns::OdfOffice, "date-value"); break;
-      case OdsType::Time: take(Ns::OdfOffice, "time-value"); break;
-      case OdsType::Boolean: take(Ns::OdfOffice, "boolean-value"); break;
-      case OdsType::String: take(Ns::OdfOffice, "string-value"); break;
+      case OdsType::Currency: value = a.value; break;
+      case OdsType::Date: value = a.date; break;
+      case OdsType::Time: value = a.time; break;
+      case OdsType::Boolean: value = a.boolean; break;
+      case OdsType::String: value = a.string; break;
       case OdsType::None:
-      case OdsType::Error: hasAttribute_ = false; break;
+      case OdsType::Error: break;
     }
+    hasAttribute_ = value.has_value();
+    if (value) attribute_ = *value;
   }
 
   void add(std::string_view s) {
@@ -378,12 +407,16 @@ const std::vector<std::u16string>& OdsWorkbook::sheetNames() {
   return names_;
 }
 
-CellGrid OdsWorkbook::readCells(std::u16string_view sheet) {
+CellGrid OdsWorkbook::readCells(std::u16string_view sheet, std::u16string* read) {
   const std::u16string wanted(sheet);
   CellGrid grid;
   ContentHandler content(package_, &wanted, &grid);
   package_.parse(kContent, content);
-  if (!content.found) throw Failure(FailureReason::NoSuchSheet, "シート「" + quotedText(toUtf8(sheet)) + "」がありません");
+  if (!content.found) {
+    if (sheet.empty()) throw Failure(FailureReason::NoSuchSheet, "ワークシートが一つもありません");
+    throw Failure(FailureReason::NoSuchSheet, "シート「" + quotedText(toUtf8(sheet)) + "」がありません");
+  }
+  if (read) *read = content.foundName;
   return grid;
 }
 

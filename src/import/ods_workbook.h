@@ -31,8 +31,9 @@ public:
   const std::string& bookName() const { return package_.bookName(); }
   // The names of the tables, in order; reads all of content.xml the first time.
   const std::vector<std::u16string>& sheetNames();
-  // The cells of the table of that name (compared ASCII-case-insensitively); 9 when there is none.
-  CellGrid readCells(std::u16string_view sheet);
+  // The cells of the table of that name (compared ASCII-case-insensitively), or of the first table
+  // when the name is empty; 9 when there is none. `read`, when given, receives the table's name.
+  CellGrid readCells(std::u16string_view sheet, std::u16string* read = nullptr);
 
   std::uint64_t inflatedBytes() const { return package_.inflatedBytes(); }
 

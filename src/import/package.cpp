@@ -16,6 +16,7 @@ constexpr std::string_view kMainStrict = "http://purl.oclc.org/ooxml/spreadsheet
 constexpr std::string_view kRelTransitional = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view kRelStrict = "http://purl.oclc.org/ooxml/officeDocument/relationships";
 constexpr std::string_view kPackageRel = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view kOdfPrefix = "urn:oasis:names:tc:opendocument:xmlns:";
 constexpr std::string_view kOdfOffice = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 constexpr std::string_view kOdfTable = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 constexpr std::string_view kOdfText = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
@@ -26,18 +27,24 @@ constexpr std::string_view kCalcExt = "urn:org:documentfoundation:names:experime
 constexpr char kNsSeparator = ' ';
 
 Ns nsOf(std::string_view uri) {
+  // An .ods names nearly everything in a handful of OpenDocument namespaces: one prefix first.
+  if (uri.starts_with(kOdfPrefix)) {
+    if (uri == kOdfTable) return Ns::OdfTable;
+    if (uri == kOdfOffice) return Ns::OdfOffice;
+    if (uri == kOdfText) return Ns::OdfText;
+    if (uri == kOdfManifest) return Ns::OdfManifest;
+    return Ns::Other;
+  }
   if (uri == kMainTransitional || uri == kMainStrict) return Ns::Main;
   if (uri == kRelTransitional || uri == kRelStrict) return Ns::Relationships;
   if (uri == kPackageRel) return Ns::PackageRelationships;
-  if (uri == kOdfTable) return Ns::OdfTable;
-  if (uri == kOdfOffice) return Ns::OdfOffice;
-  if (uri == kOdfText) return Ns::OdfText;
-  if (uri == kOdfManifest) return Ns::OdfManifest;
   if (uri == kCalcExt) return Ns::CalcExt;
   return Ns::Other;
 }
 
-XmlName splitName(const char* raw) {
+}  // namespace
+
+XmlName splitXmlName(const char* raw) {
   // Nearly every name is in the transitional main namespace: recognise it without measuring the
   // whole name first (strncmp stops at the end of a shorter one).
   if (std::strncmp(raw, kMainTransitional.data(), kMainTransitional.size()) == 0 &&
@@ -48,6 +55,8 @@ XmlName splitName(const char* raw) {
   if (blank == std::string_view::npos) return {Ns::None, s};
   return {nsOf(s.substr(0, blank)), s.substr(blank + 1)};
 }
+
+namespace {
 
 struct ParseState {
   XML_Parser parser = nullptr;
@@ -86,14 +95,14 @@ void XMLCALL onStart(void* user, const XML_Char* name, const XML_Char** atts) {
     stopParser(st);
     return;
   }
-  guarded(st, [&] { st.handler->start(splitName(name), XmlAttributes(atts)); });
+  guarded(st, [&] { st.handler->start(splitXmlName(name), XmlAttributes(atts)); });
 }
 
 void XMLCALL onEnd(void* user, const XML_Char* name) {
   auto& st = *static_cast<ParseState*>(user);
   st.progressed = true;
   --st.depth;
-  guarded(st, [&] { st.handler->end(splitName(name)); });
+  guarded(st, [&] { st.handler->end(splitXmlName(name)); });
 }
 
 void XMLCALL onText(void* user, const XML_Char* s, int len) {
@@ -160,7 +169,7 @@ std::optional<std::string_view> XmlAttributes::get(Ns ns, std::string_view local
       if (local == a[0]) return std::string_view(a[1]);
       continue;
     }
-    const XmlName n = splitName(a[0]);
+    const XmlName n = splitXmlName(a[0]);
     if (n.ns == ns && n.local == local) return std::string_view(a[1]);
   }
   return std::nullopt;

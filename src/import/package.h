@@ -39,6 +39,9 @@ struct XmlName {
   bool is(Ns n, std::string_view l) const { return ns == n && local == l; }
 };
 
+// "URI local" as expat delivers a namespaced name -> the namespace and the local name.
+XmlName splitXmlName(const char* raw);
+
 class XmlAttributes {
 public:
   explicit XmlAttributes(const char** atts) : atts_(atts) {}
@@ -46,6 +49,11 @@ public:
   std::optional<std::string_view> get(Ns ns, std::string_view local) const;
   // Calls f(name, value) for each unprefixed attribute whose name is one character long
   // (r, t, s: the hot path of a worksheet).
+  // Calls f(name, value) for every attribute, in the order written.
+  template <typename F>
+  void forEach(F&& f) const {
+    for (const char** a = atts_; a && *a; a += 2) f(splitXmlName(a[0]), std::string_view(a[1]));
+  }
   template <typename F>
   void forEachShort(F&& f) const {
     for (const char** a = atts_; a && *a; a += 2)
