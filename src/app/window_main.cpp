@@ -23,7 +23,12 @@ int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
   if (argc == 2 && argv[1][0] != '-') {
     const std::filesystem::path file(QFile::decodeName(argv[1]).toStdU16String());
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) own = file;
+    if (std::filesystem::exists(file, ec)) {
+      own = file;
+    } else if (file.has_extension() || file.has_parent_path()) {
+      std::fprintf(stderr, "hakohige: ファイル %s が見つかりません。\n", argv[1]);
+      return 2;
+    }
   }
   if (argc > 1 && !own) {
     std::fprintf(stderr, "hakohige: %s は使えない引数です。使い方は hakohige --help で表示します。\n", argv[1]);
