@@ -6,13 +6,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "run_program.h"
 
 namespace {
 
@@ -23,20 +24,8 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const QString& program, const QStringList& args, const QString& runtimeDir = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  if (!runtimeDir.isEmpty()) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(program, args);
-  EXPECT_TRUE(p.waitForFinished(60000)) << args.join(u' ').toStdString();
-  ProgramRun r;
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.standardOutput = p.readAllStandardOutput();
-  r.standardError = QString::fromUtf8(p.readAllStandardError());
-  return r;
+  const hk::test::Outcome r = hk::test::runProcess(program, args, hk::test::headlessEnvironment(runtimeDir));
+  return {r.exitCode, QByteArray::fromStdString(r.out), r.errText()};
 }
 
 ProgramRun practice(const QStringList& args, const QString& runtimeDir = {}) {

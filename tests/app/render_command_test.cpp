@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -34,13 +33,8 @@ struct ProgramRun {
 
 // Runs the program with no display and no platform chosen, so that it must pick one itself.
 ProgramRun runProgram(const QStringList& args, const QString& runtimeDir) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-  const hk::test::Outcome r =
-      hk::test::runProcess(QStringLiteral(HK_PROGRAM), QStringList{QStringLiteral("render")} + args, env);
+  const hk::test::Outcome r = hk::test::runProcess(QStringLiteral(HK_PROGRAM), QStringList{QStringLiteral("render")} + args,
+                                                   hk::test::headlessEnvironment(runtimeDir));
   return {r.exitCode, r.errText()};
 }
 

@@ -43,6 +43,17 @@ inline Outcome runProcess(const QString& program, const QStringList& args,
   return r;
 }
 
+// This process's environment without a display or a chosen Qt platform, so that the program
+// must pick one itself; XDG_RUNTIME_DIR set to `runtimeDir` when one is given.
+inline QProcessEnvironment headlessEnvironment(const QString& runtimeDir = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  if (!runtimeDir.isEmpty()) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+  return env;
+}
+
 // hakohige COMMAND with these arguments (an empty command: the arguments alone).
 inline Outcome runProgram(const char* command, const QStringList& args) {
   const QString program = QString::fromUtf8(HK_PROGRAM);
