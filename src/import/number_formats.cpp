@@ -2,26 +2,26 @@
 
 #include <array>
 
+#include "data/text.h"
+
 namespace hk {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (lower(s[i]) != lower(prefix[i])) return false;
+    if (asciiLower(s[i]) != asciiLower(prefix[i])) return false;
   return true;
 }
 
 // [h], [hh], [m], [mm], [s], [ss]: elapsed hours, minutes, seconds.
 bool isElapsedTime(std::string_view inside) {
   if (inside.empty()) return false;
-  const char first = lower(inside[0]);
+  const char first = asciiLower(inside[0]);
   if (first != 'h' && first != 'm' && first != 's') return false;
   for (char c : inside)
-    if (lower(c) != first) return false;
+    if (asciiLower(c) != first) return false;
   return true;
 }
 
@@ -83,7 +83,7 @@ NumberKind formatCodeKind(std::string_view code) {
       ++i;
       continue;
     }
-    const char l = lower(c);
+    const char l = asciiLower(c);
     if (l == 'e' && i + 1 < code.size() && (code[i + 1] == '+' || code[i + 1] == '-')) {
       i += 2;  // scientific notation
       continue;
