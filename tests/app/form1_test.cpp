@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QClipboard>
 #include <QImage>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "app/explanation_window.h"
+#include "app/histogram_window.h"
 #include "app/surface_widget.h"
 #include "support/workbook_builder.h"
 #include "window_stage.h"
@@ -575,6 +577,47 @@ TEST_F(Form1Test, AClickedCellOfALongSeriesBringsItsDerivationIntoView) {
   EXPECT_GE(markY, top);
   EXPECT_LE(markY, top + scroll->viewport()->height());
   EXPECT_TRUE(reports_.empty());
+}
+
+}  // namespace
+}  // namespace hk
+
+namespace hk {
+namespace {
+
+// ヒストグラム... after ②: one series at a time from the named series with values, the class
+// width from the table's steps, first the plot's tick step.
+TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
+  const fs::path book = dir_ / "histogram.xlsx";
+  writeZip(book, minimalWorkbook({{"サンプル", {shared("A1", "記録"), shared("B1", "A組"), shared("C1", "空"),
+                                                shared("D1", "C組"), number("B2", "3"), number("B3", "1"),
+                                                number("B4", "2"), number("D2", "10"), number("D3", "30")}}}));
+  open(book);
+  click("Command2");
+  click("Command3");
+  click("HistogramButton");
+  auto* window = form_->findChild<HistogramWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("ヒストグラム"));
+  auto* series = window->findChild<QComboBox*>(QStringLiteral("HistogramSeries"));
+  auto* widths = window->findChild<QComboBox*>(QStringLiteral("HistogramWidth"));
+  ASSERT_NE(series, nullptr);
+  ASSERT_NE(widths, nullptr);
+  ASSERT_EQ(series->count(), 2);  // 空 has no values
+  EXPECT_EQ(series->itemText(0), QStringLiteral("A組"));
+  EXPECT_EQ(series->itemText(1), QStringLiteral("C組"));
+  // 1 .. 30: the axis top 31, 10 steps of 3; A組 1 .. 3 has a class of 3.
+  EXPECT_EQ(widths->currentText(), QStringLiteral("3"));
+  EXPECT_TRUE(window->surface().Visible);
+  EXPECT_NE(window->surface().sketch.findText(u"A組　階級の幅 3　度数の合計 3"), nullptr);
+
+  series->setCurrentIndex(1);
+  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 3　度数の合計 2"), nullptr);
+  widths->setCurrentIndex(widths->findText(QStringLiteral("10")));
+  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 10　度数の合計 2"), nullptr);
+  EXPECT_TRUE(reports_.empty());
+  window->close();
 }
 
 }  // namespace
