@@ -9,6 +9,10 @@
 #include "views/axis.h"
 #include "stats/explanation.h"
 #include "views/box_plot.h"
+#include "views/histogram_view.h"
+#include "views/horizontal_box_plot.h"
+#include "views/math_one_table.h"
+#include "views/upright_extras.h"
 #include "views/explanation_layout.h"
 #include "views/summary_table.h"
 #include "views/surface.h"
@@ -86,5 +90,66 @@ void BM_ExplainAndDrawEverySeries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExplainAndDrawEverySeries)->Unit(benchmark::kMillisecond);
+
+// The textbook views on the same record, after ②: each costs about what ③ costs.
+void BM_DrawHorizontalBoxPlot(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface table = hk::Surface::picture2();
+  hk::DrawSummaryTable(d, table);
+  hk::Surface p = hk::Surface::picture3();
+  const hk::PlotOptions options{hk::PlotOrientation::Horizontal, hk::ValueLabels::Shown, hk::MathOne::Off};
+  for (auto _ : state) {
+    const hk::AxisScale axis = hk::ScaleAxis(d);
+    hk::DrawHorizontalBoxPlot(d, axis, options, p);
+    benchmark::DoNotOptimize(p.sketch.figures.data());
+  }
+}
+BENCHMARK(BM_DrawHorizontalBoxPlot)->Unit(benchmark::kMicrosecond);
+
+// 数学I on the upright plot: the spread of every series (mean, fences, outliers) and the values.
+void BM_DrawUprightWithValuesAndMathOne(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface table = hk::Surface::picture2();
+  hk::DrawSummaryTable(d, table);
+  hk::Surface p = hk::Surface::picture3();
+  const hk::PlotOptions options{hk::PlotOrientation::Upright, hk::ValueLabels::Shown, hk::MathOne::On};
+  for (auto _ : state) {
+    const hk::AxisScale axis = hk::ScaleAxis(d);
+    hk::DrawBoxPlot(d, axis, p);
+    hk::DrawUprightExtras(d, axis, options, p);
+    benchmark::DoNotOptimize(p.sketch.figures.data());
+  }
+}
+BENCHMARK(BM_DrawUprightWithValuesAndMathOne)->Unit(benchmark::kMicrosecond);
+
+// ② with the 数学I rows: the table, its copy onto the taller surface and the three rows.
+void BM_DrawMathOneTable(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface table = hk::mathOneTableSurface();
+  hk::DrawMathOneTable(d, table);
+  for (auto _ : state) {
+    hk::DrawMathOneTable(d, table);
+    benchmark::DoNotOptimize(table.texts().data());
+  }
+}
+BENCHMARK(BM_DrawMathOneTable)->Unit(benchmark::kMillisecond);
+
+// The histogram of one series of 500 at the plot's tick step.
+void BM_DrawHistogram(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface table = hk::Surface::picture2();
+  hk::DrawSummaryTable(d, table);
+  const double width = hk::plotTickStep(d);
+  hk::Surface h = hk::histogramSurface();
+  for (auto _ : state) {
+    hk::DrawHistogram(d, 0, width, h);
+    benchmark::DoNotOptimize(h.sketch.figures.data());
+  }
+}
+BENCHMARK(BM_DrawHistogram)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
