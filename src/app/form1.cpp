@@ -321,9 +321,11 @@ void Form1::onViewOption() {
 
 void Form1::onHistogram() {
   if (!lesson_.canPlot()) return;
-  auto* window = new HistogramWindow(lesson_.dataSet(), this);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
+  // One window at a time, on the data as they are now.
+  if (histogramWindow_) histogramWindow_->close();
+  histogramWindow_ = new HistogramWindow(lesson_.dataSet(), this);
+  histogramWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  histogramWindow_->show();
 }
 
 void Form1::onPractice() {
@@ -354,6 +356,8 @@ void Form1::showStage() {
   // A number of the table opens its explanation; the table says so while it can.
   picture2Widget_->setToolTip(lesson_.canExplain() ? QStringLiteral("数をクリックすると、その求め方が出ます。") : QString());
   histogram_->setEnabled(lesson_.canPlot());
+  // The histogram's data are gone, too, once the stage falls below the table.
+  if (histogramWindow_ && !lesson_.canPlot()) histogramWindow_->close();
   picture2Widget_->sync();
   picture3Widget_->sync();
   // The table with the 数学I rows is taller: the plot moves down by as much and the content

@@ -14,6 +14,7 @@
 // Every handler runs inside one wrapper: a failure is reported (number, description, what is at
 // fault) over the window in the consistent stage the lesson returned to; the program goes on.
 
+#include <QPointer>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,7 @@ class OwnDataPanel;
 class SampleSheetOpener;
 class ExplanationWindow;
 class PracticeWindow;
+class HistogramWindow;
 class SurfaceWidget;
 
 class Form1 : public QWidget {
@@ -123,6 +125,7 @@ private:
   QPushButton* histogram_ = nullptr;
   QPushButton* practiceButton_ = nullptr;
   PracticeWindow* practice_ = nullptr;
+  QPointer<HistogramWindow> histogramWindow_;  // the one open, if any
   QButtonGroup* option1Group_ = nullptr;
   SurfaceWidget* picture2Widget_ = nullptr;
   SurfaceWidget* picture3Widget_ = nullptr;

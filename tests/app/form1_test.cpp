@@ -617,7 +617,15 @@ TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
   widths->setCurrentIndex(widths->findText(QStringLiteral("10")));
   EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 10　度数の合計 2"), nullptr);
   EXPECT_TRUE(reports_.empty());
-  window->close();
+
+  // Pressed again, the button opens one window in place of the first; ① closes it.
+  click("HistogramButton");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QList<HistogramWindow*> open = form_->findChildren<HistogramWindow*>();
+  ASSERT_EQ(open.size(), 1);
+  EXPECT_TRUE(open[0]->isVisible());
+  click("Command2");
+  EXPECT_FALSE(open[0]->isVisible());
 }
 
 }  // namespace
