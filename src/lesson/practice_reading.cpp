@@ -220,8 +220,8 @@ private:
         const bool truth = f.median >= x;
         s.truth = truth ? Truth::True : Truth::False;
         s.text = name(a) + u"では、" + u(x) + u"以上" + who + u"半分以上" + verb() + u"。";
-        s.reason = name(a) + u"の中央値は " + u(f.median) + u"で、" + u(x) + (truth ? u"以上" : u"より小さい") +
-                   u"なので、" + verdict(truth);
+        s.reason = name(a) + u"の中央値は " + u(f.median) + u"で、" + u(x) + (truth ? u"以上なので、" : u"より小さいので、") +
+                   verdict(truth);
         break;
       }
       case StatementKind::QuarterAtLeast: {
@@ -229,8 +229,8 @@ private:
         const bool truth = f.q3 >= x;
         s.truth = truth ? Truth::True : Truth::False;
         s.text = name(a) + u"では、" + u(x) + u"以上" + who + u"全体の 25 % 以上" + verb() + u"。";
-        s.reason = name(a) + u"の第3四分位数は " + u(f.q3) + u"で、" + u(x) + (truth ? u"以上" : u"より小さい") +
-                   u"なので、" + verdict(truth);
+        s.reason = name(a) + u"の第3四分位数は " + u(f.q3) + u"で、" + u(x) + (truth ? u"以上なので、" : u"より小さいので、") +
+                   verdict(truth);
         break;
       }
       case StatementKind::QuarterAtMost: {
@@ -238,8 +238,8 @@ private:
         const bool truth = f.q1 <= x;
         s.truth = truth ? Truth::True : Truth::False;
         s.text = name(a) + u"では、" + u(x) + u"以下" + who + u"全体の 25 % 以上" + verb() + u"。";
-        s.reason = name(a) + u"の第1四分位数は " + u(f.q1) + u"で、" + u(x) + (truth ? u"以下" : u"より大きい") +
-                   u"なので、" + verdict(truth);
+        s.reason = name(a) + u"の第1四分位数は " + u(f.q1) + u"で、" + u(x) + (truth ? u"以下なので、" : u"より大きいので、") +
+                   verdict(truth);
         break;
       }
       case StatementKind::ValueExists: {
