@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -94,6 +98,21 @@ TEST(QtArguments, WhatQtLeavesOverIsBadUsage) {
   const Started unknown = startProgram({QStringLiteral("-frobnicate")});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_TRUE(unknown.standardError.startsWith(QStringLiteral("使い方:\n"))) << unknown.standardError.toStdString();
+}
+
+TEST(QtArguments, AFileLeftOverIsOpenedInTheWindow) {
+  const QString csv = QDir::temp().filePath(QStringLiteral("hakohige-arguments-%1.csv").arg(QCoreApplication::applicationPid()));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a\n1\n");
+  }
+  const Started file = startProgram({QStringLiteral("-style"), QStringLiteral("Fusion"), csv});
+  QFile::remove(csv);
+  EXPECT_TRUE(file.stillRunning) << file.standardError.toStdString();
+  const Started missing = startProgram({csv});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.standardError, QStringLiteral("hakohige: ファイル %1 が見つかりません。\n").arg(csv));
 }
 
 }  // namespace
