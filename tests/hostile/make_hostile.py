@@ -413,7 +413,7 @@ def make_reader_cases(good, p):
 ODS_NS = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
           'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
           'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"')
-ODS_HEAD = (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document-content {ODS_NS}><office:body>'
+ODS_HEAD = (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document-content {ODS_NS} office:version="1.2"><office:body>'
             '<office:spreadsheet><table:table table:name="サンプル">')
 ODS_TAIL = "</table:table></office:spreadsheet></office:body></office:document-content>"
 ODS_MIMETYPE = b"application/vnd.oasis.opendocument.spreadsheet"
@@ -425,9 +425,18 @@ def ods_cell(value) -> str:
     return f'<table:table-cell office:value-type="float" office:value="{value}"/>'
 
 
+ODS_MANIFEST = (b'<?xml version="1.0" encoding="UTF-8"?>\n<manifest:manifest '
+                b'xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">'
+                b'<manifest:file-entry manifest:full-path="/" '
+                b'manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>'
+                b'<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>'
+                b'</manifest:manifest>')
+
+
 def write_ods(path, content: bytes, method=zipfile.ZIP_DEFLATED):
-    """An .ods as LibreOffice lays it out: the stored mimetype first, then content.xml."""
-    write_zip(path, [entry("mimetype", ODS_MIMETYPE, zipfile.ZIP_STORED), entry("content.xml", content, method)])
+    """An .ods as LibreOffice lays it out: the stored mimetype first, content.xml, the manifest."""
+    write_zip(path, [entry("mimetype", ODS_MIMETYPE, zipfile.ZIP_STORED), entry("content.xml", content, method),
+                     entry("META-INF/manifest.xml", ODS_MANIFEST)])
 
 
 def make_own_data_cases(p):
