@@ -241,8 +241,9 @@ void OwnDataPanel::onPaste() { paste(QGuiApplication::clipboard()->text()); }
 
 void OwnDataPanel::paste(const QString& text) {
   if (text.trimmed().isEmpty()) {
-    fileName_->setText(QStringLiteral("貼り付けるものがありません。セルをコピーしてから押してください。"));
-    fileName_->setToolTip(QString());
+    // Said where the file's name stands, short enough for its place; how to go on in the tool tip.
+    fileName_->setText(QStringLiteral("コピーしたセルがありません。"));
+    fileName_->setToolTip(QStringLiteral("表計算ソフトでセルを選んでコピーしてから、もう一度押してください。"));
     return;
   }
   form_.runHandler([&] {

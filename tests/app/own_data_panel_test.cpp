@@ -111,7 +111,7 @@ TEST_F(OwnDataPanelTest, AWorkbookOfManySheetsTakesTheButtonsAndAList) {
 
 TEST_F(OwnDataPanelTest, APasteOrADropIsReadAtOne) {
   panel_->paste(QString());
-  EXPECT_EQ(child<QLabel>("sourceName")->text(), QStringLiteral("貼り付けるものがありません。セルをコピーしてから押してください。"));
+  EXPECT_EQ(child<QLabel>("sourceName")->text(), QStringLiteral("コピーしたセルがありません。"));
   EXPECT_EQ(form_->workbook(), bundled_);
 
   panel_->paste(QStringLiteral("80\t70\n60\t50\n"));
