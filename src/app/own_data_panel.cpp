@@ -73,7 +73,7 @@ std::optional<std::vector<std::u16string>> askColumns(QWidget* parent, const std
   dialog.setObjectName(QStringLiteral("columnChoice"));
   dialog.setWindowTitle(QStringLiteral("系列にする列を選ぶ"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* text = new QLabel(QStringLiteral("数の列が %1 あります。箱ひげ図にする列を 6 つまで選んでください。")
+  auto* text = new QLabel(QStringLiteral("数の列が %1 つあります。箱ひげ図にする列を 6 つまで選んでください。")
                               .arg(static_cast<int>(names.size())));
   text->setWordWrap(true);
   layout->addWidget(text);
