@@ -116,14 +116,14 @@ TEST(HorizontalBoxPlot, OneRowPerNamedSeries) {
   DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
   const Sketch& s = p.sketch;
 
-  // V = 0.78 H / 3 = 1400.1; row centres 215.4 + (j + 0.5) V; the box min(600, 0.4 V) = 560.04.
+  // V = 0.78 H / 3 = 1400.1; row centres 215.4 + (j + 0.5) V; the box min(600, 0.34 V) = 476.034.
   const double V = 1400.1;
   EXPECT_NEAR(s.findText(u"A組")->y, 215.4 + 0.5 * V, 0.01);
   EXPECT_NEAR(s.findText(u"C組")->y, 215.4 + 1.5 * V, 0.01);
   EXPECT_NEAR(s.findText(u"E組")->y, 215.4 + 2.5 * V, 0.01);
-  EXPECT_NEAR(s.findRect("box 2")->Top, 215.4 + 1.5 * V - 280.02, 0.01);
-  EXPECT_NEAR(s.findRect("box 2")->Height, 560.04, 0.01);
-  EXPECT_NEAR(s.findLine("max cap 2")->Y1, 215.4 + 1.5 * V - 186.68, 0.01);
+  EXPECT_NEAR(s.findRect("box 2")->Top, 215.4 + 1.5 * V - 238.017, 0.01);
+  EXPECT_NEAR(s.findRect("box 2")->Height, 476.034, 0.01);
+  EXPECT_NEAR(s.findLine("max cap 2")->Y1, 215.4 + 1.5 * V - 158.678, 0.01);
   EXPECT_EQ(s.findRect("box 4"), nullptr);
   EXPECT_EQ(s.findLine("whisker 4"), nullptr);
   EXPECT_NE(s.findLine("rule 2"), nullptr);

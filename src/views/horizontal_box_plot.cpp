@@ -54,13 +54,20 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
   const float ruleLeft = static_cast<float>(0.17 * W);
   const float ruleRight = static_cast<float>(0.98 * W);
 
+  // Tick labels in the surface's font, or smaller where the widest would reach its neighbour.
+  double tickPoints = F;
+  for (int i = 0; i <= count; ++i) {
+    const double perPoint = estimatedTextWidth(printedForm(Value::number(top - axis.TickStep * i)), 1);
+    if (perPoint > 0) tickPoints = std::min(tickPoints, 0.9 * tickSpacing / perPoint);
+  }
+
   // Grid and rules first, so that the boxes lie over them.
   for (int i = 0; i <= count; ++i) {
     const auto x = static_cast<float>(0.95 * W - i * tickSpacing);
     s.line(x, static_cast<float>(0.04 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i));
     s.line(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 200), LineStyle::Solid, numbered("tick", i));
     const double v = top - axis.TickStep * i;
-    s.text(x, static_cast<float>(axisY + 250), printedForm(Value::number(v)), F, TextAnchor::TopCentre);
+    s.text(x, static_cast<float>(axisY + 250), printedForm(Value::number(v)), tickPoints, TextAnchor::TopCentre);
   }
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const auto y = static_cast<float>(0.04 * H + static_cast<double>(j) * V);
@@ -69,7 +76,8 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
   s.line(ruleLeft, static_cast<float>(axisY), ruleRight, static_cast<float>(axisY), LineStyle::Solid, "axis");
   s.text(0, static_cast<float>(axisY + 250), textForm(unitCaption(d.Unit)), F, TextAnchor::TopLeft);
 
-  const double thickness = std::min(600.0, 0.4 * V);
+  // Thin enough in six rows to leave room above the box for its labels.
+  const double thickness = std::min(600.0, 0.34 * V);
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const int k = rows[j];
     const auto yc = static_cast<float>(0.04 * H + (static_cast<double>(j) + 0.5) * V);

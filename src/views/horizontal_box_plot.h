@@ -19,11 +19,12 @@
 //   axis rule x = U, from 0.07 H to 0.93 H     axis rule y = A, from 0.17 W to 0.98 W
 //   column rules x = (1 + i) U                 row rules y = 0.04 H + j V, j = 0 .. m - 1
 //   grid y = tick, from rule 0 to rule 6       grid x = tick, dotted, from 0.04 H down to A
-//   tick label left of the tick, centred       tick label under the tick, centred, top A + 250
+//   tick label left of the tick, centred       tick label under the tick, centred, top A + 250,
+//                                                smaller than F where it would reach the next
 //   name under its column at 0.93 H            name at the left, right-aligned at 0.17 W - 100,
 //                                                centred in its row
 //   unit "(点)" at (0, 0)                       unit at the left of the tick labels (0, A + 250)
-//   box 600 wide, x - 300 .. x + 300           box t = min(600, 0.4 V) high, y - t/2 .. y + t/2
+//   box 600 wide, x - 300 .. x + 300           box t = min(600, 0.34 V) high, y - t/2 .. y + t/2
 //   caps 400 long, x - 200 .. x + 200          caps 2t/3 long, y - t/3 .. y + t/3
 //   median bar x - 300 .. x + 290              median bar across the whole box, y - t/2 .. y + t/2
 // The labels of "値を表示" lie above the box at 9 pt, centred on their values, merged where they
