@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include "app/explain_report.h"
 #include "app/failure_catcher.h"
 #include "app/fonts.h"
+#include "app/handout_print.h"
 #include "app/headless_application.h"
 #include "app/surface_export.h"
 #include "app/usage.h"
@@ -30,6 +32,7 @@
 #include "data/utf8.h"
 #include "data/value.h"
 #include "import/reading_note.h"
+#include "lesson/handout.h"
 #include "lesson/lesson.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
@@ -46,6 +49,7 @@ const char kRenderUsage[] =
     "                        [--scale N] [--horizontal] [--values] [--outliers]\n"
     "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
+    "                        [--handout OUT.pdf [--explain-pages] [--blank]]\n"
     "  --file PATH    読み込むブックか表 (.xlsx .ods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
     "  --sheet NAME   ワークシート (省略時は最初のワークシート)\n"
     "  --columns A,B  表 (CSV など) から使う列の見出し、6 つまで (省略時は初めの 6 つ)\n"
@@ -60,8 +64,11 @@ const char kRenderUsage[] =
     "  --series S     ヒストグラムと求め方の系列: 列 (B〜G) または系列名 (求め方では省略時は最初の系列)\n"
     "  --class-width W  階級の幅 (省略時は箱ひげ図の目盛りの間隔)\n"
     "  --explain-axis OUT  目盛りの決め方を書き出すファイル\n"
+    "  --handout OUT.pdf  配るプリント (A4 横、表と箱ひげ図) を書き出す PDF\n"
+    "  --explain-pages  プリントに、系列ごとと目盛りの求め方のページを加える\n"
+    "  --blank        プリントの答えを隠す (表の値と箱をかかず、データを載せる)\n"
     "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
-    "  --table、--plot、--histogram、--explain、--explain-axis の少なくとも一つを指定してください。\n";
+    "  --table、--plot、--histogram、--explain、--explain-axis、--handout の少なくとも一つを指定してください。\n";
 
 constexpr double kDefaultScale = 2.0;
 constexpr double kLargestScale = 8.0;
@@ -84,6 +91,8 @@ struct Options {
   std::optional<Output> histogram;
   std::optional<std::u16string> series;
   std::optional<double> classWidth;
+  std::optional<Output> handout;
+  HandoutOptions handoutOptions;
 };
 
 // A request the loaded sheet cannot meet (no such series); UTF-8, printed as it is.
@@ -160,6 +169,16 @@ Options parse(int argc, char** argv) {
       std::optional<Output>& out = name == "--explain" ? o.explain : o.explainAxis;
       if (out) throw UsageError{name + " が二度指定されています。"};
       out = readOutput(name.c_str(), takeValue());
+    } else if (name == "--handout") {
+      if (o.handout) throw UsageError{name + " が二度指定されています。"};
+      const char* text = takeValue();
+      o.handout = readOutput("--handout", text);
+      if (o.handout->format != ExportFormat::Pdf)
+        throw UsageError{"--handout " + std::string(text) + ": プリントは .pdf に書き出します。"};
+    } else if (name == "--explain-pages" || name == "--blank") {
+      if (value != nullptr) throw UsageError{name + " は値をとりません。"};
+      if (name == "--explain-pages") o.handoutOptions.explanations = HandoutExplanations::Added;
+      else o.handoutOptions.answers = HandoutAnswers::Hidden;
     } else if (name == "--series") {
       if (o.series) throw UsageError{name + " が二度指定されています。"};
       const char* text = takeValue();
@@ -188,14 +207,16 @@ Options parse(int argc, char** argv) {
       throw UsageError{"知らないオプションです: " + std::string(arg)};
     }
   }
-  if (!o.table && !o.plot && !o.histogram && !o.explain && !o.explainAxis)
-    throw UsageError{"--table、--plot、--histogram、--explain、--explain-axis のどれも指定されていません。"};
+  if (!o.table && !o.plot && !o.histogram && !o.explain && !o.explainAxis && !o.handout)
+    throw UsageError{"--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"};
+  if (!o.handout && !(o.handoutOptions == HandoutOptions{}))
+    throw UsageError{"--explain-pages と --blank は --handout と一緒に使います。"};
   if (o.histogram && !o.series) throw UsageError{"--histogram には --series が要ります。"};
   if ((!o.histogram && !o.explain && o.series) || (!o.histogram && o.classWidth))
     throw UsageError{"--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"};
   const std::pair<const char*, const std::optional<Output>*> outputs[] = {
       {"--table", &o.table}, {"--plot", &o.plot}, {"--histogram", &o.histogram}, {"--explain", &o.explain},
-      {"--explain-axis", &o.explainAxis}};
+      {"--explain-axis", &o.explainAxis}, {"--handout", &o.handout}};
   for (std::size_t i = 0; i < std::size(outputs); ++i)
     for (std::size_t j = i + 1; j < std::size(outputs); ++j)
       if (*outputs[i].second && *outputs[j].second &&
@@ -252,7 +273,7 @@ int render(const Options& o) {
   // The table summarises every named series; the plot needs those summaries.
   lesson.table();
   // The axis's explanation needs the axis, and a series' explanation is of the whole lesson.
-  if (o.plot || o.explain || o.explainAxis) lesson.plot();
+  if (o.plot || o.explain || o.explainAxis || o.handout) lesson.plot();
   Surface histogram = histogramSurface();
   if (o.histogram) drawHistogram(lesson, o, histogram);
 
@@ -264,11 +285,18 @@ int render(const Options& o) {
     axisExplanation = layoutAxisExplanation(*axis);
   }
 
+  std::optional<Handout> handout;
+  if (o.handout) {
+    const QDate today = QDate::currentDate();
+    handout = makeHandout(lesson, o.handoutOptions, handoutDate(today.year(), today.month(), today.day()));
+  }
+
   if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale);
   if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale);
   if (o.histogram) exportSurface(histogram, o.histogram->path, o.histogram->format, o.scale);
   if (o.explain) exportSurface(*explanation, o.explain->path, o.explain->format, o.scale);
   if (o.explainAxis) exportSurface(*axisExplanation, o.explainAxis->path, o.explainAxis->format, o.scale);
+  if (o.handout) writeHandoutPdf(*handout, o.handout->path);
   return 0;
 }
 

@@ -42,11 +42,7 @@ void cannotWrite(const QString& path, const QString& reason) {
   throw ExportError(message);
 }
 
-namespace {
-
-// Paints the whole picture in logical pixels from its top-left outer corner: the border, one
-// pixel in the text colour as the window draws it, and the surface inside it.
-void paintWhole(QPainter& painter, const Surface& s) {
+void paintPicture(QPainter& painter, const Surface& s) {
   const SurfaceColours colours = pictureColours(s);
   const QSize outer = picturePixelSize(s);
   painter.fillRect(QRect(QPoint(0, 0), outer), colours.background);
@@ -67,6 +63,8 @@ void paintWhole(QPainter& painter, const Surface& s) {
   paintSurface(painter, s, colours);
   painter.restore();
 }
+
+namespace {
 
 // Other SVG viewers lack "ＭＳ Ｐゴシック" and fall back to a font of other widths, which runs
 // text over the rules; each font-family names the substitute this program drew with, then a
@@ -121,7 +119,7 @@ void writeSvg(const Surface& s, Output& out) {
   svg.setTitle(QString::fromStdString(s.name()));
   QPainter painter;
   if (!painter.begin(&svg)) out.fail(out.device().errorString());
-  paintWhole(painter, s);
+  paintPicture(painter, s);
   if (!painter.end()) out.fail(out.device().errorString());
   const QByteArray bytes = withFontFallbacks(buffer.data(), s);
   if (out.device().write(bytes) != bytes.size()) out.fail(out.device().errorString());
@@ -142,7 +140,7 @@ void writePdf(const Surface& s, Output& out) {
   if (!painter.begin(&pdf)) out.fail(out.device().errorString());
   // The strip that rounding the page up adds takes the surface's background as well.
   painter.fillRect(QRect(0, 0, size.width() + 2, size.height() + 2), pictureColours(s).background);
-  paintWhole(painter, s);
+  paintPicture(painter, s);
   if (!painter.end()) out.fail(out.device().errorString());
 }
 
@@ -194,7 +192,7 @@ QImage surfaceImage(const Surface& s, double scale) {
   // A fractional scale rounds the image up; the extra edge takes the background too.
   image.fill(pictureColours(s).background);
   QPainter painter(&image);
-  paintWhole(painter, s);
+  paintPicture(painter, s);
   return image;
 }
 

@@ -21,6 +21,8 @@
 #include "app/surface_painter.h"
 #include "views/surface.h"
 
+class QPainter;
+
 namespace hk {
 
 enum class ExportFormat { Png, Svg, Pdf, Json };
@@ -44,6 +46,11 @@ QSize picturePixelSize(const Surface& s);
 
 // The colours of every picture of a surface: black on white.
 SurfaceColours pictureColours(const Surface& s);
+
+// Paints the whole picture, black on white, in logical pixels from its top-left outer corner: the
+// border, one pixel in the text colour as the window draws it, and the surface inside it, clipped
+// to it. The painter's state is restored on return.
+void paintPicture(QPainter& painter, const Surface& s);
 
 // The surface painted with its border into an image of picturePixelSize() x scale device pixels
 // (its device pixel ratio is the scale), black on white.

@@ -22,41 +22,13 @@ float pitch(double points) { return static_cast<float>(points * 20 * 1.5); }
 // Text widths are the labels' estimate, generous rather than tight.
 float widthOf(const std::u16string& text, double points) { return static_cast<float>(estimatedTextWidth(text, points)); }
 
-bool breaksAfter(char16_t c) { return c == u' ' || c == u'、' || c == u'。' || c == u'）' || c == u','; }
-
-// Greedy wrapping at the width: after a blank or a Japanese comma or stop where there is one in
-// the line, else between any two characters.
-std::vector<std::u16string> wrapped(const std::u16string& text, double points, float width) {
-  std::vector<std::u16string> lines;
-  std::u16string line;
-  for (char16_t c : text) {
-    line += c;
-    if (widthOf(line, points) <= width) continue;
-    // A comma or stop in the later half of the line is the better place; else the last blank.
-    std::size_t cut = line.size() - 1, blank = 0;
-    for (std::size_t i = line.size() - 1; i-- > 0;) {
-      if (line[i] != u' ' && breaksAfter(line[i]) && i + 1 >= line.size() / 2) {
-        cut = i + 1;
-        blank = 0;
-        break;
-      }
-      if (line[i] == u' ' && blank == 0) blank = i + 1;
-    }
-    if (blank != 0) cut = blank;
-    lines.push_back(line.substr(0, cut));
-    line = line.substr(cut);
-  }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
-  return lines;
-}
-
 // Writes texts and lines downwards from y.
 struct Writer {
   Sketch sketch;
   float y = kMargin;
 
   void text(float x, const std::u16string& t, double points, float width) {
-    for (const std::u16string& line : wrapped(t, points, width)) {
+    for (const std::u16string& line : wrapText(t, points, width)) {
       sketch.text(x, y, line, points, TextAnchor::TopLeft);
       y += pitch(points);
     }

@@ -74,4 +74,36 @@ double estimatedTextWidth(const std::u16string& text, double points) {
 
 double lineHeight(double points) { return 20 * points * 1.25; }
 
+namespace {
+
+bool breaksAfter(char16_t c) { return c == u' ' || c == u'、' || c == u'。' || c == u'）' || c == u','; }
+
+}  // namespace
+
+// Greedy wrapping at the width: after a blank or a Japanese comma or stop where there is one in
+// the line, else between any two characters.
+std::vector<std::u16string> wrapText(const std::u16string& text, double points, double width) {
+  std::vector<std::u16string> lines;
+  std::u16string line;
+  for (char16_t c : text) {
+    line += c;
+    if (estimatedTextWidth(line, points) <= width) continue;
+    // A comma or stop in the later half of the line is the better place; else the last blank.
+    std::size_t cut = line.size() - 1, blank = 0;
+    for (std::size_t i = line.size() - 1; i-- > 0;) {
+      if (line[i] != u' ' && breaksAfter(line[i]) && i + 1 >= line.size() / 2) {
+        cut = i + 1;
+        blank = 0;
+        break;
+      }
+      if (line[i] == u' ' && blank == 0) blank = i + 1;
+    }
+    if (blank != 0) cut = blank;
+    lines.push_back(line.substr(0, cut));
+    line = line.substr(cut);
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace hk

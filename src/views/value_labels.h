@@ -32,4 +32,8 @@ double estimatedTextWidth(const std::u16string& text, double points);
 // The height of one line of text at the given size, twips.
 double lineHeight(double points);
 
+// A text broken into lines no wider than `width` twips by the estimate above: after a blank, or
+// after a Japanese comma or stop in the later half of a line, else between any two characters.
+std::vector<std::u16string> wrapText(const std::u16string& text, double points, double width);
+
 }  // namespace hk

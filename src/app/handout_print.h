@@ -1,0 +1,32 @@
+#pragma once
+// Painting the handout (views/handout_layout.h) on paper: a PDF written from the command line
+// or the print dialog, and a printer or its preview. Every surface goes through the window's
+// surface painter, black on white whatever the desktop's colours; the pages are A4 landscape,
+// painted from the paper's corner (no margins of the device's own: the layout keeps its own).
+// The PDF is vector with its fonts embedded and replaces an existing file only once complete
+// (a temporary file beside it, then a rename); failures throw ExportError naming the file.
+
+#include <QString>
+
+#include "views/handout_layout.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace hk {
+
+// Sets the device to an A4 landscape page without margins.
+void setHandoutPage(QPagedPaintDevice& device);
+
+// Paints every page on a painter begun on `device` at `dpi` device units to the inch, starting a
+// new page of the device between them.
+void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout);
+
+void writeHandoutPdf(const Handout& handout, const QString& path);
+
+// Prints on a printer (or a preview's) whose page setHandoutPage has set; false when the
+// printer could not be started (nothing is printed then).
+bool printHandout(const Handout& handout, QPrinter& printer);
+
+}  // namespace hk

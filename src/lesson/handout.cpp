@@ -1,0 +1,66 @@
+#include "lesson/handout.h"
+
+#include <optional>
+
+#include "data/utf8.h"
+#include "data/value.h"
+#include "views/explanation_layout.h"
+
+namespace hk {
+
+namespace {
+
+std::u16string number(int n) {
+  const std::string s = std::to_string(n);
+  return std::u16string(s.begin(), s.end());
+}
+
+// The name the handout gives its source: the file's own name, or what a paste is.
+std::u16string sourceName(const Lesson& lesson) {
+  if (lesson.source().pasted) return u"貼り付けたデータ";
+  return fromUtf8(lesson.workbook().filename().string());
+}
+
+// The title or the unit as the sheet gives it; one without a text form (an error value) is left out.
+std::u16string captionText(const Value& v) { return v.isError() ? std::u16string() : textForm(v); }
+
+}  // namespace
+
+std::u16string handoutDate(int year, int month, int day) {
+  return number(year) + u"年" + number(month) + u"月" + number(day) + u"日";
+}
+
+Handout makeHandout(const Lesson& lesson, const HandoutOptions& options, const std::u16string& date) {
+  HandoutContent c;
+  c.heading = kHandoutHeading;
+  c.date = date;
+  if (lesson.reached(LessonStage::Loaded)) {
+    c.title = captionText(lesson.dataSet().Title);
+    c.unit = captionText(lesson.dataSet().Unit);
+  }
+  c.file = sourceName(lesson);
+  c.blank = options.answers == HandoutAnswers::Hidden;
+
+  if (lesson.reached(LessonStage::Tabled))
+    c.table = c.blank ? blankTable(lesson.picture2()) : lesson.picture2();
+  if (lesson.reached(LessonStage::Plotted))
+    c.plot = c.blank ? plotWithoutBoxes(lesson.picture3()) : lesson.picture3();
+  if (!lesson.reached(LessonStage::Tabled)) c.missing = u"まだ ② の表と ③ の箱ひげ図がありません。";
+  else if (!lesson.reached(LessonStage::Plotted)) c.missing = u"まだ ③ の箱ひげ図がありません。";
+
+  const std::vector<SeriesExplanation> series = lesson.explainSeries();
+  if (c.blank)
+    for (const SeriesExplanation& e : series) {
+      HandoutData d{e.name, {}};
+      for (const Value& v : e.sorted) d.values.push_back(textForm(v));
+      c.data.push_back(std::move(d));
+    }
+  if (options.explanations == HandoutExplanations::Added) {
+    for (const SeriesExplanation& e : series) c.explanations.push_back(layoutSeriesExplanation(e, std::nullopt));
+    if (const std::optional<AxisExplanation> axis = lesson.explainAxis())
+      c.explanations.push_back(layoutAxisExplanation(*axis));
+  }
+  return layoutHandout(c);
+}
+
+}  // namespace hk

@@ -1,0 +1,286 @@
+#include "views/handout_layout.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <variant>
+
+#include "views/horizontal_box_plot.h"
+#include "views/value_labels.h"
+
+namespace hk {
+
+namespace {
+
+constexpr float kContentWidth = kA4LongTwips - 2 * kHandoutMargin;
+constexpr float kContentBottom = kA4ShortTwips - kHandoutMargin;
+constexpr float kContentHeight = kContentBottom - kHandoutMargin;
+constexpr float kFrame = 15;  // the one-pixel frame, surface twips on each side
+constexpr float kGap = 240;   // between the blocks of a page
+constexpr double kHeadingPoints = 16, kTitlePoints = 12, kSmallPoints = 10, kDataPoints = 10;
+// The data stay on the first page while they take no more than this; else they get pages of their own.
+constexpr float kInlineDataLimit = 2400;
+// A band of an explanation shorter than this does not start at the foot of a page.
+constexpr float kShortestBand = 2000;
+constexpr float kCutClearance = 30;
+
+float pitch(double points) { return static_cast<float>(lineHeight(points) * 1.1); }
+
+float widthOf(const std::u16string& text, double points) {
+  return static_cast<float>(estimatedTextWidth(text, points));
+}
+
+// Lines of text written downwards in a column of the heading block; returns the y below them.
+float writeLines(Sketch& sketch, float x, float y, float width, const std::u16string& text, double points,
+                 TextAnchor anchor) {
+  if (text.empty()) return y;
+  for (const std::u16string& line : wrapText(text, points, width)) {
+    sketch.text(x, y, line, points, anchor);
+    y += pitch(points);
+  }
+  return y;
+}
+
+Surface headingBlock(const HandoutContent& c, const std::u16string& note) {
+  // The right column holds the date, the file's name and, on the blank version, the name line;
+  // the left one the heading, the title and unit, the instruction and what is missing.
+  const std::u16string nameLine = u"名前（　　　　　　　　　　　　）";
+  const std::u16string fileLine = c.file.empty() ? std::u16string() : u"ファイル：" + c.file;
+  float right = std::max(widthOf(c.date, kSmallPoints), widthOf(fileLine, kSmallPoints));
+  if (c.blank) right = std::max(right, widthOf(nameLine, kTitlePoints));
+  right = std::min(right, kContentWidth * 0.4f);
+  const float left = kContentWidth - right - 400;
+
+  Sketch sketch;
+  float y = writeLines(sketch, 0, 0, left, c.heading, kHeadingPoints, TextAnchor::TopLeft);
+  std::u16string title = c.title;
+  if (!c.unit.empty()) title += (title.empty() ? u"単位：" : u"　単位：") + c.unit;
+  y = writeLines(sketch, 0, y + 60, left, title, kTitlePoints, TextAnchor::TopLeft);
+  if (c.blank)
+    y = writeLines(sketch, 0, y + 60, left, u"表の空いているところに数を書き入れ、箱ひげ図をかきましょう。",
+                   kTitlePoints, TextAnchor::TopLeft);
+  y = writeLines(sketch, 0, y + 60, left, c.missing, kTitlePoints, TextAnchor::TopLeft);
+  y = writeLines(sketch, 0, y + 60, left, note, kTitlePoints, TextAnchor::TopLeft);
+
+  float r = writeLines(sketch, kContentWidth, 40, right, c.date, kSmallPoints, TextAnchor::TopRight);
+  r = writeLines(sketch, kContentWidth, r, right, fileLine, kSmallPoints, TextAnchor::TopRight);
+  if (c.blank) r = writeLines(sketch, kContentWidth, r + 200, right, nameLine, kTitlePoints, TextAnchor::TopRight);
+
+  Surface s = Surface::blank("HandoutHeading", kContentWidth, std::max(y, r), kTitlePoints);
+  s.sketch = std::move(sketch);
+  return s;
+}
+
+// The lines of the data, each series' values after its name and count.
+std::vector<std::u16string> dataLines(const std::vector<HandoutData>& data) {
+  std::vector<std::u16string> lines;
+  for (const HandoutData& d : data) {
+    std::u16string line = d.name + u"（";
+    const std::string n = std::to_string(d.values.size());
+    line += std::u16string(n.begin(), n.end()) + u"個）：";
+    for (std::size_t i = 0; i < d.values.size(); ++i) line += (i == 0 ? u" " : u", ") + d.values[i];
+    for (std::u16string& l : wrapText(line, kDataPoints, kContentWidth)) lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+Surface dataBlock(const std::vector<std::u16string>& lines, std::size_t first, std::size_t count) {
+  const float p = pitch(kDataPoints);
+  Surface s = Surface::blank("HandoutData", kContentWidth, p * static_cast<float>(count + 1), kDataPoints);
+  s.sketch.text(0, 0, u"データ（小さい順）", kDataPoints, TextAnchor::TopLeft);
+  for (std::size_t i = 0; i < count; ++i)
+    s.sketch.text(0, p * static_cast<float>(i + 1), lines[first + i], kDataPoints, TextAnchor::TopLeft);
+  return s;
+}
+
+PlacedSurface placed(Surface s, float left, float top, float scale, PictureFrame frame) {
+  PlacedSurface p{std::move(s), left, top, scale, 0, 0, frame};
+  p.bandHeight = p.surface.ScaleHeight();
+  return p;
+}
+
+// The explanations one after another, each whole where it fits, else in bands down the pages.
+void placeExplanations(const std::vector<Surface>& explanations, Handout& h) {
+  if (explanations.empty()) return;
+  h.pages.emplace_back();
+  float y = kHandoutMargin;
+  auto newPage = [&] {
+    h.pages.emplace_back();
+    y = kHandoutMargin;
+  };
+  for (const Surface& e : explanations) {
+    const float scale = std::min(1.0f, kContentWidth / e.ScaleWidth());
+    const float left = kHandoutMargin + (kContentWidth - e.ScaleWidth() * scale) / 2;
+    const float tall = e.ScaleHeight() * scale;
+    if (y > kHandoutMargin && y + tall > kContentBottom &&
+        (tall <= kContentHeight || kContentBottom - y < kShortestBand))
+      newPage();
+    float from = 0;
+    while (true) {
+      const float limit = from + (kContentBottom - y) / scale;
+      const float cut = limit >= e.ScaleHeight() ? e.ScaleHeight() : safeCut(e, from, limit);
+      PlacedSurface p = placed(e, left, y, scale, PictureFrame::Bare);
+      p.bandTop = from;
+      p.bandHeight = cut - from;
+      h.pages.back().items.push_back(std::move(p));
+      y += (cut - from) * scale + kGap;
+      from = cut;
+      if (from >= e.ScaleHeight()) break;
+      newPage();
+    }
+  }
+}
+
+struct Span {
+  float top, bottom;
+};
+
+float anchorTop(const SketchText& t) {
+  const float h = static_cast<float>(lineHeight(t.points));
+  switch (t.anchor) {
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCentre:
+    case TextAnchor::MiddleRight: return t.y - h / 2;
+    case TextAnchor::BottomCentre: return t.y - h;
+    default: return t.y;
+  }
+}
+
+std::vector<Span> spansOf(const Surface& s) {
+  std::vector<Span> spans;
+  const float half = kFrame / 2;  // a line's pen reaches half a pixel either side
+  auto line = [&](float y1, float y2) { spans.push_back({std::min(y1, y2) - half, std::max(y1, y2) + half}); };
+  const float printed = static_cast<float>(lineHeight(s.FontSize()));
+  for (const PrintedText& t : s.texts()) spans.push_back({t.y, t.y + printed});
+  for (const FigureRef& ref : s.stackingOrder()) {
+    const Figure& f = s.figure(ref);
+    if (!isVisible(f)) continue;
+    if (const auto* l = std::get_if<LineFigure>(&f)) line(l->Y1, l->Y2);
+    if (const auto* r = std::get_if<RectFigure>(&f)) spans.push_back({r->Top, r->Top + r->Height});
+  }
+  for (const SketchText& t : s.sketch.texts) {
+    const float top = anchorTop(t);
+    spans.push_back({top, top + static_cast<float>(lineHeight(t.points))});
+  }
+  for (const SketchFigure& f : s.sketch.figures) {
+    if (const auto* l = std::get_if<SketchLine>(&f)) line(l->Y1, l->Y2);
+    if (const auto* r = std::get_if<SketchRect>(&f)) spans.push_back({r->Top, r->Top + r->Height});
+    if (const auto* m = std::get_if<SketchMark>(&f)) spans.push_back({m->y - m->size / 2, m->y + m->size / 2});
+  }
+  return spans;
+}
+
+bool startsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+float PlacedSurface::width() const {
+  return (surface.ScaleWidth() + (frame == PictureFrame::Bordered ? 2 * kFrame : 0)) * scale;
+}
+
+float PlacedSurface::height() const {
+  return (bandHeight + (frame == PictureFrame::Bordered ? 2 * kFrame : 0)) * scale;
+}
+
+float safeCut(const Surface& surface, float from, float limit) {
+  const std::vector<Span> spans = spansOf(surface);
+  // A cut keeps a little clear space on both sides, so that texts set close together, such as a
+  // rank and the value under it, stay together.
+  auto crosses = [&](float y) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [y](const Span& s) { return s.top < y + kCutClearance && y - kCutClearance < s.bottom; });
+  };
+  float best = -std::numeric_limits<float>::infinity();
+  auto consider = [&](float y) {
+    if (y > from && y <= limit && y > best && !crosses(y)) best = y;
+  };
+  consider(limit);
+  for (const Span& s : spans) {
+    consider(s.top - kCutClearance);
+    consider(s.bottom + kCutClearance);
+  }
+  return best > from ? best : limit;
+}
+
+Surface blankTable(const Surface& table) {
+  const float left = table.line("Line1", 0).X1;
+  const float right = table.line("Line1", 6).X1;
+  const float namesBottom = table.line("Line2", 0).Y1;
+  auto isValue = [&](float x, float y) { return x >= left && x < right && y > namesBottom; };
+  Surface s = table;
+  s.Cls();
+  for (const PrintedText& t : table.texts()) {
+    if (isValue(t.x, t.y)) continue;
+    s.CurrentX = t.x;
+    s.CurrentY = t.y;
+    s.Print(Value::text(t.text));
+  }
+  std::erase_if(s.sketch.texts, [&](const SketchText& t) { return isValue(t.x, t.y); });
+  return s;
+}
+
+Surface plotWithoutBoxes(const Surface& plot) {
+  Surface s = plot;
+  for (const char* array : {"Line5", "Line6", "Line7", "Line8"})
+    for (int i = 0; i < s.count(array); ++i) s.line(array, i).Visible = false;
+  for (int i = 0; i < s.count("Shape1"); ++i) s.rect("Shape1", i).Visible = false;
+  std::erase_if(s.sketch.figures, [](const SketchFigure& f) {
+    const auto* l = std::get_if<SketchLine>(&f);
+    if (l == nullptr) return true;  // a box, a mean's "+" or an outlier's "○"
+    for (std::string_view series : {"whisker", "max cap", "min cap", "median"})
+      if (startsWith(l->label, series)) return true;
+    return false;
+  });
+  std::erase_if(s.sketch.texts, [](const SketchText& t) { return t.points == kValueLabelPoints; });
+  return s;
+}
+
+Handout layoutHandout(const HandoutContent& c) {
+  Handout h;
+  h.pages.emplace_back();
+  HandoutPage& first = h.pages.front();
+  const std::vector<std::u16string> lines = c.blank ? dataLines(c.data) : std::vector<std::u16string>{};
+  const float dataHeight = pitch(kDataPoints) * static_cast<float>(lines.size() + 1);
+  const bool inlineData = !lines.empty() && dataHeight <= kInlineDataLimit;
+  const std::u16string note = lines.empty() || inlineData ? std::u16string() : u"データは次のページにあります。";
+  Surface heading = headingBlock(c, note);
+  float y = kHandoutMargin + heading.ScaleHeight() + kGap;
+  first.items.push_back(placed(std::move(heading), kHandoutMargin, kHandoutMargin, 1, PictureFrame::Bare));
+  if (inlineData) {
+    first.items.push_back(placed(dataBlock(lines, 0, lines.size()), kHandoutMargin, y, 1, PictureFrame::Bare));
+    y += dataHeight + kGap;
+  }
+
+  // The table and the plot at one scale, the largest at which both fit below the heading.
+  std::vector<const Surface*> pictures;
+  if (c.table) pictures.push_back(&*c.table);
+  if (c.plot) pictures.push_back(&*c.plot);
+  float widest = 0, tallest = 0;
+  for (const Surface* p : pictures) {
+    widest = std::max(widest, p->ScaleWidth() + 2 * kFrame);
+    tallest += p->ScaleHeight() + 2 * kFrame;
+  }
+  if (!pictures.empty()) {
+    const float gaps = kGap * static_cast<float>(pictures.size() - 1);
+    const float scale = std::min({1.0f, kContentWidth / widest, (kContentBottom - y - gaps) / tallest});
+    for (const Surface* p : pictures) {
+      const float left = kHandoutMargin + (kContentWidth - (p->ScaleWidth() + 2 * kFrame) * scale) / 2;
+      first.items.push_back(placed(*p, left, y, scale, PictureFrame::Bordered));
+      y += first.items.back().height() + kGap;
+    }
+  }
+
+  if (!lines.empty() && !inlineData) {
+    // Pages of data: as many lines to a page as its height takes.
+    const std::size_t perPage = static_cast<std::size_t>(kContentHeight / pitch(kDataPoints)) - 1;
+    for (std::size_t at = 0; at < lines.size(); at += perPage) {
+      h.pages.emplace_back();
+      h.pages.back().items.push_back(placed(dataBlock(lines, at, std::min(perPage, lines.size() - at)),
+                                            kHandoutMargin, kHandoutMargin, 1, PictureFrame::Bare));
+    }
+  }
+  placeExplanations(c.explanations, h);
+  return h;
+}
+
+}  // namespace hk

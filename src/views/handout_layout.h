@@ -1,0 +1,78 @@
+#pragma once
+// The handout: what the lesson shows, laid out on A4 landscape pages for printing. The first
+// page holds a heading block (the heading, the sheet's title and unit, the file's name, the
+// date), then the table and the plot, scaled alike to fit; the blank version adds the data and
+// a line for the pupil's name; the drawn explanations, when asked for, follow on pages of their
+// own. A page is a list of surfaces placed on it: each keeps its own twips and is drawn at a
+// scale from a point of the page, perhaps only a band of it, since a long explanation runs on
+// over several pages, cut where no text or figure is crossed.
+// Page twips, y downwards, from the paper's top-left corner. A margin of 15 mm is kept on every
+// side, wider than the edge any printer cannot reach. Pure, no fonts: text widths are estimated
+// on the safe side (value_labels.h).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "views/surface.h"
+
+namespace hk {
+
+inline constexpr float kA4LongTwips = 16838;   // 297 mm
+inline constexpr float kA4ShortTwips = 11906;  // 210 mm
+inline constexpr float kHandoutMargin = 850;   // 15 mm
+
+// Bordered: a one-pixel frame in the text colour around the surface, as the window draws it.
+enum class PictureFrame { Bare, Bordered };
+
+struct PlacedSurface {
+  Surface surface;
+  float left = 0, top = 0;            // the outer top-left corner on the page, the frame included
+  float scale = 1;                    // page twips per surface twip
+  float bandTop = 0, bandHeight = 0;  // the rows of the surface shown, in its own twips
+  PictureFrame frame = PictureFrame::Bare;
+
+  // The extent on the page, the frame included.
+  float width() const;
+  float height() const;
+};
+
+struct HandoutPage {
+  std::vector<PlacedSurface> items;  // painted in this order
+};
+
+struct Handout {
+  float width = kA4LongTwips, height = kA4ShortTwips;
+  std::vector<HandoutPage> pages;
+};
+
+// One series' values, as the blank version lists them for the pupils to work from.
+struct HandoutData {
+  std::u16string name;
+  std::vector<std::u16string> values;
+};
+
+struct HandoutContent {
+  std::u16string heading, title, unit, file, date;
+  std::optional<Surface> table, plot;  // what is not there yet is named in `missing`
+  std::u16string missing;              // a sentence on what is not shown yet, or empty
+  bool blank = false;                  // the version to fill in: a name line, the data, an instruction
+  std::vector<HandoutData> data;
+  std::vector<Surface> explanations;   // the pages after the first, in this order
+};
+
+Handout layoutHandout(const HandoutContent& content);
+
+// The table with the values of its cells taken out: what lies right of the labels' column and
+// below the names' row, up to the last column rule (the unit, beyond it, stays).
+Surface blankTable(const Surface& table);
+// The plot without its figures of the series: the axis, the ticks, their labels, the grid, the
+// rules and the names stay; the boxes, whiskers, caps, medians, marks and value labels go.
+Surface plotWithoutBoxes(const Surface& plot);
+
+// The largest y in (from, limit] at which a horizontal cut through the surface passes 30 twips
+// clear of every text and visible figure; `limit` when there is none (nothing else would make
+// progress).
+float safeCut(const Surface& surface, float from, float limit);
+
+}  // namespace hk

@@ -1,0 +1,250 @@
+// The handout's pages: what the blank version takes out, where a long surface is cut, and that
+// everything lies inside the margins of an A4 landscape page.
+#include "views/handout_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "stats/axis_scale.h"
+#include "views/axis.h"
+#include "views/box_plot.h"
+#include "views/horizontal_box_plot.h"
+#include "views/math_one_table.h"
+#include "views/summary_table.h"
+#include "views/upright_extras.h"
+
+namespace hk {
+namespace {
+
+void loadSeries(DataSet& d, int k, std::u16string name, std::initializer_list<double> values) {
+  d.SeriesName(k) = Value::text(std::move(name));
+  int n = 0;
+  for (double v : values) d.DataValue(++n, k) = Value::number(v);
+  d.DataCount(k) = Value::integer(static_cast<std::int16_t>(n));
+}
+
+// One series, 1 3 5 7 9 sorted: 最小値 1, 第1四分位数 2, 中央値 5, 第3四分位数 8, 最大値 9.
+DataSet example() {
+  DataSet d;
+  startUpRecord(d);
+  d.Unit = Value::text(u"点");
+  loadSeries(d, 0, u"A組", {9, 1, 7, 3, 5});
+  return d;
+}
+
+std::multiset<std::u16string> textsOf(const Surface& s) {
+  std::multiset<std::u16string> all;
+  for (const PrintedText& t : s.texts()) all.insert(t.text);
+  return all;
+}
+
+TEST(HandoutBlank, TableKeepsLabelsNamesAndUnitOnly) {
+  struct Case {
+    const char* label;
+    bool mathOne;
+    std::multiset<std::u16string> kept;
+  };
+  const Case cases[] = {
+      {"five rows", false, {u"最大値", u"第３四分位数", u"第２四分位数", u"第１四分位数", u"最小値", u"(点)", u"A組"}},
+      {"数学I rows", true,
+       {u"最大値", u"第３四分位数", u"第２四分位数", u"第１四分位数", u"最小値", u"平均値", u"四分位範囲",
+        u"四分位偏差", u"(点)", u"A組"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataSet d = example();
+    Surface table = c.mathOne ? mathOneTableSurface() : Surface::picture2();
+    if (c.mathOne) DrawMathOneTable(d, table);
+    else DrawSummaryTable(d, table);
+    ASSERT_TRUE(textsOf(table).count(u" 8 "));  // the values were there
+
+    const Surface blank = blankTable(table);
+    EXPECT_EQ(textsOf(blank), c.kept);
+    EXPECT_EQ(blank.ScaleHeight(), table.ScaleHeight());
+    EXPECT_TRUE(blank.line("Line1", 6).Visible);  // the rules stay
+  }
+}
+
+TEST(HandoutBlank, UprightPlotKeepsTheAxisAndLosesTheSeriesFigures) {
+  DataSet d = example();
+  Surface table = Surface::picture2();
+  DrawSummaryTable(d, table);
+  const AxisScale axis = ScaleAxis(d);
+  Surface plot = Surface::picture3();
+  DrawBoxPlot(d, axis, plot);
+  DrawUprightExtras(d, axis, {PlotOrientation::Upright, ValueLabels::Shown, MathOne::On}, plot);
+  ASSERT_FALSE(plot.sketch.figures.empty());
+
+  const Surface blank = plotWithoutBoxes(plot);
+  for (const char* array : {"Line5", "Line6", "Line7", "Line8", "Shape1"})
+    for (int i = 0; i < blank.count(array); ++i) {
+      SCOPED_TRACE((FigureRef{array, i}.label()));
+      EXPECT_FALSE(isVisible(blank.figure({array, i})));
+    }
+  for (int i = 0; i < blank.count("Line4"); ++i)
+    EXPECT_EQ(isVisible(blank.figure({"Line4", i})), isVisible(plot.figure({"Line4", i})));
+  EXPECT_EQ(textsOf(blank), textsOf(plot));  // tick labels, names, unit
+  EXPECT_TRUE(blank.sketch.figures.empty());  // the mean and the outliers
+  EXPECT_TRUE(blank.sketch.texts.empty());    // the value labels
+}
+
+TEST(HandoutBlank, LyingPlotKeepsTicksGridRulesAndLabels) {
+  DataSet d = example();
+  Surface table = Surface::picture2();
+  DrawSummaryTable(d, table);
+  const AxisScale axis = ScaleAxis(d);
+  Surface plot = Surface::picture3();
+  DrawHorizontalBoxPlot(d, axis, {PlotOrientation::Horizontal, ValueLabels::Shown, MathOne::On}, plot);
+
+  const Surface blank = plotWithoutBoxes(plot);
+  for (const char* gone : {"whisker 0", "max cap 0", "min cap 0", "median 0"})
+    EXPECT_EQ(blank.sketch.findLine(gone), nullptr) << gone;
+  EXPECT_EQ(blank.sketch.findRect("box 0"), nullptr);
+  EXPECT_EQ(blank.sketch.findMark("mean 0"), nullptr);
+  for (const char* kept : {"axis", "tick 0", "grid 0", "rule 0"})
+    EXPECT_NE(blank.sketch.findLine(kept), nullptr) << kept;
+  EXPECT_NE(blank.sketch.findText(u"A組"), nullptr);
+  EXPECT_FALSE(std::any_of(blank.sketch.texts.begin(), blank.sketch.texts.end(),
+                           [](const SketchText& t) { return t.points == kValueLabelPoints; }));
+  EXPECT_EQ(blank.sketch.texts.size(),
+            static_cast<std::size_t>(std::count_if(plot.sketch.texts.begin(), plot.sketch.texts.end(), [](const SketchText& t) {
+              return t.points != kValueLabelPoints;
+            })));
+}
+
+TEST(HandoutCut, FallsInTheClearSpaceBetweenTexts) {
+  // 12-point texts are 300 twips high: [0, 300], [300, 600] touching, [1000, 1300]; then a line
+  // from 1400 down to 1800, whose pen reaches 7.5 twips further. A cut keeps 30 twips clear.
+  Surface s = Surface::blank("Cut", 5000, 3000, 12);
+  for (float y : {0.0f, 300.0f, 1000.0f}) s.sketch.text(0, y, u"12", 12, TextAnchor::TopLeft);
+  s.sketch.line(100, 1400, 100, 1800, LineStyle::Solid, "line");
+  struct Case {
+    float from, limit, cut;
+  };
+  const Case cases[] = {
+      {0, 800, 800},         // the limit lies in the clear
+      {0, 1100, 970},        // inside the third text: just above it
+      {0, 500, 500},         // no clear place: the limit, so the pages go on
+      {0, 1600, 1362.5f},    // above the line
+      {1400, 1900, 1900},    // below everything
+      {1362.5f, 1600, 1600}, // nothing clear after `from` within the line: the limit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << ".." << c.limit);
+    EXPECT_FLOAT_EQ(safeCut(s, c.from, c.limit), c.cut);
+  }
+}
+
+// Every item of every page inside the margins.
+void expectInsideMargins(const Handout& h) {
+  for (std::size_t p = 0; p < h.pages.size(); ++p)
+    for (const PlacedSurface& item : h.pages[p].items) {
+      SCOPED_TRACE(testing::Message() << "page " << p + 1 << " " << item.surface.name());
+      EXPECT_GE(item.left, kHandoutMargin - 0.5f);
+      EXPECT_GE(item.top, kHandoutMargin - 0.5f);
+      EXPECT_LE(item.left + item.width(), kA4LongTwips - kHandoutMargin + 0.5f);
+      EXPECT_LE(item.top + item.height(), kA4ShortTwips - kHandoutMargin + 0.5f);
+    }
+}
+
+const PlacedSurface* find(const HandoutPage& page, const std::string& name) {
+  for (const PlacedSurface& item : page.items)
+    if (item.surface.name() == name) return &item;
+  return nullptr;
+}
+
+TEST(HandoutLayout, FirstPageHoldsHeadingTableAndPlotInsideTheMargins) {
+  struct Case {
+    const char* label;
+    bool tallTable, blank;
+  };
+  const Case cases[] = {{"answers", false, false}, {"数学I table", true, false}, {"blank with data", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    HandoutContent content;
+    content.heading = u"四分位数と箱ひげ図Ｃ";
+    content.title = u"算数テストの得点";
+    content.unit = u"点";
+    content.file = u"データＣ.xlsx";
+    content.date = u"2026年12月22日";
+    content.table = c.tallTable ? mathOneTableSurface() : Surface::picture2();
+    content.plot = Surface::picture3();
+    content.blank = c.blank;
+    if (c.blank) content.data = {{u"A組", {u"1", u"3", u"5", u"7", u"9"}}};
+
+    const Handout h = layoutHandout(content);
+    ASSERT_EQ(h.pages.size(), 1u);
+    EXPECT_EQ(h.width, kA4LongTwips);
+    EXPECT_EQ(h.height, kA4ShortTwips);
+    expectInsideMargins(h);
+    const PlacedSurface* heading = find(h.pages[0], "HandoutHeading");
+    const PlacedSurface* table = find(h.pages[0], "Picture2");
+    const PlacedSurface* plot = find(h.pages[0], "Picture3");
+    ASSERT_TRUE(heading && table && plot);
+    EXPECT_EQ(find(h.pages[0], "HandoutData") != nullptr, c.blank);
+    EXPECT_EQ(table->scale, plot->scale);
+    EXPECT_LE(table->scale, 1.0f);
+    EXPECT_GT(table->scale, 0.7f);  // still readable
+    EXPECT_LE(heading->top + heading->height(), table->top);
+    EXPECT_LE(table->top + table->height(), plot->top);
+    EXPECT_EQ(heading->surface.sketch.findText(u"名前（　　　　　　　　　　　　）") != nullptr, c.blank);
+    EXPECT_NE(heading->surface.sketch.findText(u"ファイル：データＣ.xlsx"), nullptr);
+  }
+}
+
+TEST(HandoutLayout, LongDataGoOnPagesOfTheirOwn) {
+  HandoutContent content;
+  content.blank = true;
+  content.table = Surface::picture2();
+  content.plot = Surface::picture3();
+  for (int k = 0; k < 6; ++k) {
+    HandoutData d{u"系列" + std::u16string(1, static_cast<char16_t>(u'1' + k)), {}};
+    for (int i = 0; i < 500; ++i) d.values.push_back(u"1234.5");
+    content.data.push_back(d);
+  }
+  const Handout h = layoutHandout(content);
+  ASSERT_GT(h.pages.size(), 2u);
+  EXPECT_EQ(find(h.pages[0], "HandoutData"), nullptr);
+  EXPECT_NE(find(h.pages[0], "HandoutHeading")->surface.sketch.findText(u"データは次のページにあります。"), nullptr);
+  for (std::size_t p = 1; p < h.pages.size(); ++p) EXPECT_NE(find(h.pages[p], "HandoutData"), nullptr);
+  expectInsideMargins(h);
+}
+
+TEST(HandoutLayout, ALongExplanationRunsOnInBandsCutBetweenItsLines) {
+  // 12-point lines (300 twips) every 700 twips down a surface taller than three pages, then a
+  // short one, which follows on the same page when it fits.
+  Surface tall = Surface::blank("Tall", 11400, 35000, 12);
+  for (float y = 0; y < 35000; y += 700) tall.sketch.text(0, y, u"line", 12, TextAnchor::TopLeft);
+  const Surface shortOne = Surface::blank("Short", 11400, 1500, 12);
+  HandoutContent content;
+  content.table = Surface::picture2();
+  content.plot = Surface::picture3();
+  content.explanations = {tall, shortOne};
+
+  const Handout h = layoutHandout(content);
+  expectInsideMargins(h);
+  float covered = 0;
+  for (std::size_t p = 1; p < h.pages.size(); ++p) {
+    const PlacedSurface* band = find(h.pages[p], "Tall");
+    if (band == nullptr) continue;
+    SCOPED_TRACE(testing::Message() << "page " << p + 1);
+    EXPECT_EQ(band->bandTop, covered);
+    covered = band->bandTop + band->bandHeight;
+    // No cut runs through a line of text.
+    const float cut = covered;
+    EXPECT_FALSE(std::fmod(cut, 700.0f) > 0 && std::fmod(cut, 700.0f) < 300) << cut;
+  }
+  EXPECT_EQ(covered, 35000.0f);
+  EXPECT_GE(h.pages.size(), 5u);  // 35000 twips at 10206 to a page: four pages at least, after the first
+  EXPECT_NE(find(h.pages.back(), "Short"), nullptr);
+  EXPECT_NE(find(h.pages.back(), "Tall"), nullptr);
+}
+
+}  // namespace
+}  // namespace hk
