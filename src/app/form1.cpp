@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDate>
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "app/explanation_window.h"
 #include "app/failure_catcher.h"
 #include "app/fonts.h"
+#include "app/handout_dialog.h"
 #include "app/histogram_window.h"
 #include "app/practice_window.h"
 #include "app/keyboard_focus.h"
@@ -34,6 +36,7 @@
 #include "app/view_options.h"
 #include "data/failure.h"
 #include "import/reading_note.h"
+#include "lesson/handout.h"
 #include "views/summary_table.h"
 #include "views/twips.h"
 
@@ -70,7 +73,8 @@ constexpr Place kHorizontal{480, 6780, 1200, 255, 0};
 constexpr Place kValues{1800, 6780, 1500, 255, 0};
 constexpr Place kMathOne{480, 7080, 3000, 255, 0};
 constexpr Place kHistogram{480, 7380, 1935, 375, 0};
-// 練習... in the right half of the classroom row.
+// 印刷... in the left half of the classroom row, 練習... in the right half.
+constexpr Place kPrint{360, 9240, 1575, 375, 0};
 constexpr Place kPractice{2040, 9240, 1575, 375, 0};
 constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
 constexpr Place kPicture3{4200, 4800, 15615, 5415, 20.25};
@@ -228,7 +232,10 @@ void Form1::buildControls() {
                       horizontal_, values_, mathOne_, histogram_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   ownData_ = new OwnDataPanel(*this, lesson_.workbook());
-  // Made after the own-data controls, so the keyboard reaches it after them, as it lies below them.
+  // Made after the own-data controls, so the keyboard reaches them after those, as they lie below.
+  printButton_ = makeButton(content_, "PrintButton", QStringLiteral("印刷..."), kPrint);
+  printButton_->setToolTip(QStringLiteral("表と箱ひげ図を A4 のプリントにします（③ のあとで使えます）。"));
+  connect(printButton_, &QPushButton::clicked, this, [this] { onPrint(); });
   practiceButton_ = makeButton(content_, "PracticeButton", QStringLiteral("練習..."), kPractice);
   connect(practiceButton_, &QPushButton::clicked, this, [this] { onPractice(); });
 
@@ -328,6 +335,26 @@ void Form1::onHistogram() {
   histogramWindow_->show();
 }
 
+void Form1::onPrint() {
+  if (!lesson_.reached(LessonStage::Plotted)) return;
+  if (handout_ && handout_->isVisible()) {
+    handout_->raise();
+    return;
+  }
+  // Made afresh on every opening: the pages show the lesson as it is now.
+  if (handout_) handout_->deleteLater();
+  auto maker = [this](const HandoutOptions& options) {
+    std::optional<Handout> made;
+    runHandler([&] {
+      const QDate today = QDate::currentDate();
+      made = makeHandout(lesson_, options, handoutDate(today.year(), today.month(), today.day()));
+    });
+    return made;
+  };
+  handout_ = new HandoutDialog(maker, this);
+  handout_->open();
+}
+
 void Form1::onPractice() {
   if (!practice_) practice_ = new PracticeWindow(this);
   practice_->show();
@@ -358,6 +385,9 @@ void Form1::showStage() {
   histogram_->setEnabled(lesson_.canPlot());
   // The histogram's data are gone, too, once the stage falls below the table.
   if (histogramWindow_ && !lesson_.canPlot()) histogramWindow_->close();
+  // The handout shows the table and the plot: it waits for ③.
+  printButton_->setEnabled(lesson_.reached(LessonStage::Plotted));
+  if (handout_ && !lesson_.reached(LessonStage::Plotted)) handout_->reject();
   picture2Widget_->sync();
   picture3Widget_->sync();
   // The table with the 数学I rows is taller: the plot moves down by as much and the content

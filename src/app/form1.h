@@ -11,6 +11,8 @@
 // *loaded*: Label1 white with the title, ② enabled; *tabled*: Picture2 shown, ③ enabled;
 // *plotted*: Picture3 shown. ④ opens the window "求め方" and goes with ③; that window closes
 // when the stage falls below *tabled* (its data are gone) and shows the new results after ② and ③.
+// 印刷... opens the window "印刷" on the handout of what is shown; it waits for ③ and closes when
+// the stage falls below *plotted*.
 // Every handler runs inside one wrapper: a failure is reported (number, description, what is at
 // fault) over the window in the consistent stage the lesson returned to; the program goes on.
 
@@ -38,6 +40,7 @@ namespace hk {
 class OwnDataPanel;
 class SampleSheetOpener;
 class ExplanationWindow;
+class HandoutDialog;
 class PracticeWindow;
 class HistogramWindow;
 class SurfaceWidget;
@@ -87,6 +90,10 @@ public:
   // 練習...: the practice window, one for the window's life, raised when open already.
   void onPractice();
   PracticeWindow* practiceWindow() const { return practice_; }
+  // 印刷...: the window "印刷" on the handout of what is shown, from ③ on; made afresh on each
+  // opening. Null before the first.
+  void onPrint();
+  HandoutDialog* handoutDialog() const { return handout_; }
 
 private:
   friend class OwnDataPanel;
@@ -124,6 +131,8 @@ private:
   QCheckBox* mathOne_ = nullptr;
   QPushButton* histogram_ = nullptr;
   QPushButton* practiceButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  HandoutDialog* handout_ = nullptr;
   PracticeWindow* practice_ = nullptr;
   QPointer<HistogramWindow> histogramWindow_;  // the one open, if any
   QButtonGroup* option1Group_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/handout_print.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -7,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -29,6 +32,12 @@ void paintPlaced(QPainter& painter, const PlacedSurface& p) {
   painter.scale(p.scale * kTwipsPerPixel, p.scale * kTwipsPerPixel);
   if (p.frame == PictureFrame::Bordered) {
     paintPicture(painter, p.surface);
+    // The frame once more as a pen's line, which a print preview scaled below a pixel keeps, as
+    // it keeps the rules; a filled pixel-wide strip it may drop.
+    const QSizeF outer = picturePixelSize(p.surface);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0.5, 0.5, outer.width() - 1, outer.height() - 1));
   } else {
     const double top = pixelsFromTwips(p.bandTop);
     painter.translate(0, -top);
@@ -45,9 +54,12 @@ void setHandoutPage(QPagedPaintDevice& device) {
                                    QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)));
 }
 
-void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout) {
-  for (std::size_t i = 0; i < handout.pages.size(); ++i) {
-    if (i > 0) device.newPage();
+void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout, int first,
+                  int last) {
+  const std::size_t from = first > 0 ? static_cast<std::size_t>(first - 1) : 0;
+  const std::size_t to = last > 0 ? std::min(handout.pages.size(), static_cast<std::size_t>(last)) : handout.pages.size();
+  for (std::size_t i = from; i < to; ++i) {
+    if (i > from) device.newPage();
     painter.save();
     painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
     painter.fillRect(QRectF(0, 0, handout.width, handout.height), Qt::white);
@@ -82,7 +94,7 @@ bool printHandout(const Handout& handout, QPrinter& printer) {
   printer.setFullPage(true);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  paintHandout(painter, printer, printer.resolution(), handout);
+  paintHandout(painter, printer, printer.resolution(), handout, printer.fromPage(), printer.toPage());
   return painter.end();
 }
 

@@ -19,14 +19,16 @@ namespace hk {
 // Sets the device to an A4 landscape page without margins.
 void setHandoutPage(QPagedPaintDevice& device);
 
-// Paints every page on a painter begun on `device` at `dpi` device units to the inch, starting a
-// new page of the device between them.
-void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout);
+// Paints the pages first..last (counting from 1; 0 for either end: from the first, to the last)
+// on a painter begun on `device` at `dpi` device units to the inch, starting a new page of the
+// device between them.
+void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout,
+                  int first = 0, int last = 0);
 
 void writeHandoutPdf(const Handout& handout, const QString& path);
 
-// Prints on a printer (or a preview's) whose page setHandoutPage has set; false when the
-// printer could not be started (nothing is printed then).
+// Prints on a printer (or a preview's) whose page setHandoutPage has set, the pages of the range
+// its print dialog chose; false when the printer could not be started (nothing is printed then).
 bool printHandout(const Handout& handout, QPrinter& printer);
 
 }  // namespace hk

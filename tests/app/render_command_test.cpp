@@ -366,8 +366,8 @@ TEST(RenderFailure, AnOutputThatCannotBeWrittenIsNamed) {
 TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
   struct Case { std::vector<std::string> args; const char* reason; };
   const Case cases[] = {
-      {{}, "--table、--plot、--histogram、--explain、--explain-axis のどれも指定されていません。"},
-      {{"--sheet", "サンプル"}, "--table、--plot、--histogram、--explain、--explain-axis のどれも指定されていません。"},
+      {{}, "--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"},
+      {{"--sheet", "サンプル"}, "--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"},
       {{"--plot", "a.png", "--series", "B"}, "--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"},
       {{"--explain", "a.png", "--explain-axis", "a.png"}, "--explain と --explain-axis に同じファイルが指定されています。"},
       {{"--plot", "plot.jpg"}, "--plot plot.jpg: 拡張子は .png .svg .pdf .json のどれかにしてください。"},

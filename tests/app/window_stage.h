@@ -12,6 +12,7 @@
 
 #include "app/explanation_window.h"
 #include "app/form1.h"
+#include "app/handout_dialog.h"
 #include "app/surface_widget.h"
 #include "lesson/lesson.h"
 
@@ -31,7 +32,7 @@ template <class T> T* childNamed(const QObject& parent, const char* name) {
 
 // Expects the window to show `stage`: from Loaded on Label1 white with `title` (a null title:
 // any caption that is not empty, as long as it is the record's title), before it green and empty; ② enabled from
-// Loaded on, Picture2 shown and ③ and ④ enabled from Tabled on (the explanation closed before), Picture3 shown in Plotted; 終了, ① and
+// Loaded on, Picture2 shown and ③ and ④ enabled from Tabled on (the explanation closed before), Picture3 shown and 印刷... enabled in Plotted (the handout's window closed before); 終了, ① and
 // the hint always enabled.
 inline void expectWindowStage(const Form1& form, LessonStage stage, const QString& title = QString()) {
   auto* label1 = childNamed<QLabel>(form, "Label1");
@@ -69,6 +70,11 @@ inline void expectWindowStage(const Form1& form, LessonStage stage, const QStrin
     EXPECT_FALSE(explanation->isVisible());
   }
   EXPECT_EQ(shown("Picture3"), stage >= LessonStage::Plotted);
+  // The handout prints the table and the plot: it waits for ③, and its window closes below it.
+  EXPECT_EQ(enabled("PrintButton"), stage >= LessonStage::Plotted);
+  if (const auto* handout = form.handoutDialog(); handout && stage < LessonStage::Plotted) {
+    EXPECT_FALSE(handout->isVisible());
+  }
   EXPECT_EQ(form.picture2().Visible, stage >= LessonStage::Tabled);
   EXPECT_EQ(form.picture3().Visible, stage >= LessonStage::Plotted);
   for (const char* name : {"Command1", "Command2", "Command6"}) EXPECT_TRUE(enabled(name)) << name;
