@@ -71,14 +71,25 @@ TEST(HandoutBlank, TableKeepsLabelsNamesAndUnitOnly) {
   }
 }
 
-TEST(HandoutBlank, UprightPlotKeepsTheAxisAndLosesTheSeriesFigures) {
+// The example's plot with the values shown and the 数学I marks, upright or lying.
+Surface plotOf(PlotOrientation orientation) {
   DataSet d = example();
   Surface table = Surface::picture2();
   DrawSummaryTable(d, table);
   const AxisScale axis = ScaleAxis(d);
   Surface plot = Surface::picture3();
-  DrawBoxPlot(d, axis, plot);
-  DrawUprightExtras(d, axis, {PlotOrientation::Upright, ValueLabels::Shown, MathOne::On}, plot);
+  const PlotOptions options{orientation, ValueLabels::Shown, MathOne::On};
+  if (orientation == PlotOrientation::Horizontal) {
+    DrawHorizontalBoxPlot(d, axis, options, plot);
+  } else {
+    DrawBoxPlot(d, axis, plot);
+    DrawUprightExtras(d, axis, options, plot);
+  }
+  return plot;
+}
+
+TEST(HandoutBlank, UprightPlotKeepsTheAxisAndLosesTheSeriesFigures) {
+  const Surface plot = plotOf(PlotOrientation::Upright);
   ASSERT_FALSE(plot.sketch.figures.empty());
 
   const Surface blank = plotWithoutBoxes(plot);
@@ -95,12 +106,7 @@ TEST(HandoutBlank, UprightPlotKeepsTheAxisAndLosesTheSeriesFigures) {
 }
 
 TEST(HandoutBlank, LyingPlotKeepsTicksGridRulesAndLabels) {
-  DataSet d = example();
-  Surface table = Surface::picture2();
-  DrawSummaryTable(d, table);
-  const AxisScale axis = ScaleAxis(d);
-  Surface plot = Surface::picture3();
-  DrawHorizontalBoxPlot(d, axis, {PlotOrientation::Horizontal, ValueLabels::Shown, MathOne::On}, plot);
+  const Surface plot = plotOf(PlotOrientation::Horizontal);
 
   const Surface blank = plotWithoutBoxes(plot);
   for (const char* gone : {"whisker 0", "max cap 0", "min cap 0", "median 0"})
