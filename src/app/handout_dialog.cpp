@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "app/handout_print.h"
 #include "app/surface_export.h"
@@ -143,7 +144,9 @@ void HandoutDialog::saveAsPdf() {
   try {
     writeHandoutPdf(handout_, path);
     status_->setText(QStringLiteral("保存しました: %1").arg(QDir::toNativeSeparators(path)));
-  } catch (const ExportError& e) {
+  } catch (const std::exception& e) {
+    // An unwritable place (ExportError, naming the file) or a memory exhausted: said, and the
+    // window goes on; nothing escapes into the event loop.
     QMessageBox::warning(this, QStringLiteral("PDF に保存"), QString::fromUtf8(e.what()));
   }
 }
