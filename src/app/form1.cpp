@@ -204,7 +204,7 @@ void Form1::buildControls() {
     auto* c = new QCheckBox(caption, content_);
     c->setObjectName(QString::fromLatin1(name));
     place(c, p);
-    c->setPalette(QApplication::palette());
+    c->setPalette(style()->standardPalette());  // light on any desktop, as the radio buttons
     c->setAutoFillBackground(true);
     c->setChecked(on);
     connect(c, &QCheckBox::toggled, this, [this] { onViewOption(); });

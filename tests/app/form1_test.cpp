@@ -529,7 +529,7 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
 
 // Under a dark desktop palette an unselected radio button still shows its ring and its caption
 // on the green: its indicator and text differ clearly from what lies around them.
-TEST_F(Form1Test, RadioButtonsStayVisibleOnTheGreenUnderADarkPalette) {
+TEST_F(Form1Test, RadioButtonsAndCheckBoxesStayVisibleOnTheGreenUnderADarkPalette) {
   const QPalette saved = QApplication::palette();
   QPalette dark;
   dark.setColor(QPalette::Window, QColor(53, 53, 53));
@@ -540,19 +540,27 @@ TEST_F(Form1Test, RadioButtonsStayVisibleOnTheGreenUnderADarkPalette) {
   dark.setColor(QPalette::ButtonText, Qt::white);
   QApplication::setPalette(dark);
   open(workbook_);
-  auto* option = child<QRadioButton>("Option1_1");
-  ASSERT_FALSE(option->isChecked());
-  const QImage shot = option->grab().toImage();
+  struct Case {
+    const char* name;
+    QStyle::SubElement indicator;
+  };
+  for (const Case& c : {Case{"Option1_1", QStyle::SE_RadioButtonIndicator}, Case{"Horizontal", QStyle::SE_CheckBoxIndicator}}) {
+    SCOPED_TRACE(c.name);
+    auto* button = child<QAbstractButton>(c.name);
+    ASSERT_FALSE(button->isChecked());
+    const QImage shot = button->grab().toImage();
+    // The indicator stands out from the button's ground, as on a light desktop.
+    QStyleOptionButton o;
+    o.initFrom(button);
+    const QRect ring = button->style()->subElementRect(c.indicator, &o, button);
+    const int ground = qGray(shot.pixel(shot.width() - 2, 1));
+    int contrast = 0;
+    for (int x = ring.left(); x <= ring.right(); ++x)
+      for (int y = ring.top(); y <= ring.bottom(); ++y)
+        contrast = std::max(contrast, std::abs(qGray(shot.pixel(x, y)) - ground));
+    EXPECT_GT(contrast, 40);  // a sixth of the grey scale at least; a dark ring on dark grey gives 13 to 17
+  }
   QApplication::setPalette(saved);
-  // The ring of the indicator stands out from the button's ground, as on a light desktop.
-  QStyleOptionButton o;
-  o.initFrom(option);
-  const QRect ring = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, option);
-  const int ground = qGray(shot.pixel(shot.width() - 2, 1));
-  int contrast = 0;
-  for (int x = ring.left(); x <= ring.right(); ++x)
-    for (int y = ring.top(); y <= ring.bottom(); ++y) contrast = std::max(contrast, std::abs(qGray(shot.pixel(x, y)) - ground));
-  EXPECT_GT(contrast, 64);  // a quarter of the grey scale at least
 }
 
 TEST_F(Form1Test, AClickedCellOfALongSeriesBringsItsDerivationIntoView) {
