@@ -16,7 +16,7 @@ namespace hk {
 
 int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
   // QApplication takes Qt's own arguments (-style, -platform, ...) out of the command line; what
-  // is left over is the program's to judge, and the window takes no arguments of its own.
+  // is left over is the program's to judge.
   QApplication app(argc, argv);
   // Besides them, one file to open: hakohige FILE.
   std::optional<std::filesystem::path> own;
