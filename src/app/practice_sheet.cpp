@@ -49,8 +49,8 @@ QString valuesText(const std::vector<double>& values) {
 // the next one. Every block is measured first by running its painting with no painter.
 class Pages {
 public:
-  Pages(QPdfWriter& pdf, QPainter& painter) : pdf_(pdf), painter_(painter) {
-    const QRect r = pdf.pageLayout().paintRectPixels(static_cast<int>(kResolution));
+  Pages(QPagedPaintDevice& device, QPainter& painter) : device_(device), painter_(painter) {
+    const QRect r = device.pageLayout().paintRectPixels(static_cast<int>(kResolution));
     width_ = r.width();
     height_ = r.height();
   }
@@ -67,12 +67,12 @@ public:
   }
 
   void newPage() {
-    pdf_.newPage();
+    device_.newPage();
     y_ = 0;
   }
 
 private:
-  QPdfWriter& pdf_;
+  QPagedPaintDevice& device_;
   QPainter& painter_;
   double width_ = 0, height_ = 0, y_ = 0;
 };
@@ -168,24 +168,13 @@ double keyBlock(QPainter* p, const Problem& problem, int index, double top, doub
 
 }  // namespace
 
-void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, const QString& path) {
-  if (QFileInfo(path).isDir()) cannotWrite(path, QStringLiteral("フォルダーです"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) cannotWrite(path, file.errorString());
-
-  QPdfWriter pdf(&file);
-  pdf.setResolution(static_cast<int>(kResolution));
-  pdf.setCreator(QStringLiteral("hakohige"));
-  pdf.setTitle(QStringLiteral("箱ひげ図の練習問題"));
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+bool paintPracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, QPagedPaintDevice& device) {
   QPainter painter;
-  if (!painter.begin(&pdf)) {
-    file.cancelWriting();
-    cannotWrite(path, file.errorString());
-  }
+  if (!painter.begin(&device)) return false;
+  // Laid out in pixels of 96 to the inch, whatever the device's resolution.
+  painter.scale(device.logicalDpiX() / kResolution, device.logicalDpiY() / kResolution);
   painter.setPen(Qt::black);
-  Pages pages(pdf, painter);
+  Pages pages(device, painter);
   const double width = pages.width();
   const QString range = problems.empty() ? QString()
                                          : QStringLiteral("問題番号 %1〜%2").arg(problems.front().number)
@@ -210,8 +199,25 @@ void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel leve
   });
   for (std::size_t i = 0; i < problems.size(); ++i)
     pages.add([&](QPainter* p, double top) { return keyBlock(p, problems[i], static_cast<int>(i), top, width); });
+  return painter.end();
+}
 
-  if (!painter.end()) {
+void setSheetLayout(QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+}
+
+void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, const QString& path) {
+  if (QFileInfo(path).isDir()) cannotWrite(path, QStringLiteral("フォルダーです"));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) cannotWrite(path, file.errorString());
+
+  QPdfWriter pdf(&file);
+  pdf.setResolution(static_cast<int>(kResolution));
+  pdf.setCreator(QStringLiteral("hakohige"));
+  pdf.setTitle(QStringLiteral("箱ひげ図の練習問題"));
+  setSheetLayout(pdf);
+  if (!paintPracticeSheet(problems, level, pdf)) {
     file.cancelWriting();
     cannotWrite(path, file.errorString());
   }

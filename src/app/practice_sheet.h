@@ -7,11 +7,19 @@
 // rename); failures throw ExportError naming the file.
 
 #include <QString>
+#include <QPagedPaintDevice>
 #include <vector>
 
 #include "lesson/practice_problem.h"
 
 namespace hk {
+
+// A4 portrait with margins of 15 mm, as every sheet is laid out.
+void setSheetLayout(QPagedPaintDevice& device);
+
+// Paints the sheet on a paged device (a printer, a PDF writer) at its page layout; false when
+// the device cannot be painted on or finished.
+bool paintPracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, QPagedPaintDevice& device);
 
 void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, const QString& path);
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -181,9 +183,13 @@ void PracticeWindow::buildControls() {
   checkButton->setObjectName(QStringLiteral("check"));
   bottom->addWidget(checkButton);
   bottom->addStretch();
-  auto* sheet = new QPushButton(QStringLiteral("問題用紙を保存..."), this);
+  auto* print = new QPushButton(QStringLiteral("問題用紙を印刷..."), this);
+  print->setObjectName(QStringLiteral("print"));
+  print->setToolTip(QStringLiteral("この問題から %1 問と解答のページを印刷します").arg(kSheetCount));
+  bottom->addWidget(print);
+  auto* sheet = new QPushButton(QStringLiteral("PDF に保存..."), this);
   sheet->setObjectName(QStringLiteral("sheet"));
-  sheet->setToolTip(QStringLiteral("この問題から %1 問と解答を PDF に保存します").arg(kSheetCount));
+  sheet->setToolTip(QStringLiteral("この問題から %1 問と解答のページを PDF に保存します").arg(kSheetCount));
   bottom->addWidget(sheet);
   auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
   bottom->addWidget(closeButton);
@@ -192,6 +198,7 @@ void PracticeWindow::buildControls() {
   connect(checkButton, &QPushButton::clicked, this, [this] { check(); });
   connect(nextButton, &QPushButton::clicked, this, [this] { next(); });
   connect(sheet, &QPushButton::clicked, this, [this] { askForSheet(); });
+  connect(print, &QPushButton::clicked, this, [this] { askToPrint(); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(number_, &QSpinBox::valueChanged, this, [this](int n) {
     if (n != problem_.number) showProblem(n, problem_.level);
@@ -330,11 +337,29 @@ void PracticeWindow::next() {
   showProblem(problem_.number >= kLastProblemNumber ? kFirstProblemNumber : problem_.number + 1, problem_.level);
 }
 
-void PracticeWindow::saveSheet(const QString& path) {
+std::vector<Problem> PracticeWindow::sheetProblems() const {
   const int first = std::min(problem_.number, kLastProblemNumber - kSheetCount + 1);
   std::vector<Problem> problems;
   for (int i = 0; i < kSheetCount; ++i) problems.push_back(makeProblem(first + i, problem_.level));
-  writePracticeSheet(problems, problem_.level, path);
+  return problems;
+}
+
+void PracticeWindow::saveSheet(const QString& path) { writePracticeSheet(sheetProblems(), problem_.level, path); }
+
+bool PracticeWindow::printSheet(QPrinter& printer) {
+  setSheetLayout(printer);
+  printer.setDocName(QStringLiteral("箱ひげ図の練習問題"));
+  return paintPracticeSheet(sheetProblems(), problem_.level, printer);
+}
+
+void PracticeWindow::askToPrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  setSheetLayout(printer);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("問題用紙を印刷"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!printSheet(printer))
+    QMessageBox::warning(this, QStringLiteral("練習"), QStringLiteral("印刷できませんでした。プリンターの設定を確かめてください。"));
 }
 
 void PracticeWindow::askForSheet() {

@@ -6,7 +6,8 @@
 // explanation (④) that finds it. A reading problem shows the box plots and a choice of 正しい /
 // 正しくない / この図からはわからない per statement, then each statement's reason. 次の問題 goes to
 // the next number; the score of the sitting counts the problems checked and those all right.
-// A button saves a problem sheet of ten problems from the shown number as PDF. Esc closes it.
+// Two buttons print a problem sheet of ten problems from the shown number, with its answer key,
+// or save it as PDF. Esc closes it.
 // It keeps no personal data: the level is all it writes, to the user's settings.
 
 #include <QWidget>
@@ -20,6 +21,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -39,6 +41,8 @@ public:
   void check();   // 答え合わせ
   void next();    // 次の問題
   void saveSheet(const QString& path);  // throws ExportError
+  // Prints the sheet on the printer as it is set up; false when it could not be printed.
+  bool printSheet(QPrinter& printer);
 
   // For tests and the keyboard: the fields and the marks, in the order of AnswerField.
   QLineEdit* answerField(AnswerField f) const { return answers_[static_cast<std::size_t>(f)]; }
@@ -59,6 +63,8 @@ private:
   void checkReading(bool& allRight);
   void count(bool allRight);
   void askForSheet();
+  void askToPrint();
+  std::vector<Problem> sheetProblems() const;
 
   Problem problem_;
   std::set<std::pair<int, int>> checked_;  // (number, level) of the problems checked this sitting

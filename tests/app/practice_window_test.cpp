@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -98,6 +101,24 @@ TEST(PracticeWindow, NumberLevelAndScoreOfTheSitting) {
   for (int i = 0; i < kAnswerFieldCount; ++i) w.answerField(static_cast<AnswerField>(i))->setText(QString::fromLatin1(right[i]));
   w.check();
   EXPECT_EQ(w.score()->text(), QStringLiteral("答え合わせ 2 問　全部正解 1 問"));
+}
+
+TEST(PracticeWindow, PrintsTenProblemsFromTheShownOneWithTheirKey) {
+  QTemporaryDir dir;
+  PracticeWindow w;
+  w.showProblem(40, PracticeLevel::Normal);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+  ASSERT_TRUE(w.printSheet(printer));
+  QProcess text;
+  text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {printer.outputFileName(), QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString all = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(all.contains(QStringLiteral("問題番号 40〜49")));
+  EXPECT_TRUE(all.contains(QStringLiteral("解答（ふつう")));
+  EXPECT_TRUE(all.contains(QStringLiteral("問10")));
+  EXPECT_FALSE(all.contains(QStringLiteral("問11")));
 }
 
 TEST(PracticeWindow, OpensFromTheMainWindowsButton) {
