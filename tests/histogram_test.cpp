@@ -52,6 +52,7 @@ TEST(ClassCount, CoversMinimumToMaximum) {
   EXPECT_EQ(classCount(3, 3, 1), 1);
   EXPECT_EQ(classCount(0, 100000, 0.001), 100000000);
   EXPECT_GE(classCount(-1e300, 1e300, 1), 1000000000000000LL);  // too many to make, still counted
+  EXPECT_GE(classCount(-1.7e308, 1.7e308, 1e308), 1000000000000000LL);  // edges beyond a double
 }
 
 }  // namespace

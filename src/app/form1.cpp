@@ -328,11 +328,13 @@ void Form1::onViewOption() {
 
 void Form1::onHistogram() {
   if (!lesson_.canPlot()) return;
-  // One window at a time, on the data as they are now.
-  if (histogramWindow_) histogramWindow_->close();
-  histogramWindow_ = new HistogramWindow(lesson_.dataSet(), this);
-  histogramWindow_->setAttribute(Qt::WA_DeleteOnClose);
-  histogramWindow_->show();
+  runHandler([&] {
+    // One window at a time, on the data as they are now.
+    if (histogramWindow_) histogramWindow_->close();
+    histogramWindow_ = new HistogramWindow(lesson_.dataSet(), this);
+    histogramWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    histogramWindow_->show();
+  });
 }
 
 void Form1::onPrint() {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/surface_menu.h"
+#include "data/failure.h"
 #include "app/surface_widget.h"
 #include "stats/spread.h"
 #include "views/histogram_view.h"
@@ -49,7 +50,12 @@ void HistogramWindow::fillWidths() {
   widths_->clear();
   if (series_->currentIndex() < 0) return draw();
   const int k = series_->currentData().toInt();
-  const double tick = plotTickStep(dataSet_);
+  // Values too far apart for the plot's axis have no tick step to start from.
+  double tick = 0;
+  try {
+    tick = plotTickStep(dataSet_);
+  } catch (const Failure&) {
+  }
   for (double w : classWidthChoices(dataSet_, k)) {
     widths_->addItem(QString::fromStdU16String(numberText(w)), w);
     if (w == tick) widths_->setCurrentIndex(widths_->count() - 1);

@@ -22,7 +22,9 @@ double firstEdgeIndex(double min, double w) { return std::floor(widths(min, w));
 long long classCount(double min, double max, double w) {
   const double first = firstEdgeIndex(min, w);
   const double span = std::ceil(widths(max, w) - first);
-  if (!(span < 1e15)) return static_cast<long long>(1e15);
+  // Edges that a double cannot hold count as too many classes to make.
+  if (!(span < 1e15) || !std::isfinite(first * w) || !std::isfinite((first + span + 1) * w))
+    return static_cast<long long>(1e15);
   return std::max(1LL, static_cast<long long>(span));
 }
 

@@ -25,7 +25,8 @@ struct Histogram {
   int largestCount = 0;
 };
 
-// The number of classes of width w (> 0) that cover min..max; at least 1.
+// The number of classes of width w (> 0) that cover min..max; at least 1, and 10^15 when there
+// are more or their edges lie beyond a double's range.
 long long classCount(double min, double max, double w);
 
 // sorted: ascending values, at least one; w > 0 and classCount(...) small enough to hold.

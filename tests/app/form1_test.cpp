@@ -636,5 +636,20 @@ TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
   EXPECT_FALSE(open[0]->isVisible());
 }
 
+// Values too far apart for any axis: the table is drawn, the histogram offers no class width
+// that could hold them and shows nothing, and nothing fails.
+TEST_F(Form1Test, TheHistogramOfValuesTooFarApartShowsNothing) {
+  open(workbook_);
+  click("Option1_2");
+  click("Command2");
+  click("Command3");
+  click("HistogramButton");
+  auto* window = form_->findChild<HistogramWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("HistogramWidth"))->count(), 0);
+  EXPECT_FALSE(window->surface().Visible);
+  EXPECT_TRUE(reports_.empty());
+}
+
 }  // namespace
 }  // namespace hk
