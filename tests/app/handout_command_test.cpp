@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "run_program.h"
+
 namespace {
 
 struct Outcome {
@@ -29,19 +31,8 @@ struct Outcome {
 };
 
 Outcome run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  Outcome r;
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    ADD_FAILURE() << program.toStdString() << " did not finish";
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput();
-  r.err = p.readAllStandardError();
-  return r;
+  const hk::test::Outcome r = hk::test::runProcess(program, args);
+  return {r.exitCode, QByteArray::fromStdString(r.out), QByteArray::fromStdString(r.err)};
 }
 
 Outcome render(const QStringList& args) { return run(QStringLiteral(HK_PROGRAM), QStringList{"render"} + args); }
