@@ -11,6 +11,7 @@ seeds are made afresh on every run.
 """
 
 import os
+import random
 import sys
 import zipfile
 
@@ -99,9 +100,11 @@ def seeds():
     yield "edges", with_sheet(good, sheet(
         '<row r="700"><c r="B700"><v>7</v></c></row>'
         '<row r="1"><c r="A1" t="s" s=""><v>0</v></c><c r="B1" t="s"><v/></c><c r="C1" t="s"><v>1</v></c></row>'
-        '<row r="2"><c r="B2"><v>1e-400</v></c><c r="C2"><v>+-5</v></c><c r="D2"><x><v>5</v></x></c></row>'
-        '<row r="3"><c r="B3" t="s"><v>0</v></c><c r="B3"><v>3</v></c><c r="C3"><v>1<x>9</x>2</v></c></row>'
-        '<row r="2"><c r="E2"><v>2</v><v>2</v></c></row>'))
+        '<row r="2"><c r="B2"><v>1e-400</v></c><c r="C2"><v>+5</v></c><c r="D2"><x><v>5</v></x></c></row>'
+        '<row r="3"><c r="B3" t="s"><v>0</v></c><c r="B3"><v>3</v></c><c r="C3"><v>0.5</v></c></row>'))
+    yield "refused_cells", with_sheet(good, sheet(
+        '<row r="2"><c r="B2"><v>+-5</v></c></row><row r="3"><c r="C3"><v>1<x>9</x>2</v></c></row>'
+        '<row r="4"><c r="E4"><v>2</v><v>2</v></c></row>'))
     yield "decoy", with_sheet(good, (sheet_head().replace("<sheetData>", "") +
                                      '<extLst><ext><sheetData><row r="1"><c r="A1"><v>9</v></c></row></sheetData></ext>'
                                      '</extLst><sheetData><row r="2"><c r="B2"><v>1</v></c></row>' + SHEET_TAIL).encode())
@@ -112,7 +115,11 @@ def seeds():
 def edge_seeds():
     """The limits' edges: too large for a seed of parts or a stored entry, small once deflated."""
     good = sample_workbook_parts()
-    just_over = "a" * ((1 << 20) + (192 << 10))
+    # Text that deflates about 100:1, as plain text does, so that the ratio check lets it through
+    # and the limits themselves are met.
+    letters = random.Random(13)
+    just_over = "".join("a" * 199 + chr(letters.randrange(ord("b"), ord("z") + 1))
+                        for _ in range(((1 << 20) + (192 << 10)) // 200))
     yield "long_attribute", with_sheet(good, sheet(f'<row r="1" x="{just_over}"/>'))
     yield "long_comment", with_sheet(good, sheet(f"<!--{just_over}-->"))
     yield "long_instruction", with_sheet(good, sheet(f"<?x {just_over}?>"))
@@ -125,7 +132,7 @@ def edge_seeds():
                               '</workbook>'.encode()) if n == "xl/workbook.xml" else (n, d) for n, d in good]
     cells = "".join(f'<row r="{r}">' + "".join(f'<c r="{c}{r}" t="s"><v>0</v></c>' for c in "ABCDEFG") + "</row>"
                     for r in range(1, 8))
-    sst = f'{XML_DECL}<sst xmlns="{MAIN_NS}"><si><t>{"a" * (1 << 20)}</t></si></sst>'.encode()
+    sst = f'{XML_DECL}<sst xmlns="{MAIN_NS}"><si><t>{just_over[:1_000_000]}</t></si></sst>'.encode()
     yield "text_copies", package_parts(["サンプル"], [sheet(cells)], sst)
 
 
