@@ -74,6 +74,11 @@ TEST(LoadRecord, TextInValueCellsIsReadByTheRuleAndNotedUnlessItIsAWholeNumber) 
   EXPECT_EQ(readingNotesLine(ReadingNotes(notes.begin(), notes.begin() + 3)),
             u"数として読めないセルがあります: C2「欠席」→ 0, C3「1,200」→ 1, C4「12cm」→ 12");
   EXPECT_EQ(readingNotesLine({}), u"");
+  // A sheet of text: the first thirty are listed, then how many more.
+  const ReadingNotes many(31, ReadingNote{2, 2, u"欠", 0});
+  std::u16string expectedLine = u"数として読めないセルがあります: ";
+  for (int i = 0; i < 30; ++i) expectedLine += i ? u", B2「欠」→ 0" : u"B2「欠」→ 0";
+  EXPECT_EQ(readingNotesLine(many), expectedLine + u", ほか 1 個のセル");
 }
 
 }  // namespace

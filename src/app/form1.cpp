@@ -432,10 +432,12 @@ void Form1::showReadingNotes() {
     readingNotice_->hide();
     return;
   }
-  // One short line under the title; every note, one a line, in the tool tip.
+  // One short line under the title; the notes, one a line, in the tool tip.
   QString line = QString::fromStdU16String(readingNotesLine(notes));
   QStringList all;
-  for (const ReadingNote& n : notes) all << QString::fromStdU16String(readingNoteText(n));
+  for (std::size_t i = 0; i < notes.size() && i < kListedNotes; ++i)
+    all << QString::fromStdU16String(readingNoteText(notes[i]));
+  if (notes.size() > kListedNotes) all << QString::fromStdU16String(moreNotesText(notes.size() - kListedNotes));
   QString heading = QStringLiteral("数として読めないセルがあります（読んだ値）:\n");
   if (notes.empty()) {
     // A table's notes: what was skipped or left out, in its own sentences.

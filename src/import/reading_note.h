@@ -23,8 +23,15 @@ using ReadingNotes = std::vector<ReadingNote>;
 // "C5「欠席」→ 0"; the text cut to a sensible length for a message.
 std::u16string readingNoteText(const ReadingNote& note);
 
-// "数として読めないセルがあります: C5「欠席」→ 0, D7「12cm」→ 12", all of them, in sheet order;
-// empty for no notes.
+// A message lists this many notes at most, then says how many more there are: a sheet of text
+// in every cell would otherwise make a line thousands of notes long.
+inline constexpr std::size_t kListedNotes = 30;
+
+// "ほか 12 個のセル": the notes beyond the listed ones.
+std::u16string moreNotesText(std::size_t more);
+
+// "数として読めないセルがあります: C5「欠席」→ 0, D7「12cm」→ 12", in sheet order, the first
+// kListedNotes and then how many more; empty for no notes.
 std::u16string readingNotesLine(const ReadingNotes& notes);
 
 }  // namespace hk
