@@ -183,23 +183,27 @@ float PlacedSurface::height() const {
 }
 
 float safeCut(const Surface& surface, float from, float limit) {
-  const std::vector<Span> spans = spansOf(surface);
-  // A cut keeps a little clear space on both sides, so that texts set close together, such as a
-  // rank and the value under it, stay together.
-  auto crosses = [&](float y) {
-    return std::any_of(spans.begin(), spans.end(),
-                       [y](const Span& s) { return s.top < y + kCutClearance && y - kCutClearance < s.bottom; });
-  };
-  float best = -std::numeric_limits<float>::infinity();
-  auto consider = [&](float y) {
-    if (y > from && y <= limit && y > best && !crosses(y)) best = y;
-  };
-  consider(limit);
-  for (const Span& s : spans) {
-    consider(s.top - kCutClearance);
-    consider(s.bottom + kCutClearance);
+  // Where a cut may not go: every span widened by a little clear space on both sides (so that
+  // texts set close together, such as a rank and the value under it, stay together), merged
+  // where they overlap. A cut at the limit, or else at the start of the stretch that holds it.
+  std::vector<Span> blocked = spansOf(surface);
+  for (Span& s : blocked) {
+    s.top -= kCutClearance;
+    s.bottom += kCutClearance;
   }
-  return best > from ? best : limit;
+  std::sort(blocked.begin(), blocked.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
+  float start = 0, end = -std::numeric_limits<float>::infinity();
+  for (const Span& s : blocked) {
+    if (s.top >= end) {  // a new stretch; a cut where two only touch is clear
+      if (start < limit && limit < end) break;
+      start = s.top;
+      end = s.bottom;
+    } else {
+      end = std::max(end, s.bottom);
+    }
+  }
+  if (!(start < limit && limit < end)) return limit;
+  return start > from ? start : limit;
 }
 
 Surface blankTable(const Surface& table) {
