@@ -14,6 +14,7 @@
 #include "views/math_one_table.h"
 #include "views/upright_extras.h"
 #include "views/explanation_layout.h"
+#include "views/handout_layout.h"
 #include "views/summary_table.h"
 #include "views/surface.h"
 
@@ -153,3 +154,26 @@ void BM_DrawHistogram(benchmark::State& state) {
 BENCHMARK(BM_DrawHistogram)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The handout's pages of the full record, after ② and ③: the first page alone, and with the
+// explanation of every series laid out and cut into pages.
+void BM_LayoutHandout(benchmark::State& state) {
+  hk::DataSet d;
+  fillRecord(d);
+  hk::Surface table = hk::Surface::picture2();
+  hk::DrawSummaryTable(d, table);
+  const hk::AxisScale axis = hk::ScaleAxis(d);
+  hk::Surface plot = hk::Surface::picture3();
+  hk::DrawBoxPlot(d, axis, plot);
+  hk::HandoutContent content;
+  content.table = table;
+  content.plot = plot;
+  if (state.range(0) == 1)
+    for (int k = 0; k < hk::kSeriesCount; ++k)
+      content.explanations.push_back(hk::layoutSeriesExplanation(hk::ExplainSeries(d, k), std::nullopt));
+  for (auto _ : state) {
+    const hk::Handout h = hk::layoutHandout(content);
+    benchmark::DoNotOptimize(h.pages.data());
+  }
+}
+BENCHMARK(BM_LayoutHandout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
