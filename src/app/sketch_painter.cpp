@@ -43,14 +43,19 @@ void paintMark(QPainter& painter, const SketchMark& m, const SurfaceColours& col
 
 }  // namespace
 
-void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours) {
+void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours, TextGround ground) {
   painter.setPen(colours.text);
   for (const SketchText& t : sketch.texts) {
-    if (t.text.empty()) continue;
+    if (t.text.empty() || t.ground != ground) continue;
     painter.setFont(surfaceFont(t.points));
     const QRectF at(pixelsFromTwips(t.x), pixelsFromTwips(t.y), 0, 0);
-    painter.drawText(at, alignmentOf(t.anchor) | Qt::TextSingleLine | Qt::TextDontClip,
-                     QString::fromStdU16String(t.text));
+    const int flags = alignmentOf(t.anchor) | Qt::TextSingleLine | Qt::TextDontClip;
+    const QString text = QString::fromStdU16String(t.text);
+    if (ground == TextGround::Knockout) {
+      const QRectF box = painter.boundingRect(at, flags, text);
+      painter.fillRect(box.adjusted(-1, 0, 1, 0), colours.base);
+    }
+    painter.drawText(at, flags, text);
   }
 }
 

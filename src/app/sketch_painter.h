@@ -15,7 +15,8 @@ namespace hk {
 
 struct SurfaceColours;
 
-void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours);
+// The texts of one ground: Clear ones with the printed text, Knockout ones after every figure.
+void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours, TextGround ground);
 void paintSketchFigures(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours);
 
 }  // namespace hk

@@ -233,14 +233,16 @@ const char* anchorName(TextAnchor a) {
 // The open figures of the optional views, bottom first, after the fixed ones.
 void writeSketch(JsonWriter& json, const Sketch& sketch) {
   json.key("sketchTexts").beginArray(JsonLayout::Lines);
-  for (const SketchText& t : sketch.texts)
+  for (const SketchText& t : sketch.texts) {
     json.beginObject()
         .key("x").number(t.x)
         .key("y").number(t.y)
         .key("points").number(t.points)
         .key("anchor").string(anchorName(t.anchor))
-        .key("text").string(toUtf8(t.text))
-        .endObject();
+        .key("text").string(toUtf8(t.text));
+    if (t.ground == TextGround::Knockout) json.key("knockout").boolean(true);  // painted over the figures
+    json.endObject();
+  }
   json.endArray();
   json.key("sketchFigures").beginArray(JsonLayout::Lines);
   for (const SketchFigure& f : sketch.figures) {

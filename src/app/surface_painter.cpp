@@ -73,7 +73,7 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
     painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdU16String(t.text));
   }
-  paintSketchTexts(painter, surface.sketch, colours);
+  paintSketchTexts(painter, surface.sketch, colours, TextGround::Clear);
 
   painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
   const std::vector<FigureRef>& order = surface.stackingOrder();
@@ -90,6 +90,8 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
     painter.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
   }
   paintSketchFigures(painter, surface.sketch, colours);
+  painter.scale(kTwipsPerPixel, kTwipsPerPixel);
+  paintSketchTexts(painter, surface.sketch, colours, TextGround::Knockout);
   painter.restore();
 }
 

@@ -105,7 +105,8 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
       for (double v : {f.min, f.q1, f.median, f.q3, f.max}) labels.push_back({xOf(v), valueText(v)});
       const auto width = [](const std::u16string& t) { return estimatedTextWidth(t, kValueLabelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, width, 60))
-        s.text(static_cast<float>(l.position), yc - half - 30, l.text, kValueLabelPoints, TextAnchor::BottomCentre);
+        s.text(static_cast<float>(l.position), yc - half - 30, l.text, kValueLabelPoints, TextAnchor::BottomCentre).ground =
+            TextGround::Knockout;
     }
   }
 }

@@ -38,11 +38,16 @@ struct SketchMark {
   std::string label;
 };
 
+// Clear: painted with the printed text, beneath every figure. Knockout: painted last, over every
+// figure, on a patch of the base colour as large as the text, so no line runs through it.
+enum class TextGround { Clear, Knockout };
+
 struct SketchText {
   float x = 0, y = 0;
   std::u16string text;
   double points = 0;
   TextAnchor anchor = TextAnchor::TopLeft;
+  TextGround ground = TextGround::Clear;
 };
 
 using SketchFigure = std::variant<SketchLine, SketchRect, SketchMark>;

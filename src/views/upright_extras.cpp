@@ -44,7 +44,8 @@ void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& op
       for (double v : {f.min, f.q1, f.median, f.q3, f.max}) labels.push_back({-yOf(v), valueText(v)});
       const auto height = [](const std::u16string&) { return lineHeight(kValueLabelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, height, 10))
-        s.text(x + 360, static_cast<float>(-l.position), l.text, kValueLabelPoints, TextAnchor::MiddleLeft);
+        s.text(x + 360, static_cast<float>(-l.position), l.text, kValueLabelPoints, TextAnchor::MiddleLeft).ground =
+            TextGround::Knockout;
     }
   }
 }
