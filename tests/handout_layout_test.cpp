@@ -252,5 +252,17 @@ TEST(HandoutLayout, ALongExplanationRunsOnInBandsCutBetweenItsLines) {
   EXPECT_NE(find(h.pages.back(), "Tall"), nullptr);
 }
 
+TEST(HandoutLayout, APrinterThatCannotReachTheMarginGetsASmallerPage) {
+  // The content is 15138 x 10206 twips inside margins of 850; an edge of 1000 leaves
+  // 14838 x 9906: 14838 / 15138 = 0.98018, 9906 / 10206 = 0.97061.
+  const struct {
+    float edge, scale;
+  } cases[] = {{0, 1}, {850, 1}, {1000, 9906.0f / 10206.0f}, {6000, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edge);
+    EXPECT_FLOAT_EQ(scaleForUnprintableEdge(c.edge), c.scale);
+  }
+}
+
 }  // namespace
 }  // namespace hk

@@ -55,7 +55,8 @@ void setHandoutPage(QPagedPaintDevice& device) {
 }
 
 void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout, int first,
-                  int last) {
+                  int last, float unprintable) {
+  const float fit = scaleForUnprintableEdge(unprintable);
   const std::size_t from = first > 0 ? static_cast<std::size_t>(first - 1) : 0;
   const std::size_t to = last > 0 ? std::min(handout.pages.size(), static_cast<std::size_t>(last)) : handout.pages.size();
   for (std::size_t i = from; i < to; ++i) {
@@ -63,6 +64,9 @@ void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, cons
     painter.save();
     painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
     painter.fillRect(QRectF(0, 0, handout.width, handout.height), Qt::white);
+    painter.translate(handout.width / 2, handout.height / 2);
+    painter.scale(fit, fit);
+    painter.translate(-handout.width / 2, -handout.height / 2);
     for (const PlacedSurface& p : handout.pages[i].items) paintPlaced(painter, p);
     painter.restore();
   }
@@ -94,7 +98,12 @@ bool printHandout(const Handout& handout, QPrinter& printer) {
   printer.setFullPage(true);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  paintHandout(painter, printer, printer.resolution(), handout, printer.fromPage(), printer.toPage());
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  const QMarginsF reach = layout.minimumMargins();
+  const double widest = std::max({reach.left(), reach.top(), reach.right(), reach.bottom()});
+  paintHandout(painter, printer, printer.resolution(), handout, printer.fromPage(), printer.toPage(),
+               static_cast<float>(widest * kTwipsPerPoint));
   return painter.end();
 }
 

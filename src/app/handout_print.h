@@ -22,13 +22,16 @@ void setHandoutPage(QPagedPaintDevice& device);
 // Paints the pages first..last (counting from 1; 0 for either end: from the first, to the last)
 // on a painter begun on `device` at `dpi` device units to the inch, starting a new page of the
 // device between them.
+// `unprintable`: the widest edge of the paper the device cannot reach, in twips; a page whose
+// margin is narrower is painted a little smaller about its centre.
 void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout,
-                  int first = 0, int last = 0);
+                  int first = 0, int last = 0, float unprintable = 0);
 
 void writeHandoutPdf(const Handout& handout, const QString& path);
 
 // Prints on a printer (or a preview's) whose page setHandoutPage has set, the pages of the range
-// its print dialog chose; false when the printer could not be started (nothing is printed then).
+// its print dialog chose, clear of the edge it cannot reach; false when the printer could not be
+// started (nothing is printed then).
 bool printHandout(const Handout& handout, QPrinter& printer);
 
 }  // namespace hk

@@ -206,6 +206,13 @@ float safeCut(const Surface& surface, float from, float limit) {
   return start > from ? start : limit;
 }
 
+float scaleForUnprintableEdge(float unprintable) {
+  if (unprintable <= kHandoutMargin) return 1;
+  const float across = (kA4LongTwips - 2 * unprintable) / kContentWidth;
+  const float down = (kA4ShortTwips - 2 * unprintable) / kContentHeight;
+  return std::max(0.0f, std::min(across, down));
+}
+
 Surface blankTable(const Surface& table) {
   const float left = table.line("Line1", 0).X1;
   const float right = table.line("Line1", 6).X1;

@@ -63,6 +63,11 @@ struct HandoutContent {
 
 Handout layoutHandout(const HandoutContent& content);
 
+// The scale about the page's centre at which the pages keep clear of an edge `unprintable` twips
+// wide that a printer cannot reach: 1 while the margin is wider, else the largest that brings
+// everything inside it.
+float scaleForUnprintableEdge(float unprintable);
+
 // The table with the values of its cells taken out: what lies right of the labels' column and
 // below the names' row, up to the last column rule (the unit, beyond it, stays).
 Surface blankTable(const Surface& table);
