@@ -70,6 +70,9 @@ HandoutDialog::HandoutDialog(Maker maker, QWidget* parent)
   ticks->addWidget(explanations_);
   ticks->addWidget(blank_);
   ticks->addStretch();
+  pages_ = new QLabel(this);
+  pages_->setObjectName(QStringLiteral("HandoutPages"));
+  ticks->addWidget(pages_);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(printers_);
   buttons->addWidget(status_);
@@ -111,6 +114,7 @@ bool HandoutDialog::remake() {
   std::optional<Handout> made = maker_(options());
   if (!made) return false;
   handout_ = std::move(*made);
+  pages_->setText(QStringLiteral("A4 横、%1 ページ").arg(handout_.pages.size()));
   return true;
 }
 

@@ -51,6 +51,7 @@ private:
   QCheckBox* blank_ = nullptr;
   QPrintPreviewWidget* preview_ = nullptr;
   QLabel* printers_ = nullptr;
+  QLabel* pages_ = nullptr;
   QLabel* status_ = nullptr;
 };
 
