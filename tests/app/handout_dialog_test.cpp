@@ -1,6 +1,6 @@
 // The window "印刷" from the main window, offscreen, on the bundled workbook: 印刷... waits for ③,
-// the ticks remake the pages, a PDF is saved where the user chose and nowhere when cancelled, and
-// a printer prints the page range its dialog chose.
+// the ticks remake the pages, a PDF is saved where the user chose and nowhere when cancelled, Qt's
+// print dialog cancelled prints nothing, and a printer prints the page range its dialog chose.
 #include "app/handout_dialog.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -135,6 +137,30 @@ TEST_F(HandoutDialogTest, APrinterPrintsThePagesItsDialogChose) {
     ASSERT_TRUE(printHandout(dialog.handout(), printer));
     EXPECT_EQ(pdfPages(out), c.printed);
   }
+}
+
+TEST_F(HandoutDialogTest, PrintGoesThroughQtsDialogAndACancelPrintsNothing) {
+  HandoutDialog& dialog = openHandout();
+  const QString out = dir.filePath(QStringLiteral("printed.pdf"));
+  dialog.printer().setOutputFormat(QPrinter::PdfFormat);
+  dialog.printer().setOutputFileName(out);
+  // Answers Qt's print dialog as soon as it is shown.
+  auto answer = [](bool accept) {
+    QTimer::singleShot(0, [accept] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(modal, nullptr);
+      if (accept) modal->accept();
+      else modal->reject();
+    });
+  };
+  answer(false);
+  dialog.print();
+  EXPECT_FALSE(QFile::exists(out));
+
+  answer(true);
+  dialog.print();
+  EXPECT_EQ(pdfPages(out), 1);
+  EXPECT_EQ(childNamed<QLabel>(dialog, "HandoutStatus")->text(), QStringLiteral("印刷に送りました。"));
 }
 
 }  // namespace
