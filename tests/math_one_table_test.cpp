@@ -69,6 +69,19 @@ TEST(MathOneTable, ThreeRowsBelowTheFiveNumberTable) {
   EXPECT_NEAR(tall.line("Line1", 3).X1, 4 * kU, 0.01);
 }
 
+// A click on the taller table finds the cells of the five-number rows; the 数学I rows are none.
+TEST(MathOneTable, CellsAreFoundOnTheTallerTable) {
+  DataSet d = record({4, 1, 3, 2});
+  Surface tall = mathOneTableSurface();
+  DrawMathOneTable(d, tall);
+  const auto q1 = summaryTableCellAt(tall, static_cast<float>(1.5 * kU), 4.5f * 560);
+  ASSERT_TRUE(q1.has_value());
+  EXPECT_EQ(q1->series, 0);
+  EXPECT_EQ(q1->result, Quantity::FirstQuartile);
+  EXPECT_EQ(summaryTableCellAt(tall, static_cast<float>(1.5 * kU), 5.5f * 560)->result, Quantity::Minimum);
+  EXPECT_FALSE(summaryTableCellAt(tall, static_cast<float>(1.5 * kU), 6.5f * 560).has_value());
+}
+
 TEST(MathOneTable, TheMeanIsShownToTwoDecimals) {
   struct Case { double mean, shown; } cases[] = {
       {2.5, 2.5}, {67.5, 67.5}, {1.0 / 3, 0.33}, {2.0 / 3, 0.67}, {-2.0 / 3, -0.67}, {9.18, 9.18}, {12.345678, 12.35},

@@ -20,8 +20,9 @@ void printAt(Surface& s, double x, double y, const Value& v) {
 
 std::optional<SummaryTableCell> summaryTableCellAt(const Surface& p, float x, float y) {
   // The cells lie between the rules DrawSummaryTable places: columns at (i + 1) U, rows at i R.
+  // The table with the 数学I rows has three more rules below, its rows as high.
   const double U = static_cast<double>(p.ScaleWidth()) / 7.6;
-  const double R = static_cast<double>(p.ScaleHeight()) / 6;
+  const double R = static_cast<double>(p.ScaleHeight()) / (p.count("Line2") + 1);
   const int column = static_cast<int>(std::floor(x / U)) - 1;
   const int row = static_cast<int>(std::floor(y / R));
   if (column < 0 || column >= kSeriesCount || row < 1 || row > 5) return std::nullopt;
