@@ -1,8 +1,15 @@
 // The window under a few thousand random clicks (fixed seeds): on the radio buttons, the step
-// buttons (④ included) whether enabled or not, the hint button, the plot options and the
-// histogram button, now and then the exit, and anywhere else on the window. After every click the window must be in the stage that the previous stage and the
-// click lead to: which buttons are enabled, which surfaces are shown, the title label, the chosen
-// sheet, and exactly the failure reports that the sheet's data call for.
+// buttons (④ included) whether enabled or not, the hint button, the plot options, the histogram,
+// 練習... and 印刷..., the own-data buttons, now and then the exit, and anywhere else on the
+// window. After every click the window must be in the stage that the previous stage and the click
+// lead to: which buttons are enabled, which surfaces are shown, the title label, the chosen sheet,
+// and exactly the failure reports that the sheet's data call for. Every so often the walk goes
+// through one whole lesson (a sheet, ①, ②, ③), the sheets in turn, so that each sheet's failures
+// are met whatever the random sequence.
+//
+// Left out: the list of further worksheets, which only a workbook of more than six sheets shows
+// (the own-data panel's test drives it), and a CSV file from ブックを開く..., whose model is the
+// paste's.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,9 +31,16 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSettings>
+
 #include "app/explanation_window.h"
 #include "app/form1.h"
+#include "app/handout_dialog.h"
 #include "app/histogram_window.h"
+#include "app/own_data_panel.h"
+#include "app/practice_window.h"
 #include "app/spreadsheet_launcher.h"
 #include "app/surface_widget.h"
 #include "data/value.h"
@@ -71,6 +85,10 @@ const std::array<SheetPlan, 6> kFailingPlan = {{
     {QString(), {13, 0, 0}},
 }};
 
+// What a paste of the clipboard's table does: its two series load, table and plot.
+const SheetPlan kPastedPlan = {QString(), {0, 0, 0}};
+const QString kPastedTable = QStringLiteral("A組\tB組\n3\t10\n1\t20\n2\t\n");
+
 const std::array<SheetPlan, 6> kBundledPlan = {{
     {QString(), {0, 0, 0}}, {QString(), {0, 0, 0}}, {QString(), {0, 0, 0}},
     {QString(), {0, 0, 0}}, {QString(), {0, 0, 0}}, {QString(), {0, 0, 0}},
@@ -84,9 +102,13 @@ public:
   int requests = 0;
 };
 
+// Where the lesson reads from: the window's workbook, or the table pasted from the clipboard.
+enum class Source { Workbook, Pasted };
+
 // The stage the window should be in, on the chosen sheet.
 struct Model {
-  int sheet = 0;
+  Source source = Source::Workbook;
+  int sheet = 0;  // the sheet chosen last; a paste keeps its name
   LessonStage stage = LessonStage::Chosen;
   bool horizontal = false, values = false, mathOne = false;  // the check boxes, remembered
 };
@@ -99,6 +121,11 @@ protected:
            ("hk_window_random_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
+    // Every test starts from no settings at all, in a folder of its own: the plot options and the
+    // recent files another test left are not read.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((dir_ / "settings").string()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString((dir_ / "settings").string()));
+    QGuiApplication::clipboard()->setText(kPastedTable);
     previousLauncher_ = setSpreadsheetLauncher(&launcher_);
     // A spreadsheet program is always found, so that every hint goes to the counting launcher
     // whatever this machine has installed.
@@ -116,6 +143,10 @@ protected:
   void start(const fs::path& workbook) {
     form_ = std::make_unique<Form1>(workbook);
     form_->setFailureReporter([this](const FailureReport& r) { reports_.push_back(r.number); });
+    // ブックを開く... is answered without a dialog: cancelled, or the window's own workbook.
+    form_->ownDataPanel()->setFileChooser([this, workbook] {
+      return chooserOpens_ ? QString::fromStdString(workbook.string()) : QString();
+    });
     form_->show();
     // A new window starts on the sheet サンプル with the options the last one left.
     const Model last = model_;
@@ -151,18 +182,24 @@ protected:
     return b->rect().center();
   }
 
-  // One mouse click on the named control, as the user gives it: a disabled control ignores it.
+  const SheetPlan& sheetPlan(const std::array<SheetPlan, 6>& plan) const {
+    return model_.source == Source::Pasted ? kPastedPlan : plan[static_cast<std::size_t>(model_.sheet)];
+  }
+
+  // One mouse click on the named control, as the user gives it: a disabled control ignores it, a
+  // hidden one cannot be clicked.
   void clickControl(const QString& name, const std::array<SheetPlan, 6>& plan) {
     auto* button = child<QAbstractButton>(name);
-    if (!button) return;
+    if (!button || !button->isVisible()) return;
     const bool enabled = button->isEnabled();
     const std::size_t reportsBefore = reports_.size();
     const int requestsBefore = launcher_.requests;
+    if (name == QLatin1String("openBook")) chooserOpens_ = percent_(random_) < 50;
     sendClick(button, hitPoint(button));
 
     int expectedFailure = 0;
     Model& m = model_;
-    const SheetPlan& sheet = plan[static_cast<std::size_t>(m.sheet)];
+    const SheetPlan& sheet = sheetPlan(plan);
     WindowClick click = WindowClick::Hint;
     if (name.startsWith(QLatin1String("Option1_"))) {
       click = WindowClick::Choice;
@@ -192,6 +229,31 @@ protected:
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(w->surface().Visible) << "the first series has values on every sheet that tables";
         delete w;
+      }
+    } else if (name == QLatin1String("PracticeButton")) {
+      // A window of its own beside the lesson, which it leaves as it is.
+      ASSERT_NE(form_->practiceWindow(), nullptr);
+      EXPECT_TRUE(form_->practiceWindow()->isVisible());
+      if (percent_(random_) < 50) form_->practiceWindow()->close();
+    } else if (name == QLatin1String("PrintButton")) {
+      // The handout's window opens over the window; the user closes it before clicking on.
+      HandoutDialog* handout = form_->handoutDialog();
+      EXPECT_EQ(handout && handout->isVisible(), enabled);
+      if (handout && enabled) {
+        EXPECT_GT(handout->handout().pages.size(), 0u);
+        handout->reject();
+      }
+    } else if (name == QLatin1String("pasteTable")) {
+      click = WindowClick::Choice;
+      m.source = Source::Pasted;
+    } else if (name == QLatin1String("bundledBook") || name == QLatin1String("openBook")) {
+      // Back to the workbook, or the workbook opened again: its first sheet is chosen. A
+      // cancelled choice of file changes nothing.
+      const bool opens = enabled && (name == QLatin1String("bundledBook") || chooserOpens_);
+      if (opens) {
+        click = WindowClick::Choice;
+        m.source = Source::Workbook;
+        m.sheet = 0;
       }
     } else if (name == QLatin1String("Command6")) {
       EXPECT_EQ(launcher_.requests, requestsBefore + 1) << "the hint hands the workbook over once";
@@ -231,12 +293,16 @@ protected:
   void expectModel(const std::array<SheetPlan, 6>& plan) {
     const Model& m = model_;
     ASSERT_TRUE(form_->isVisible()) << "the window is still open";
-    expectWindowStage(*form_, m.stage, plan[static_cast<std::size_t>(m.sheet)].title);
+    expectWindowStage(*form_, m.stage, sheetPlan(plan).title);
+    // A table has no sheets: the radio buttons go while it is read.
+    const bool sheets = m.source == Source::Workbook;
     for (int i = 0; i < kWorksheetCount; ++i) {
       auto* o = child<QRadioButton>(QStringLiteral("Option1_%1").arg(i));
       EXPECT_TRUE(o->isEnabled());
-      EXPECT_EQ(o->isChecked(), i == m.sheet) << "radio button " << i;
+      EXPECT_EQ(o->isVisible(), sheets) << "radio button " << i;
+      EXPECT_EQ(o->isChecked(), sheets && i == m.sheet) << "radio button " << i;
     }
+    EXPECT_EQ(child<QWidget>(QStringLiteral("bundledBook"))->isEnabled(), !sheets);
     EXPECT_EQ(form_->dataSet().SheetName, worksheetName(m.sheet));
     EXPECT_EQ(child<QCheckBox>(QStringLiteral("Horizontal"))->isChecked(), m.horizontal);
     EXPECT_EQ(child<QCheckBox>(QStringLiteral("Values"))->isChecked(), m.values);
@@ -259,27 +325,43 @@ protected:
   }
 
   // `events` random clicks; a click on 終了 closes the window, and the program is started again.
+  // Every `lessonEvery` events one whole lesson runs on the next sheet in turn.
   void clickAtRandom(const fs::path& workbook, const std::array<SheetPlan, 6>& plan, unsigned seed,
-                     int events) {
-    std::mt19937 random(seed);
-    const QStringList controls = {
-        QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
-        QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Option1_0"), QStringLiteral("Option1_1"),
-        QStringLiteral("Option1_2"), QStringLiteral("Option1_3"), QStringLiteral("Option1_4"),
-        QStringLiteral("Option1_5"), QStringLiteral("Horizontal"), QStringLiteral("Values"),
-        QStringLiteral("MathOne"), QStringLiteral("HistogramButton")};
+                     int events, int lessonEvery = 100) {
+    random_.seed(seed);
     // The step buttons are drawn more often, so that long runs of ①②③ happen.
-    const std::vector<int> weights = {6, 6, 6, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1};
+    const std::vector<std::pair<QString, int>> controls = {
+        {QStringLiteral("Command2"), 6}, {QStringLiteral("Command3"), 6}, {QStringLiteral("Command4"), 6},
+        {QStringLiteral("Command5"), 2}, {QStringLiteral("Command6"), 1}, {QStringLiteral("Option1_0"), 2},
+        {QStringLiteral("Option1_1"), 2}, {QStringLiteral("Option1_2"), 2}, {QStringLiteral("Option1_3"), 2},
+        {QStringLiteral("Option1_4"), 2}, {QStringLiteral("Option1_5"), 2}, {QStringLiteral("Horizontal"), 2},
+        {QStringLiteral("Values"), 2}, {QStringLiteral("MathOne"), 2}, {QStringLiteral("HistogramButton"), 1},
+        {QStringLiteral("PracticeButton"), 1}, {QStringLiteral("PrintButton"), 1}, {QStringLiteral("openBook"), 1},
+        {QStringLiteral("pasteTable"), 1}, {QStringLiteral("bundledBook"), 1}};
+    std::vector<int> weights;
+    for (const auto& c : controls) weights.push_back(c.second);
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
-    std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> x(0, Form1::kClientWidth - 1), y(0, Form1::kClientHeight - 1);
 
     start(workbook);
     expectModel(plan);
-    int closes = 0;
+    int closes = 0, lessons = 0;
     for (int event = 0; event < events; ++event) {
       SCOPED_TRACE("event " + std::to_string(event));
-      const int p = percent(random);
+      if (event % lessonEvery == lessonEvery - 1) {
+        // The sheets in turn, each from the window's workbook through ①②③.
+        const int sheet = lessons++ % kWorksheetCount;
+        SCOPED_TRACE("lesson on sheet " + std::to_string(sheet));
+        if (model_.source != Source::Workbook) clickControl(QStringLiteral("bundledBook"), plan);
+        for (const QString& name : {QStringLiteral("Option1_%1").arg(sheet), QStringLiteral("Command2"),
+                                    QStringLiteral("Command3"), QStringLiteral("Command4")}) {
+          clickControl(name, plan);
+          expectModel(plan);
+        }
+        if (HasFailure()) return;
+        continue;
+      }
+      const int p = percent_(random_);
       if (p == 0) {
         sendClick(child<QPushButton>(QStringLiteral("Command1")),
                   child<QPushButton>(QStringLiteral("Command1"))->rect().center());
@@ -287,9 +369,9 @@ protected:
         ++closes;
         start(workbook);
       } else if (p < 12) {
-        clickElsewhere(QPoint(x(random), y(random)));
+        clickElsewhere(QPoint(x(random_), y(random_)));
       } else {
-        clickControl(controls[pick(random)], plan);
+        clickControl(controls[static_cast<std::size_t>(pick(random_))].first, plan);
       }
       if (event % 64 == 0) QCoreApplication::processEvents();  // paints what is shown
       expectModel(plan);
@@ -307,6 +389,9 @@ protected:
   std::vector<int> reports_;
   Model model_;
   int plotted_ = 0;
+  std::mt19937 random_;
+  std::uniform_int_distribution<int> percent_{0, 99};
+  bool chooserOpens_ = false;  // what ブックを開く... answers next
   CountingLauncher launcher_;
   SpreadsheetLauncher* previousLauncher_ = nullptr;
   QByteArray previousSpreadsheet_;
