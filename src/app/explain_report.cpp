@@ -134,7 +134,7 @@ int selectSeries(const DataSet& d, std::u16string_view wanted) {
     }
   }
   throw Failure(FailureNumber::SubscriptOutOfRange,
-                "系列「" + toUtf8(wanted) + "」がシート「" + toUtf8(d.SheetName) + "」にありません。");
+                "系列「" + toUtf8(wanted) + "」が" + (d.SheetName.empty() ? std::string("表") : "シート「" + toUtf8(d.SheetName) + "」") + "にありません。");
 }
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
@@ -171,7 +171,7 @@ std::string formatExplainJson(const ExplainReport& r) {
 }
 
 std::string formatExplainText(const ExplainReport& r) {
-  std::string out = "ファイル: " + r.file + "\nシート: " + toUtf8(r.sheet) + "\n";
+  std::string out = "ファイル: " + r.file + "\nシート: " + (r.sheet.empty() ? std::string("（表）") : toUtf8(r.sheet)) + "\n";
   if (r.series.empty()) out += "\n名前のある系列がありません（B1 から G1 がすべて空です）。\n";
   for (const SeriesExplanation& e : r.series) {
     out += "\n";

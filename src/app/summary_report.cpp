@@ -194,7 +194,8 @@ std::string formatNotes(const SummaryReport& r) {
 
 std::string formatText(const SummaryReport& r) {
   std::string out = labelled({{"ファイル", oneLine(fromUtf8(r.file))},
-                              {"シート", oneLine(r.sheet)},
+                              // A table (CSV, a paste) has no sheets.
+                              {"シート", r.sheet.empty() ? std::string("（表）") : oneLine(r.sheet)},
                               {"タイトル", oneLine(r.title)},
                               {"単位", oneLine(r.unit)}});
   out += "\n";
