@@ -15,10 +15,10 @@ void installFontSubstitutions() {
                               QStringLiteral("IPAGothic")});
 }
 
-QFont layoutFont(double pointSize) {
+QFont layoutFont(double pointSize, double zoom) {
   QFont font(QString::fromUtf8(kLayoutFamily));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pointsInPixels(pointSize));
+  font.setPixelSize(pointsInPixels(pointSize * zoom));
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);

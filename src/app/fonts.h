@@ -14,8 +14,9 @@ inline constexpr const char* kLayoutFamily = "ＭＳ Ｐゴシック";
 // Registers the substitutes of the layout family. Call once, after the QApplication exists.
 void installFontSubstitutions();
 
-// The layout family at the given size in points (27.75 pt is 37 px).
-QFont layoutFont(double pointSize);
+// The layout family at the given size in points (27.75 pt is 37 px), at a zoom of the window
+// (app/zoom.h; 1 is 100 %).
+QFont layoutFont(double pointSize, double zoom = 1);
 
 // The size of the window's own font, used by the controls that set none.
 inline constexpr double kDefaultPointSize = 9.0;

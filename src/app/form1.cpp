@@ -5,6 +5,11 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QColor>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,9 +39,11 @@
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
 #include "app/view_options.h"
+#include "app/zoom.h"
 #include "data/failure.h"
 #include "import/reading_note.h"
 #include "lesson/handout.h"
+#include "views/spoken_description.h"
 #include "views/summary_table.h"
 #include "views/twips.h"
 
@@ -47,12 +54,8 @@ namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kWhite(255, 255, 255);
 
-// A control's place in twips and its font in points (0: the window's own font).
-struct Place {
-  int left, top, width, height;
-  double pointSize;
-};
-
+constexpr int kClientWidthTwips = 20265;
+constexpr int kClientHeightTwips = 10410;
 constexpr Place kLabel2{120, 120, 5535, 615, 27.75};
 constexpr Place kLabel1{12300, 300, 135, 400, 20.25};
 constexpr Place kCommand1{19080, 240, 975, 495, 0};
@@ -73,9 +76,11 @@ constexpr Place kHorizontal{480, 6780, 1200, 255, 0};
 constexpr Place kValues{1800, 6780, 1500, 255, 0};
 constexpr Place kMathOne{480, 7080, 3000, 255, 0};
 constexpr Place kHistogram{480, 7380, 1935, 375, 0};
-// 印刷... in the left half of the classroom row, 練習... in the right half.
+// 印刷... in the left half of the classroom row, 練習... in the right half; the zoom below the row.
 constexpr Place kPrint{360, 9240, 1575, 375, 0};
 constexpr Place kPractice{2040, 9240, 1575, 375, 0};
+constexpr Place kZoomLabel{360, 9720, 600, 375, 0};
+constexpr Place kZoomChoice{960, 9720, 2655, 375, 0};
 constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
 constexpr Place kPicture3{4200, 4800, 15615, 5415, 20.25};
 // Option1(0..5): two rows of three.
@@ -83,13 +88,6 @@ constexpr int kOptionLeft[3] = {720, 1800, 2880};
 constexpr int kOptionTop[2] = {1920, 2280};
 constexpr int kOptionWidth = 975;
 constexpr int kOptionHeight = 255;
-
-int px(int twips) { return nearestPixel(twips); }
-
-void place(QWidget* w, const Place& p) {
-  w->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
-  if (p.pointSize > 0) w->setFont(layoutFont(p.pointSize));
-}
 
 void setColours(QWidget* w, const QColor& back, const QColor& text) {
   QPalette pal = w->palette();
@@ -99,12 +97,23 @@ void setColours(QWidget* w, const QColor& back, const QColor& text) {
   w->setAutoFillBackground(true);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const Place& p) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoDefault(false);
-  place(b, p);
+  b->setAccessibleName(caption);
   return b;
+}
+
+// What a screen reader hears of a surface: empty when the text cannot be made (the record holds
+// something without a text form); the surface itself shows what it can.
+template <class Describe>
+QString spoken(Describe describe) {
+  try {
+    return QString::fromStdU16String(describe());
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -114,6 +123,7 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
   reporter_ = [this](const FailureReport& r) { showFailureReport(this, r); };
   buildControls();
   showStage();
+  applyZoom(loadZoomChoice());
   command2_->setFocus();
 }
 
@@ -125,6 +135,11 @@ void Form1::buildControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ソルベナ　　　by Orvane"));
   setFont(layoutFont(kDefaultPointSize));
+  auto makeButton = [this](QWidget* parent, const char* name, const QString& caption, const Place& p) {
+    QPushButton* b = hk::makeButton(parent, name, caption);
+    places_.place(b, p);
+    return b;
+  };
 
   // Everything lies on a content widget of the layout's size; the window scrolls it when it is
   // smaller and shows green around it when it is larger.
@@ -149,7 +164,7 @@ void Form1::buildControls() {
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setTextFormat(Qt::PlainText);
   label2_->setAlignment(Qt::AlignCenter);
-  place(label2_, kLabel2);
+  places_.place(label2_, kLabel2);
   setColours(label2_, QColor(255, 255, 192), QColor(128, 128, 0));
 
   // The title label sizes itself to its caption from a fixed left and top; its caption comes
@@ -158,7 +173,7 @@ void Form1::buildControls() {
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setTextFormat(Qt::PlainText);
   label1_->setAlignment(Qt::AlignCenter);
-  place(label1_, kLabel1);
+  places_.place(label1_, kLabel1);
 
   command1_ = makeButton(content_, "Command1", QStringLiteral("終了"), kCommand1);
   command2_ = makeButton(content_, "Command2", QStringLiteral("① データの読み込み"), kCommand2);
@@ -177,7 +192,7 @@ void Form1::buildControls() {
   hintStatus_ = new QLabel(QStringLiteral("表計算ソフトを起動しています…"), content_);
   hintStatus_->setObjectName(QStringLiteral("hintStatus"));
   hintStatus_->setAlignment(Qt::AlignCenter);
-  place(hintStatus_, kHintStatus);
+  places_.place(hintStatus_, kHintStatus);
   setColours(hintStatus_, kGreen, kWhite);
   hintStatus_->hide();
   hintOpener_ = new SampleSheetOpener(this);
@@ -191,8 +206,7 @@ void Form1::buildControls() {
   for (int i = 0; i < kWorksheetCount; ++i) {
     auto* o = new QRadioButton(QString::fromStdU16String(std::u16string(worksheetName(i))), content_);
     o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    o->setGeometry(px(kOptionLeft[i % 3]), px(kOptionTop[i / 3]), px(kOptionWidth),
-                   px(kOptionHeight));
+    places_.place(o, {kOptionLeft[i % 3], kOptionTop[i / 3], kOptionWidth, kOptionHeight, 0});
     o->setPalette(style()->standardPalette());
     o->setAutoFillBackground(true);
     option1Group_->addButton(o, i);
@@ -203,7 +217,8 @@ void Form1::buildControls() {
   auto makeCheck = [&](const char* name, const QString& caption, const Place& p, bool on) {
     auto* c = new QCheckBox(caption, content_);
     c->setObjectName(QString::fromLatin1(name));
-    place(c, p);
+    places_.place(c, p);
+    c->setAccessibleName(caption);
     c->setPalette(style()->standardPalette());  // light on any desktop, as the radio buttons
     c->setAutoFillBackground(true);
     c->setChecked(on);
@@ -220,9 +235,9 @@ void Form1::buildControls() {
   connect(histogram_, &QPushButton::clicked, this, [this] { onHistogram(); });
 
   picture2Widget_ = new SurfaceWidget(lesson_.picture2(), content_);
-  picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
+  picture2Widget_->setAccessibleName(QStringLiteral("四分位数の表"));
   picture3Widget_ = new SurfaceWidget(lesson_.picture3(), content_);
-  picture3Widget_->move(px(kPicture3.left), px(kPicture3.top));
+  picture3Widget_->setAccessibleName(QStringLiteral("箱ひげ図"));
   installSurfaceMenu(picture2Widget_, [this]() -> const Surface& { return lesson_.picture2(); });
   installSurfaceMenu(picture3Widget_, [this]() -> const Surface& { return lesson_.picture3(); });
 
@@ -238,6 +253,17 @@ void Form1::buildControls() {
   connect(printButton_, &QPushButton::clicked, this, [this] { onPrint(); });
   practiceButton_ = makeButton(content_, "PracticeButton", QStringLiteral("練習..."), kPractice);
   connect(practiceButton_, &QPushButton::clicked, this, [this] { onPractice(); });
+  buildZoomControls();
+  setTabOrder(practiceButton_, zoomChoice_);
+
+  // Alt+1 .. Alt+4 press the step buttons; their captions stay as they are, so the keys are
+  // told in the tool tips.
+  QPushButton* steps[] = {command2_, command3_, command4_, command5_};
+  for (int i = 0; i < 4; ++i) {
+    const QKeySequence keys(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i));
+    steps[i]->setShortcut(keys);
+    steps[i]->setToolTip(QStringLiteral("キー: %1").arg(keys.toString(QKeySequence::NativeText)));
+  }
 
   pressFocusedButtonOnEnter(content_);
   showFocusFrame(content_);
@@ -252,6 +278,65 @@ void Form1::buildControls() {
   connect(option1Group_, &QButtonGroup::idClicked, this, [this](int id) { onOption1(id); });
 
   resize(kClientWidth, kClientHeight);
+}
+
+void Form1::buildZoomControls() {
+  auto* label = new QLabel(QStringLiteral("拡大"), content_);
+  label->setObjectName(QStringLiteral("zoomLabel"));
+  setColours(label, kGreen, kWhite);
+  places_.place(label, kZoomLabel);
+  zoomChoice_ = new QComboBox(content_);
+  zoomChoice_->setObjectName(QStringLiteral("zoomChoice"));
+  zoomChoice_->setAccessibleName(QStringLiteral("拡大"));
+  zoomChoice_->setToolTip(QStringLiteral("ウィンドウ全体を大きくします（Ctrl + プラス、Ctrl + マイナス、Ctrl + 0）"));
+  for (ZoomChoice c : kZoomChoices) zoomChoice_->addItem(zoomCaption(c), static_cast<int>(c));
+  label->setBuddy(zoomChoice_);
+  places_.place(zoomChoice_, kZoomChoice);
+  connect(zoomChoice_, &QComboBox::activated, this,
+          [this](int index) { applyZoom(static_cast<ZoomChoice>(zoomChoice_->itemData(index).toInt())); });
+
+  auto shortcut = [this](const QKeySequence& keys, auto choose) {
+    auto* s = new QShortcut(keys, this);
+    connect(s, &QShortcut::activated, this, [this, choose] { applyZoom(choose()); });
+  };
+  shortcut(QKeySequence::ZoomIn, [this] { return zoomedIn(zoom()); });
+  // Ctrl + = is where the plus lies without Shift on many keyboards (the keypad's plus is
+  // matched by the key sequence itself).
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { return zoomedIn(zoom()); });
+  shortcut(QKeySequence::ZoomOut, [this] { return zoomedOut(zoom()); });
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [] { return ZoomChoice::Percent100; });
+}
+
+QSize Form1::layoutSize() const { return {kClientWidth, kClientHeight}; }
+
+void Form1::applyZoom(ZoomChoice choice) {
+  QScreen* s = screen();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize available = s ? s->availableGeometry().size() - frame : layoutSize();
+  zoomChoice_->setCurrentIndex(zoomChoice_->findData(static_cast<int>(choice)));
+  saveZoomChoice(choice);
+  const double factor = zoomFactor(choice, available, layoutSize());
+  if (factor == zoom() && property("zoom").isValid()) return;
+  setWindowZoom(this, factor);
+  setFont(layoutFont(kDefaultPointSize, factor));
+  places_.apply(factor);
+  showStage();
+  // The other windows follow: their text and their surfaces.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isWindow()) zoomWindow(w);
+  // A window shown at its own size takes the new size of the layout, as far as the screen has room.
+  if (!isMaximized() && !isFullScreen()) {
+    const QSize wanted(px(kClientWidthTwips), px(kClientHeightTwips));
+    resize(factor == 1 ? wanted : wanted.boundedTo(available));
+  }
+}
+
+double Form1::zoom() const { return places_.factor(); }
+
+void Form1::zoomWindow(QWidget* window) const {
+  setWindowZoom(window, zoom());
+  window->setFont(layoutFont(kDefaultPointSize, zoom()));
+  for (SurfaceWidget* s : window->findChildren<SurfaceWidget*>()) s->sync();
 }
 
 void Form1::onOption1(int index) {
@@ -294,7 +379,10 @@ void Form1::onPicture2Click(float x, float y) {
 }
 
 void Form1::openExplanation(int series, std::optional<Quantity> highlight) {
-  if (!explanation_) explanation_ = new ExplanationWindow(this);
+  if (!explanation_) {
+    explanation_ = new ExplanationWindow(this);
+    zoomWindow(explanation_);
+  }
   explanation_->showLesson(lesson_);
   explanation_->openOn(series, highlight);
 }
@@ -304,7 +392,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
       const QPointF inner = mouse->position() - QPointF(picture2Widget_->contentsRect().topLeft());
-      onPicture2Click(static_cast<float>(inner.x() * kTwipsPerPixel), static_cast<float>(inner.y() * kTwipsPerPixel));
+      const double twips = kTwipsPerPixel / zoom();
+      onPicture2Click(static_cast<float>(inner.x() * twips), static_cast<float>(inner.y() * twips));
       return true;
     }
   }
@@ -333,6 +422,7 @@ void Form1::onHistogram() {
     if (histogramWindow_) histogramWindow_->close();
     histogramWindow_ = new HistogramWindow(lesson_.dataSet(), this);
     histogramWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    zoomWindow(histogramWindow_);
     histogramWindow_->show();
   });
 }
@@ -354,11 +444,15 @@ void Form1::onPrint() {
     return made;
   };
   handout_ = new HandoutDialog(maker, this);
+  zoomWindow(handout_);
   handout_->open();
 }
 
 void Form1::onPractice() {
-  if (!practice_) practice_ = new PracticeWindow(this);
+  if (!practice_) {
+    practice_ = new PracticeWindow(this);
+    zoomWindow(practice_);
+  }
   practice_->show();
   practice_->raise();
   practice_->activateWindow();
@@ -392,11 +486,18 @@ void Form1::showStage() {
   if (handout_ && !lesson_.reached(LessonStage::Plotted)) handout_->reject();
   picture2Widget_->sync();
   picture3Widget_->sync();
+  // A screen reader is told what the surfaces show, from the record they are drawn from.
+  picture2Widget_->setAccessibleDescription(
+      picture2().Visible ? spoken([&] { return describeSummaryTable(dataSet()); }) : QString());
+  picture3Widget_->setAccessibleDescription(
+      picture3().Visible ? spoken([&] { return describeBoxPlot(dataSet(), lesson_.plotOptions().orientation); })
+                         : QString());
+  picture2Widget_->move(px(kPicture2.left), px(kPicture2.top));
   // The table with the 数学I rows is taller: the plot moves down by as much and the content
   // grows to hold it (the window scrolls).
   const int extra = std::max(0, static_cast<int>(std::lround(picture2().ScaleHeight())) - 3360);
   picture3Widget_->move(px(kPicture3.left), px(kPicture3.top + extra));
-  content_->setFixedSize(kClientWidth, kClientHeight + px(extra));
+  content_->setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips + extra));
 }
 
 void Form1::showTitle() {

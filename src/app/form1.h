@@ -2,8 +2,8 @@
 // Form1: the program's window. It leads the user through three numbered steps on the worksheet
 // chosen with the radio buttons: ① loads it into the one DataSet the window owns, ② draws the
 // table of five-number summaries on Picture2, ③ the box plot on Picture3. The layout is fixed in
-// twips (one logical pixel is 15 twips) on a content widget of 20265 x 10410 twips, which scrolls
-// when the window is smaller. Controls carry their names as object names ("Command2",
+// twips on a content widget of 20265 x 10410 twips, which scrolls when the window is smaller; at
+// 100 % one logical pixel is 15 twips, and 拡大 scales every control, font and surface together. Controls carry their names as object names ("Command2",
 // "Option1_0" ... "Option1_5", "Picture2", "Label1", ...).
 //
 // The steps and their stages are the Lesson's (lesson/lesson.h); the window maps the stage onto
@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "app/failure_report.h"
+#include "app/zoom.h"
 #include "data/dataset.h"
 #include "lesson/lesson.h"
 #include "stats/explanation.h"
@@ -30,6 +31,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -95,9 +97,18 @@ public:
   void onPrint();
   HandoutDialog* handoutDialog() const { return handout_; }
 
+  // 拡大: the whole layout at a zoom (app/zoom.h), remembered; the other windows follow.
+  void applyZoom(ZoomChoice choice);
+  double zoom() const;
+
 private:
   friend class OwnDataPanel;
   void buildControls();
+  void buildZoomControls();
+  QSize layoutSize() const;
+  void zoomWindow(QWidget* window) const;
+  // A length in twips as whole pixels at the window's zoom.
+  int px(double twips) const { return places_.px(twips); }
   void showStage();
   void showTitle();
   void runHandler(const std::function<void()>& work);
@@ -107,6 +118,7 @@ private:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   Lesson lesson_;
+  ZoomedPlaces places_;
   FailureReporter reporter_;
 
   QScrollArea* scrollArea_ = nullptr;
@@ -133,6 +145,7 @@ private:
   QPushButton* practiceButton_ = nullptr;
   QPushButton* printButton_ = nullptr;
   HandoutDialog* handout_ = nullptr;
+  QComboBox* zoomChoice_ = nullptr;
   PracticeWindow* practice_ = nullptr;
   QPointer<HistogramWindow> histogramWindow_;  // the one open, if any
   QButtonGroup* option1Group_ = nullptr;

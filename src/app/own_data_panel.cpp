@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "app/form1.h"
+#include "app/zoom.h"
 #include "data/failure.h"
 #include "data/text.h"
 #include "import/data_file.h"
@@ -49,8 +50,6 @@ constexpr int kBundledTop = 8670;
 constexpr int kBundledWidth = 1935;
 constexpr int kOptionWidth = 975;
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
 const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kFilters = QStringLiteral("ブック (*.xlsx *.ods);;CSV (*.csv *.txt);;すべて (*)");
 
@@ -58,11 +57,13 @@ QSettings settings() { return QSettings(QStringLiteral("hakohige"), QStringLiter
 
 QString pathString(const std::filesystem::path& file) { return QString::fromStdString(pathText(file)); }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width) {
+QPushButton* makeButton(QWidget* parent, ZoomedPlaces& places, const char* name, const QString& caption, int left,
+                        int top, int width) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoDefault(false);
-  b->setGeometry(px(left), px(top), px(width), px(kButtonHeight));
+  b->setAccessibleName(caption);
+  places.place(b, {left, top, width, kButtonHeight, 0});
   return b;
 }
 
@@ -130,11 +131,12 @@ OwnDataPanel::OwnDataPanel(Form1& form, std::filesystem::path bundled) : QObject
 
 void OwnDataPanel::build() {
   QWidget* content = form_.content_;
-  open_ = makeButton(content, "openBook", QStringLiteral("ブックを開く..."), kLeft, kRowTop, kOpenWidth);
+  ZoomedPlaces& places = form_.places_;
+  open_ = makeButton(content, places, "openBook", QStringLiteral("ブックを開く..."), kLeft, kRowTop, kOpenWidth);
   open_->setToolTip(QStringLiteral("自分のブック（.xlsx .ods）や CSV のファイルを開きます。ウィンドウに落としても開けます。"));
-  paste_ = makeButton(content, "pasteTable", QStringLiteral("貼り付け"), kPasteLeft, kRowTop, kPasteWidth);
+  paste_ = makeButton(content, places, "pasteTable", QStringLiteral("貼り付け"), kPasteLeft, kRowTop, kPasteWidth);
   paste_->setToolTip(QStringLiteral("表計算ソフトでコピーしたセルを、表として使います（Ctrl+V）。"));
-  bundledButton_ = makeButton(content, "bundledBook", QStringLiteral("付属のブックに戻す"), kLeft, kBundledTop, kBundledWidth);
+  bundledButton_ = makeButton(content, places, "bundledBook", QStringLiteral("付属のブックに戻す"), kLeft, kBundledTop, kBundledWidth);
 
   fileName_ = new QLabel(content);
   fileName_->setObjectName(QStringLiteral("sourceName"));
@@ -146,7 +148,8 @@ void OwnDataPanel::build() {
   sheetList_ = new QComboBox(content);
   sheetList_->setObjectName(QStringLiteral("sheetList"));
   sheetList_->setToolTip(QStringLiteral("このブックのワークシート"));
-  sheetList_->setGeometry(px(kPasteLeft), px(kNameTop), px(kPasteWidth), px(kNameHeight + 30));
+  sheetList_->setAccessibleName(QStringLiteral("ワークシート"));
+  places.place(sheetList_, {kPasteLeft, kNameTop, kPasteWidth, kNameHeight + 30, 0});
   sheetList_->hide();
 
   connect(open_, &QPushButton::clicked, this, [this] { onOpen(); });
@@ -293,7 +296,8 @@ void OwnDataPanel::sync() {
 
   fileName_->setText(sourceCaption(source.file, source.pasted.has_value()));
   fileName_->setToolTip(source.pasted ? QStringLiteral("コピーしたセルから貼り付けた表") : pathString(source.file));
-  fileName_->setGeometry(px(kLeft), px(kNameTop), px(listed ? kOpenWidth : kNameWidth), px(kNameHeight));
+  fileName_->setGeometry(form_.px(kLeft), form_.px(kNameTop), form_.px(listed ? kOpenWidth : kNameWidth),
+                         form_.px(kNameHeight));
   const QFontMetrics metrics(fileName_->font());
   fileName_->setText(metrics.elidedText(fileName_->text(), Qt::ElideMiddle, fileName_->width()));
   bundledButton_->setEnabled(!bundled);
@@ -308,7 +312,7 @@ void OwnDataPanel::sync() {
     o->setVisible(used);
     if (!used) continue;
     const QString name = QString::fromStdU16String(sheets_[static_cast<std::size_t>(i)]);
-    const int room = px(kOptionWidth) - 24;
+    const int room = form_.px(kOptionWidth) - 24;
     o->setText(bundled ? name : QFontMetrics(o->font()).elidedText(name, Qt::ElideRight, room));
     o->setToolTip(bundled || o->text() == name ? QString() : name);
     if (checked < 0 && sheets_[static_cast<std::size_t>(i)] == current) checked = i;

@@ -25,16 +25,16 @@ Qt::Alignment alignmentOf(TextAnchor a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-void paintMark(QPainter& painter, const SketchMark& m, const SurfaceColours& colours) {
+void paintMark(QPainter& painter, const SketchMark& m, const SurfaceColours& colours, double scale) {
   const double h = m.size / 2;
   if (m.kind == MarkKind::Plus) {
-    painter.setPen(figurePen(colours.text, LineStyle::Thick));
+    painter.setPen(figurePen(colours.text, LineStyle::Thick, scale));
     painter.drawLine(QPointF(m.x - h, m.y), QPointF(m.x + h, m.y));
     painter.drawLine(QPointF(m.x, m.y - h), QPointF(m.x, m.y + h));
     return;
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(figurePen(colours.text, LineStyle::Solid));
+  painter.setPen(figurePen(colours.text, LineStyle::Solid, scale));
   painter.setBrush(colours.base);
   painter.drawEllipse(QPointF(m.x, m.y), h, h);
   painter.setBrush(Qt::NoBrush);
@@ -59,16 +59,16 @@ void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColo
   }
 }
 
-void paintSketchFigures(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours) {
+void paintSketchFigures(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours, double scale) {
   for (const SketchFigure& f : sketch.figures) {
     if (const auto* l = std::get_if<SketchLine>(&f)) {
-      painter.setPen(figurePen(colours.text, l->style));
+      painter.setPen(figurePen(colours.text, l->style, scale));
       painter.drawLine(QPointF(l->X1, l->Y1), QPointF(l->X2, l->Y2));
     } else if (const auto* r = std::get_if<SketchRect>(&f)) {
       const QColor fill = r->fill == RectFill::Shaded ? QColor(200, 200, 200) : colours.base;
-      paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), fill, colours.text);
+      paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), fill, colours.text, scale);
     } else if (const auto* m = std::get_if<SketchMark>(&f)) {
-      paintMark(painter, *m, colours);
+      paintMark(painter, *m, colours, scale);
     }
   }
 }

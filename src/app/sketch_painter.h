@@ -17,6 +17,7 @@ struct SurfaceColours;
 
 // The texts of one ground: Clear ones with the printed text, Knockout ones after every figure.
 void paintSketchTexts(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours, TextGround ground);
-void paintSketchFigures(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours);
+// `scale`: the device pixels to a logical pixel, for the widths of lines (figurePen).
+void paintSketchFigures(QPainter& painter, const Sketch& sketch, const SurfaceColours& colours, double scale = 1);
 
 }  // namespace hk

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "app/fonts.h"
@@ -13,24 +15,40 @@
 
 namespace hk {
 
-QPen figurePen(const QColor& colour, LineStyle style) {
+namespace {
+
+// A width of `pixels` logical pixels as twips that come out as whole device pixels.
+double lineTwips(double pixels, double scale) {
+  return std::max(1.0, std::round(pixels * scale)) * kTwipsPerPixel / scale;
+}
+
+}  // namespace
+
+double deviceScale(const QPainter& painter) {
+  const QTransform t = painter.deviceTransform();
+  const double s = std::hypot(t.m11(), t.m12());
+  return s > 0 ? s : 1;
+}
+
+QPen figurePen(const QColor& colour, LineStyle style, double scale) {
   // Widths in twips, so that the pen scales with the painter like the figures do.
-  QPen pen(colour, style == LineStyle::Thick ? 2 * kTwipsPerPixel : kTwipsPerPixel);
+  QPen pen(colour, lineTwips(style == LineStyle::Thick ? 2 : 1, scale));
   pen.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   return pen;
 }
 
-void paintBox(QPainter& painter, const QRectF& outer, const QColor& fill, const QColor& border) {
+void paintBox(QPainter& painter, const QRectF& outer, const QColor& fill, const QColor& border, double scale) {
   painter.fillRect(outer, fill);
   // The border lies inside the figure's extent, as the outer size is the figure's size.
-  const double half = kTwipsPerPixel / 2;
-  if (outer.width() <= kTwipsPerPixel || outer.height() <= kTwipsPerPixel) {
+  const double width = lineTwips(1, scale);
+  const double half = width / 2;
+  if (outer.width() <= width || outer.height() <= width) {
     painter.fillRect(outer, border);
     return;
   }
-  painter.setPen(figurePen(border, LineStyle::Solid));
+  painter.setPen(figurePen(border, LineStyle::Solid, scale));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(outer.adjusted(half, half, -half, -half));
 }
@@ -75,21 +93,22 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
   }
   paintSketchTexts(painter, surface.sketch, colours, TextGround::Clear);
 
+  const double scale = deviceScale(painter);
   painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
   const std::vector<FigureRef>& order = surface.stackingOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const Figure& figure = surface.figure(*it);
     if (const auto* r = std::get_if<RectFigure>(&figure)) {
       if (r->Visible)
-        paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), colours.base, colours.text);
+        paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), colours.base, colours.text, scale);
       continue;
     }
     const LineFigure& l = std::get<LineFigure>(figure);
     if (!l.Visible) continue;
-    painter.setPen(figurePen(colours.text, l.style));
+    painter.setPen(figurePen(colours.text, l.style, scale));
     painter.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
   }
-  paintSketchFigures(painter, surface.sketch, colours);
+  paintSketchFigures(painter, surface.sketch, colours, scale);
   painter.scale(kTwipsPerPixel, kTwipsPerPixel);
   paintSketchTexts(painter, surface.sketch, colours, TextGround::Knockout);
   painter.restore();

@@ -36,12 +36,18 @@ SurfaceColours surfaceColours(const Surface& surface, const QPalette& palette);
 // The font in which a surface prints, at its size in points, set in logical pixels.
 QFont surfaceFont(double pointSize);
 
-// The pen of a line or a border, its width in twips so that it scales with the figures.
-QPen figurePen(const QColor& colour, LineStyle style);
+// The pen of a line or a border, its width in twips so that it scales with the figures. Where
+// the painter draws `scale` device pixels to a logical one (a zoom, a larger picture, a
+// high-density screen), the width is the nearest whole number of device pixels, at least one,
+// so that lines stay sharp and even at every scale.
+QPen figurePen(const QColor& colour, LineStyle style, double scale = 1);
 
 // An opaque rectangle (in twips): filled, its one-pixel border inside its extent; one too thin
 // for a border is filled with the border colour.
-void paintBox(QPainter& painter, const QRectF& outer, const QColor& fill, const QColor& border);
+void paintBox(QPainter& painter, const QRectF& outer, const QColor& fill, const QColor& border, double scale = 1);
+
+// The device pixels the painter draws to one logical pixel, as it stands.
+double deviceScale(const QPainter& painter);
 
 void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColours& colours);
 

@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "app/surface_painter.h"
+#include "app/zoom.h"
 #include "views/twips.h"
 
 namespace hk {
@@ -23,8 +24,9 @@ SurfaceWidget::SurfaceWidget(const Surface& surface, QWidget* parent)
 }
 
 void SurfaceWidget::fitSize() {
-  setFixedSize(wholePixels(surface_.ScaleWidth()) + 2 * lineWidth(),
-               wholePixels(surface_.ScaleHeight()) + 2 * lineWidth());
+  const double zoom = zoomOf(this);
+  setFixedSize(wholePixels(surface_.ScaleWidth() * zoom) + 2 * lineWidth(),
+               wholePixels(surface_.ScaleHeight() * zoom) + 2 * lineWidth());
 }
 
 void SurfaceWidget::sync() {
@@ -34,13 +36,13 @@ void SurfaceWidget::sync() {
 }
 
 QString SurfaceWidget::wholeTextAt(const QPoint& pos) const {
-  const QPoint inner = pos - contentsRect().topLeft();
+  const double zoom = zoomOf(this);
+  const QPointF inner = QPointF(pos - contentsRect().topLeft()) / zoom;
   for (const PrintedText& t : surface_.texts()) {
     if (t.whole.empty()) continue;
     const QFontMetrics metrics(surfaceFont(t.points > 0 ? t.points : surface_.FontSize()));
     const QString text = QString::fromStdU16String(t.text);
-    const QRect box(static_cast<int>(pixelsFromTwips(t.x)), static_cast<int>(pixelsFromTwips(t.y)),
-                    metrics.horizontalAdvance(text), metrics.height());
+    const QRectF box(pixelsFromTwips(t.x), pixelsFromTwips(t.y), metrics.horizontalAdvance(text), metrics.height());
     if (box.contains(inner)) return QString::fromStdU16String(t.whole);
   }
   return {};
@@ -63,6 +65,9 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   const QRect inner = contentsRect();
   painter.setClipRect(inner);
   painter.translate(inner.topLeft());
+  // At a zoom the whole surface is drawn larger, text and lines alike, from its twips.
+  const double zoom = zoomOf(this);
+  painter.scale(zoom, zoom);
   paintSurface(painter, surface_, surfaceColours(surface_, palette()));
 }
 

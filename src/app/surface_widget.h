@@ -2,7 +2,7 @@
 // SurfaceWidget: shows one drawing surface of the window (Picture2, Picture3). It owns nothing
 // of the surface: it paints the model it was given, inside a single fixed border of one pixel,
 // so that its inner area is as many logical pixels as the surface's twips give, rounded up as
-// every picture of it is (views/twips.h). The window calls
+// every picture of it is (views/twips.h), times the zoom of its window (app/zoom.h). The window calls
 // sync() after each handler to follow the model's Visible flag and size and repaint. A text cut
 // short (a long series name) shows its whole in a tool tip.
 
@@ -20,7 +20,8 @@ public:
   // `surface` must outlive the widget.
   SurfaceWidget(const Surface& surface, QWidget* parent = nullptr);
 
-  // Shows or hides the widget as the model says and repaints what it shows.
+  // Shows or hides the widget as the model says, takes the size of the surface at its window's
+  // zoom and repaints what it shows.
   void sync();
 
   // The whole of the cut text at `pos` (widget pixels), or the empty text.

@@ -168,14 +168,16 @@ TEST_F(Form1Test, StartsChosenWithFocusOnTheFirstStepAndTheLabelsTakeNoFocus) {
   click("Command3");
   child<QWidget>("Command2")->setFocus();
   QStringList order;
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 15; ++i) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &tab);
     order << QApplication::focusWidget()->objectName();
   }
-  // The own-data controls follow; "付属のブックに戻す" is disabled on the bundled workbook.
+  // The own-data controls follow; "付属のブックに戻す" is disabled on the bundled workbook. 拡大 is the
+  // last, as it lies lowest.
   EXPECT_EQ(order.join(u' ').toStdString(),
-            "Command1 Command3 Command4 Command5 Command6 Option1_0 Horizontal Values MathOne HistogramButton openBook pasteTable PracticeButton Command2");
+            "Command1 Command3 Command4 Command5 Command6 Option1_0 Horizontal Values MathOne HistogramButton openBook "
+            "pasteTable PracticeButton zoomChoice Command2");
 }
 
 TEST_F(Form1Test, StepsLeadThroughTheStagesAndAChoiceLeadsBackToChosen) {
