@@ -17,7 +17,7 @@ DataSet record(const std::vector<double>& values) {
   startUpRecord(d);
   d.Unit = Value::text(u"点");
   d.SeriesName(0) = Value::text(u"A組");
-  d.SeriesName(1) = Value::text(u"空");  // named, no values: its cells stay blank
+  d.SeriesName(1) = Value::text(u"空いている長い名前の系列");  // no values: blank cells; a name set smaller
   for (std::size_t i = 0; i < values.size(); ++i) d.DataValue(static_cast<int>(i) + 1, 0) = Value::number(values[i]);
   d.DataCount(0) = Value::integer(static_cast<std::int16_t>(values.size()));
   return d;
@@ -46,6 +46,8 @@ TEST(MathOneTable, ThreeRowsBelowTheFiveNumberTable) {
     EXPECT_EQ(tall.texts()[i].text, standard.texts()[i].text);
     EXPECT_EQ(tall.texts()[i].x, standard.texts()[i].x);
     EXPECT_EQ(tall.texts()[i].y, standard.texts()[i].y);
+    EXPECT_EQ(tall.texts()[i].points, standard.texts()[i].points);
+    EXPECT_EQ(tall.texts()[i].whole, standard.texts()[i].whole);
   }
   struct Row { double y; const char16_t* label; double labelX; const char16_t* value; } rows[] = {
       {3472, u"平均値", kU - 1500, u" 2.5 "},

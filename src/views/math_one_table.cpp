@@ -45,7 +45,14 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
   DrawSummaryTable(d, standard);
   t.Visible = true;
   t.Cls();
-  for (const PrintedText& text : standard.texts()) printAt(t, text.x, text.y, Value::text(text.text));
+  // Each text as it was printed: a name set smaller to fit keeps its size and its whole text.
+  for (const PrintedText& text : standard.texts()) {
+    if (text.points > 0 || !text.whole.empty()) {
+      t.printSized(text.x, text.y, text.text, text.points > 0 ? text.points : t.FontSize(), text.whole);
+    } else {
+      printAt(t, text.x, text.y, Value::text(text.text));
+    }
+  }
   for (int i = 0; i <= 6; ++i) {
     t.line("Line1", i).X1 = standard.line("Line1", i).X1;
     t.line("Line1", i).X2 = standard.line("Line1", i).X2;
