@@ -33,6 +33,7 @@
 #include "app/handout_dialog.h"
 #include "app/histogram_window.h"
 #include "app/practice_window.h"
+#include "app/readable_palette.h"
 #include "app/keyboard_focus.h"
 #include "app/own_data_panel.h"
 #include "app/sample_sheet.h"
@@ -135,6 +136,7 @@ void Form1::buildControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ソルベナ　　　by Orvane"));
   setFont(layoutFont(kDefaultPointSize));
+  keepDisabledTextReadable(this);
   auto makeButton = [this](QWidget* parent, const char* name, const QString& caption, const Place& p) {
     QPushButton* b = hk::makeButton(parent, name, caption);
     places_.place(b, p);
@@ -323,7 +325,7 @@ void Form1::applyZoom(ZoomChoice choice) {
   showStage();
   // The other windows follow: their text and their surfaces.
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (w->isWindow()) zoomWindow(w);
+    if (w->isWindow()) adoptWindow(w, Adoption::Known);
   // A window shown at its own size takes the new size of the layout, as far as the screen has room.
   if (!isMaximized() && !isFullScreen()) {
     const QSize wanted(px(kClientWidthTwips), px(kClientHeightTwips));
@@ -333,7 +335,8 @@ void Form1::applyZoom(ZoomChoice choice) {
 
 double Form1::zoom() const { return places_.factor(); }
 
-void Form1::zoomWindow(QWidget* window) const {
+void Form1::adoptWindow(QWidget* window, Adoption adoption) const {
+  if (adoption == Adoption::New) keepDisabledTextReadable(window);
   setWindowZoom(window, zoom());
   window->setFont(layoutFont(kDefaultPointSize, zoom()));
   for (SurfaceWidget* s : window->findChildren<SurfaceWidget*>()) s->sync();
@@ -381,7 +384,7 @@ void Form1::onPicture2Click(float x, float y) {
 void Form1::openExplanation(int series, std::optional<Quantity> highlight) {
   if (!explanation_) {
     explanation_ = new ExplanationWindow(this);
-    zoomWindow(explanation_);
+    adoptWindow(explanation_);
   }
   explanation_->showLesson(lesson_);
   explanation_->openOn(series, highlight);
@@ -422,7 +425,7 @@ void Form1::onHistogram() {
     if (histogramWindow_) histogramWindow_->close();
     histogramWindow_ = new HistogramWindow(lesson_.dataSet(), this);
     histogramWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    zoomWindow(histogramWindow_);
+    adoptWindow(histogramWindow_);
     histogramWindow_->show();
   });
 }
@@ -444,14 +447,14 @@ void Form1::onPrint() {
     return made;
   };
   handout_ = new HandoutDialog(maker, this);
-  zoomWindow(handout_);
+  adoptWindow(handout_);
   handout_->open();
 }
 
 void Form1::onPractice() {
   if (!practice_) {
     practice_ = new PracticeWindow(this);
-    zoomWindow(practice_);
+    adoptWindow(practice_);
   }
   practice_->show();
   practice_->raise();

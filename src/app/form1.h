@@ -106,7 +106,9 @@ private:
   void buildControls();
   void buildZoomControls();
   QSize layoutSize() const;
-  void zoomWindow(QWidget* window) const;
+  // Another window of this one's: it takes the zoom and, once, the readable disabled colours.
+  enum class Adoption { New, Known };
+  void adoptWindow(QWidget* window, Adoption adoption = Adoption::New) const;
   // A length in twips as whole pixels at the window's zoom.
   int px(double twips) const { return places_.px(twips); }
   void showStage();
