@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/failure.h"
+#include "support/five_numbers.h"
 
 namespace hk {
 namespace {
@@ -15,16 +16,8 @@ namespace {
 constexpr double kU = 2050.657894736842;
 constexpr double kH = 5385;
 
-struct Summary { double min, q1, median, q3, max; };
-
-void setSummary(DataSet& d, int k, std::u16string name, Summary s) {
-  d.SeriesName(k) = Value::text(std::move(name));
-  d.MinValue(k) = Value::number(s.min);
-  d.FirstQuartile(k) = Value::number(s.q1);
-  d.Median(k) = Value::number(s.median);
-  d.ThirdQuartile(k) = Value::number(s.q3);
-  d.MaxValue(k) = Value::number(s.max);
-}
+using test::FiveNumbers;
+using test::setFiveNumbers;
 
 DataSet axis(double top, double bottom) {
   DataSet d;
@@ -45,7 +38,7 @@ void expectLine(const LineFigure& f, double x1, double y1, double x2, double y2)
 TEST(BoxPlotTest, WorkedExample) {
   DataSet d = axis(90, 10);
   d.Unit = Value::text(u"点");
-  setSummary(d, 0, u"A組", {12, 30, 45, 60, 87});
+  setFiveNumbers(d, 0, u"A組", {12, 30, 45, 60, 87});
   Surface p = Surface::picture3();
 
   DrawBoxPlot(d, AxisScale{8, 10}, p);
@@ -157,9 +150,9 @@ TEST(BoxPlotTest, RedrawingHidesTicksOfTheEarlierPlot) {
 // Top 90, bottom 10: r = 53.85, a value v at 538.5 + (90 - v) * 53.85.
 TEST(BoxPlotTest, FiguresOfUnnamedEmptyAndSingleValueSeries) {
   DataSet d = axis(90, 10);
-  setSummary(d, 1, u"", {20, 30, 40, 50, 80});  // left by an earlier load
+  setFiveNumbers(d, 1, u"", {20, 30, 40, 50, 80});  // left by an earlier load
   d.SeriesName(2) = Value::text(u"空");          // named, no values: five empty results
-  setSummary(d, 3, u"一", {50, 50, 50, 50, 50});
+  setFiveNumbers(d, 3, u"一", {50, 50, 50, 50, 50});
   Surface p = Surface::picture3();
 
   DrawBoxPlot(d, AxisScale{8, 10}, p);
@@ -241,7 +234,7 @@ TEST(BoxPlotTest, LongTickLabelsEndLeftOfTheAxis) {
     double top = 9;
     for (int i = 1; i < digits; ++i) top *= 10;
     DataSet d = axis(top, 0);
-    setSummary(d, 0, u"A", {0, top / 3, top / 2, top * 2 / 3, top});
+    setFiveNumbers(d, 0, u"A", {0, top / 3, top / 2, top * 2 / 3, top});
     Surface p = Surface::picture3();
     DrawBoxPlot(d, AxisScale{9, top / 9}, p);
     int labels = 0;
@@ -261,7 +254,7 @@ TEST(BoxPlotTest, LongTickLabelsEndLeftOfTheAxis) {
 // lower ends, and a line of the 20.25 pt font is 1.076 em (436 twips) high.
 TEST(BoxPlotTest, TheNamesRowEndsInsideThePlot) {
   DataSet d = axis(90, 10);
-  setSummary(d, 0, u"１組", {12, 30, 45, 60, 87});
+  setFiveNumbers(d, 0, u"１組", {12, 30, 45, 60, 87});
   Surface p = Surface::picture3();
   DrawBoxPlot(d, AxisScale{8, 10}, p);
   const PrintedText& name = p.texts().front();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/five_numbers.h"
+
 #include <string>
 
 namespace hk {
@@ -14,16 +16,8 @@ namespace {
 constexpr double kR = 146.109375;
 double xOf(double v) { return 3117 + (v - 10) * kR; }
 
-struct Five { double min, q1, median, q3, max; };
-
-void setSeries(DataSet& d, int k, std::u16string name, Five f) {
-  d.SeriesName(k) = Value::text(std::move(name));
-  d.MinValue(k) = Value::number(f.min);
-  d.FirstQuartile(k) = Value::number(f.q1);
-  d.Median(k) = Value::number(f.median);
-  d.ThirdQuartile(k) = Value::number(f.q3);
-  d.MaxValue(k) = Value::number(f.max);
-}
+using test::FiveNumbers;
+using test::setFiveNumbers;
 
 DataSet workedExample() {
   DataSet d;
@@ -31,7 +25,7 @@ DataSet workedExample() {
   d.Unit = Value::text(u"点");
   d.AxisTop = Value::number(90);
   d.AxisBottom = Value::number(10);
-  setSeries(d, 0, u"A組", {12, 30, 45, 60, 87});
+  setFiveNumbers(d, 0, u"A組", {12, 30, 45, 60, 87});
   return d;
 }
 
@@ -110,7 +104,7 @@ TEST(HorizontalBoxPlot, WorkedExampleTurned) {
 // Rows only for the named series, in sheet order; a named series without values keeps its row.
 TEST(HorizontalBoxPlot, OneRowPerNamedSeries) {
   DataSet d = workedExample();
-  setSeries(d, 2, u"C組", {20, 40, 50, 70, 80});
+  setFiveNumbers(d, 2, u"C組", {20, 40, 50, 70, 80});
   d.SeriesName(4) = Value::text(u"E組");  // named, no values
   Surface p = Surface::picture3();
   DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
@@ -131,7 +125,7 @@ TEST(HorizontalBoxPlot, OneRowPerNamedSeries) {
 }
 
 TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
-  struct Case { const char* label; Five five; std::vector<std::u16string> texts; } cases[] = {
+  struct Case { const char* label; FiveNumbers five; std::vector<std::u16string> texts; } cases[] = {
       {"apart", {12, 30, 45, 60, 87}, {u"12", u"30", u"45", u"60", u"87"}},
       // 86 and 87 are one r = 146 twips apart; two labels of 2 digits need about 260.
       {"Q3 next to the maximum", {12, 30, 45, 86, 87}, {u"12", u"30", u"45", u"86 / 87"}},
@@ -141,7 +135,7 @@ TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     DataSet d = workedExample();
-    setSeries(d, 0, u"A組", c.five);
+    setFiveNumbers(d, 0, u"A組", c.five);
     Surface p = Surface::picture3();
       DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p);
     const Sketch& s = p.sketch;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "lesson/practice_generation.h"
 #include "views/axis.h"
@@ -20,6 +21,9 @@
 namespace hk {
 
 namespace {
+
+// Which side of a number a share of the members lies on.
+enum class Bound { AtLeast, AtMost };
 
 struct MonthRange {
   const char16_t* name;
@@ -214,34 +218,30 @@ private:
     const Five& f = five_[static_cast<std::size_t>(a)];
     Statement s{kind, a, 0, x, {}, Truth::Unknown, {}};
     const std::u16string who = u"の" + p_.member + u"が";
+    // A share of the members at or beyond x: the quartile that bounds the share decides.
+    const auto share = [&](double quartile, std::u16string_view quartileName, Bound bound,
+                           std::u16string_view part) {
+      if (!near(quartile - x)) return false;
+      const bool atLeast = bound == Bound::AtLeast;
+      const bool truth = atLeast ? quartile >= x : quartile <= x;
+      s.truth = truth ? Truth::True : Truth::False;
+      s.text = name(a) + u"では、" + u(x) + (atLeast ? u"以上" : u"以下") + who + std::u16string(part) + verb() + u"。";
+      const std::u16string_view why = truth ? (atLeast ? u"以上なので、" : u"以下なので、")
+                                            : (atLeast ? u"より小さいので、" : u"より大きいので、");
+      s.reason = name(a) + u"の" + std::u16string(quartileName) + u"は " + u(quartile) + u"で、" + u(x) +
+                 std::u16string(why) + verdict(truth);
+      return true;
+    };
     switch (kind) {
-      case StatementKind::HalfAtLeast: {
-        if (!near(f.median - x)) return;
-        const bool truth = f.median >= x;
-        s.truth = truth ? Truth::True : Truth::False;
-        s.text = name(a) + u"では、" + u(x) + u"以上" + who + u"半分以上" + verb() + u"。";
-        s.reason = name(a) + u"の中央値は " + u(f.median) + u"で、" + u(x) + (truth ? u"以上なので、" : u"より小さいので、") +
-                   verdict(truth);
+      case StatementKind::HalfAtLeast:
+        if (!share(f.median, u"中央値", Bound::AtLeast, u"半分以上")) return;
         break;
-      }
-      case StatementKind::QuarterAtLeast: {
-        if (!near(f.q3 - x)) return;
-        const bool truth = f.q3 >= x;
-        s.truth = truth ? Truth::True : Truth::False;
-        s.text = name(a) + u"では、" + u(x) + u"以上" + who + u"全体の 25 % 以上" + verb() + u"。";
-        s.reason = name(a) + u"の第3四分位数は " + u(f.q3) + u"で、" + u(x) + (truth ? u"以上なので、" : u"より小さいので、") +
-                   verdict(truth);
+      case StatementKind::QuarterAtLeast:
+        if (!share(f.q3, u"第3四分位数", Bound::AtLeast, u"全体の 25 % 以上")) return;
         break;
-      }
-      case StatementKind::QuarterAtMost: {
-        if (!near(f.q1 - x)) return;
-        const bool truth = f.q1 <= x;
-        s.truth = truth ? Truth::True : Truth::False;
-        s.text = name(a) + u"では、" + u(x) + u"以下" + who + u"全体の 25 % 以上" + verb() + u"。";
-        s.reason = name(a) + u"の第1四分位数は " + u(f.q1) + u"で、" + u(x) + (truth ? u"以下なので、" : u"より大きいので、") +
-                   verdict(truth);
+      case StatementKind::QuarterAtMost:
+        if (!share(f.q1, u"第1四分位数", Bound::AtMost, u"全体の 25 % 以上")) return;
         break;
-      }
       case StatementKind::ValueExists: {
         s.text = name(a) + u"には、" + u(x) + who + verb() + u"。";
         if (x > f.max && near(x - f.max)) {
