@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -322,6 +323,13 @@ void Form1::applyZoom(ZoomChoice choice) {
   setWindowZoom(this, factor);
   setFont(layoutFont(kDefaultPointSize, factor));
   places_.apply(factor);
+  // The marks of the radio buttons and tick boxes grow too; at 100 % they are the desktop's own.
+  QStyle* marks = factor == 1 ? nullptr : zoomedIndicatorStyle(factor);
+  if (marks) marks->setParent(this);
+  for (QAbstractButton* b : content_->findChildren<QAbstractButton*>())
+    if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) b->setStyle(marks);
+  if (indicatorStyle_) indicatorStyle_->deleteLater();
+  indicatorStyle_ = marks;
   showStage();
   // The other windows follow: their text and their surfaces.
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

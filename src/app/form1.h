@@ -36,6 +36,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QStyle;
 
 namespace hk {
 
@@ -148,6 +149,7 @@ private:
   QPushButton* printButton_ = nullptr;
   HandoutDialog* handout_ = nullptr;
   QComboBox* zoomChoice_ = nullptr;
+  QStyle* indicatorStyle_ = nullptr;  // the marks' style at a zoom other than 100 %, owned
   PracticeWindow* practice_ = nullptr;
   QPointer<HistogramWindow> histogramWindow_;  // the one open, if any
   QButtonGroup* option1Group_ = nullptr;

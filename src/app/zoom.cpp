@@ -1,5 +1,6 @@
 #include "app/zoom.h"
 
+#include <QProxyStyle>
 #include <QSettings>
 #include <QVariant>
 #include <QWidget>
@@ -21,7 +22,32 @@ QSettings settings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("hakohige"), QStringLiteral("hakohige"));
 }
 
+class ZoomedIndicators final : public QProxyStyle {
+public:
+  explicit ZoomedIndicators(double factor) : factor_(factor) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return static_cast<int>(std::lround(base * factor_));
+      default:
+        return base;
+    }
+  }
+
+private:
+  double factor_;
+};
+
 }  // namespace
+
+QStyle* zoomedIndicatorStyle(double factor) { return new ZoomedIndicators(factor); }
 
 QString zoomCaption(ZoomChoice c) {
   if (c == ZoomChoice::FitScreen) return QStringLiteral("画面に合わせる");

@@ -18,6 +18,7 @@
 #include <QSize>
 #include <vector>
 
+class QStyle;
 class QWidget;
 
 namespace hk {
@@ -44,6 +45,11 @@ void saveZoomChoice(ZoomChoice c);
 // The zoom a widget's window shows (its property "zoom"), and setting it.
 double zoomOf(const QWidget* w);
 void setWindowZoom(QWidget* window, double factor);
+
+// A style for tick boxes and radio buttons whose marks grow with the zoom (the desktop's style
+// draws them at a size of its own in pixels); the application's style draws everything else.
+// The caller owns it; it must outlive the widgets that use it.
+QStyle* zoomedIndicatorStyle(double factor);
 
 // A control's place in twips and its font in points (0: the font it inherits).
 struct Place {
