@@ -16,6 +16,7 @@
 
 #include "app/surface_menu.h"
 #include "app/surface_widget.h"
+#include "app/zoom.h"
 #include "views/explanation_layout.h"
 #include "views/twips.h"
 
@@ -146,7 +147,7 @@ void ExplanationWindow::openOn(int series, std::optional<Quantity> highlight) {
   // A marked derivation is brought into view; a long series puts it far below the values.
   if (const SketchLine* mark = pages_[static_cast<std::size_t>(index)]->surface.sketch.findLine("marked"))
     if (auto* page = dynamic_cast<ScrolledPage*>(tabs_->widget(index)))
-      page->scrollTo(static_cast<int>(pixelsFromTwips(mark->Y1)));
+      page->scrollTo(static_cast<int>(pixelsFromTwips(mark->Y1) * zoomOf(this)));
 }
 
 void ExplanationWindow::rebuild() {
