@@ -61,6 +61,16 @@ TEST(Accessibility, AltKeysDriveTheFourStepsAndTheSurfacesTellWhatTheyShow) {
   QTest::keyClick(form.explanationWindow(), Qt::Key_Escape);
   EXPECT_FALSE(form.explanationWindow()->isVisible());
 
+  // The sheet choice moves with the arrow keys and chooses as it goes, back to Chosen.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* first = childNamed<QWidget>(form, "Option1_0");
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), childNamed<QWidget>(form, "Option1_1"));
+  EXPECT_EQ(form.dataSet().SheetName, u"データ１");
+  EXPECT_EQ(form.lesson().stage(), LessonStage::Chosen);
+
   // Every button and check box has a name, and the step buttons tell their keys.
   for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
     SCOPED_TRACE(b->objectName().toStdString());
