@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/five_numbers.h"
-
 #include <string>
+
+#include "support/five_numbers.h"
+#include "views/name_fit.h"
 
 namespace hk {
 namespace {
@@ -154,6 +155,37 @@ TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
   EXPECT_NEAR(q1->x, xOf(30), 0.01);
   EXPECT_NEAR(q1->y, 1985.55, 0.01);
   EXPECT_EQ(q1->anchor, TextAnchor::BottomCentre);
+}
+
+// The names end 100 twips left of the rules, at 0.17 W - 100 = 2549.45; a name wider than that
+// room is set smaller (two lines at the floor at most) and never reaches the surface's left edge.
+TEST(HorizontalBoxPlot, LongNamesAreFittedLeftOfTheRules) {
+  struct Case { const char* label; std::u16string name; bool fitted; } cases[] = {
+      {"short", u"A組", false},
+      {"eight ideographs and kana", u"A組の男子と女子", true},
+      {"far too long", u"第2学年の体力テストの記録のうち男子と女子をまとめたもの", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataSet d = workedExample();
+    d.SeriesName(0) = Value::text(c.name);
+    Surface p = Surface::picture3();
+    DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
+    std::u16string joined;
+    for (const SketchText& t : p.sketch.texts) {
+      if (t.anchor != TextAnchor::MiddleRight) continue;
+      EXPECT_NEAR(t.x, 2549.45, 0.01);
+      EXPECT_LE(estimatedNameWidth(t.text, t.points), 2549.45) << "reaches the left edge";
+      EXPECT_EQ(t.points < p.FontSize(), c.fitted);
+      EXPECT_GE(t.points, kNameFloorPoints);
+      joined += t.text;
+    }
+    if (c.fitted && joined.back() == u'…') {
+      EXPECT_EQ(c.name.substr(0, joined.size() - 1), joined.substr(0, joined.size() - 1));
+    } else {
+      EXPECT_EQ(joined, c.name);
+    }
+  }
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ constexpr Place kHintStatus{360, 3060, 3255, 255, 0};
 constexpr Place kCommand3{360, 3600, 3255, 615, 14.25};
 constexpr Place kCommand4{360, 5280, 3255, 615, 14.25};
 constexpr Place kCommand5{360, 6000, 3255, 615, 14.25};
-// The plot options, in the free column below ③: two check boxes on a row, 数学I below them,
-// then the histogram button.
-constexpr Place kHorizontal{480, 6780, 1200, 255, 0};
-constexpr Place kValues{1800, 6780, 1500, 255, 0};
-constexpr Place kMathOne{480, 7080, 3000, 255, 0};
+// The plot options, in the free column below ③: two check boxes on a row, in the columns of
+// ブックを開く... and 貼り付け below, 数学I below them as wide as both, then the histogram button.
+constexpr Place kHorizontal{480, 6780, 1500, 255, 0};
+constexpr Place kValues{2040, 6780, 1455, 255, 0};
+constexpr Place kMathOne{480, 7080, 3015, 255, 0};
 constexpr Place kHistogram{480, 7380, 1935, 375, 0};
 // 印刷... in the left half of the classroom row, 練習... in the right half; the zoom below the row.
 constexpr Place kPrint{360, 9240, 1575, 375, 0};

@@ -7,6 +7,7 @@
 #include "data/failure.h"
 #include "stats/spread.h"
 #include "views/series_figure.h"
+#include "views/name_fit.h"
 #include "views/summary_table.h"
 #include "views/value_labels.h"
 
@@ -24,6 +25,26 @@ void hideFixedFigures(Surface& p) {
 }
 
 std::string numbered(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }
+
+// What a name keeps free of the surface's left edge.
+constexpr double kNameRoom = 40;
+
+// A series name ends `right` twips from the left, centred on its row; one too wide for the room
+// left of the rules is set smaller, on two lines, or cut, as the table's names are.
+void printRowName(Sketch& s, const std::u16string& name, double right, double yc, double rowHeight, double points) {
+  const double room = right - kNameRoom;
+  if (estimatedNameWidth(name, points) <= room) {
+    s.text(static_cast<float>(right), static_cast<float>(yc), name, points, TextAnchor::MiddleRight);
+    return;
+  }
+  const FittedName fit = fitName(name, points, room, rowHeight);
+  const double h = lineHeight(fit.points);
+  double y = yc - h * static_cast<double>(fit.lines.size() - 1) / 2;
+  for (const std::u16string& line : fit.lines) {
+    s.text(static_cast<float>(right), static_cast<float>(y), line, fit.points, TextAnchor::MiddleRight);
+    y += h;
+  }
+}
 
 }  // namespace
 
@@ -81,7 +102,7 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const int k = rows[j];
     const auto yc = static_cast<float>(0.04 * H + (static_cast<double>(j) + 0.5) * V);
-    s.text(static_cast<float>(0.17 * W - 100), yc, textForm(d.SeriesName(k)), F, TextAnchor::MiddleRight);
+    printRowName(s, textForm(d.SeriesName(k)), 0.17 * W - 100, yc, V, F);
     if (!hasSummary(d, k)) continue;
 
     const SeriesFigure f = seriesFigure(d, k, options.mathOne);
