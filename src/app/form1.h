@@ -15,6 +15,11 @@
 // the stage falls below *plotted*.
 // Every handler runs inside one wrapper: a failure is reported (number, description, what is at
 // fault) over the window in the consistent stage the lesson returned to; the program goes on.
+//
+// The window's sources, one concern each: form1.cpp its life, the steps' handlers and their
+// wrapper; form1_layout.cpp the controls, their places (form1_layout.h), keyboard order and
+// zoom; form1_stage.cpp the stage on the widgets; form1_view_options.cpp the plot options and
+// the histogram; form1_windows.cpp the other windows (求め方, 印刷, 練習) and how they are adopted.
 
 #include <QPointer>
 #include <QWidget>
@@ -36,6 +41,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QString;
 class QStyle;
 
 namespace hk {
@@ -105,7 +111,11 @@ public:
 private:
   friend class OwnDataPanel;
   void buildControls();
+  void buildViewOptions();
+  void buildWindowButtons();
   void buildZoomControls();
+  // A button on the content widget at `p`, kept for the zoom.
+  QPushButton* addButton(const char* name, const QString& caption, const Place& p);
   QSize layoutSize() const;
   // Another window of this one's: it takes the zoom and, once, the readable disabled colours.
   enum class Adoption { New, Known };
