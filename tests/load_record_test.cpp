@@ -81,5 +81,34 @@ TEST(LoadRecord, TextInValueCellsIsReadByTheRuleAndNotedUnlessItIsAWholeNumber) 
   EXPECT_EQ(readingNotesLine(many), expectedLine + u", ほか 1 個のセル");
 }
 
+// A named series whose row 2 is empty has no values, however many follow lower down: nothing is
+// read from it, and a note says so, after the notes on cells, in column order.
+TEST(LoadRecord, ANamedSeriesWithNoValuesIsNoted) {
+  CellGrid g;
+  g.at(1, 2) = Value::text(u"１組");
+  for (int r = 3; r <= 6; ++r) g.at(r, 2) = Value::number(r);  // starts at row 3: never read
+  g.at(1, 3) = Value::text(u"２組");
+  g.at(2, 3) = Value::text(u"欠席");
+  g.at(1, 5) = Value::number(3);     // a number as a name
+  g.at(1, 7) = Value::text(u"４組");  // G2 empty, nothing below
+  g.at(2, 6) = Value::number(9);     // F has values but no name: no note
+
+  DataSet d;
+  const ReadingNotes notes = loadRecord(d, g);
+  EXPECT_EQ(d.DataCount(0), Value::integer(0));
+  EXPECT_EQ(d.DataValue(2, 0), Value());
+  EXPECT_EQ(d.DataCount(1), Value::integer(1));
+  const ReadingNotes expected = {{2, 2, u"１組", 0, NoteKind::NoValues},
+                                 {2, 3, u"欠席", 0},
+                                 {2, 5, u"3", 0, NoteKind::NoValues},
+                                 {2, 7, u"４組", 0, NoteKind::NoValues}};
+  EXPECT_EQ(notes, expected);
+  EXPECT_EQ(readingNoteText(notes[0]), u"列 B「１組」には値がありません（2 行目が空白です）。");
+  EXPECT_EQ(readingNotesLine(notes),
+            u"数として読めないセルがあります: C2「欠席」→ 0 列 B「１組」には値がありません（2 行目が空白です）。"
+            u" 列 E「3」には値がありません（2 行目が空白です）。 列 G「４組」には値がありません（2 行目が空白です）。");
+  EXPECT_EQ(readingNotesLine({notes[3]}), u"列 G「４組」には値がありません（2 行目が空白です）。");
+}
+
 }  // namespace
 }  // namespace hk

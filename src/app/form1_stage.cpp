@@ -118,11 +118,17 @@ void Form1::showReadingNotes() {
   }
   // One short line under the title; the notes, one a line, in the tool tip.
   QString line = QString::fromStdU16String(readingNotesLine(notes));
-  QStringList all;
-  for (std::size_t i = 0; i < notes.size() && i < kListedNotes; ++i)
-    all << QString::fromStdU16String(readingNoteText(notes[i]));
-  if (notes.size() > kListedNotes) all << QString::fromStdU16String(moreNotesText(notes.size() - kListedNotes));
-  QString heading = QStringLiteral("数として読めないセルがあります（読んだ値）:\n");
+  QStringList all, empty;
+  std::size_t cells = 0;
+  for (const ReadingNote& note : notes) {
+    if (note.kind == NoteKind::NoValues)
+      empty << QString::fromStdU16String(readingNoteText(note));
+    else if (cells++ < kListedNotes)
+      all << QString::fromStdU16String(readingNoteText(note));
+  }
+  if (cells > kListedNotes) all << QString::fromStdU16String(moreNotesText(cells - kListedNotes));
+  QString heading = cells > 0 ? QStringLiteral("数として読めないセルがあります（読んだ値）:\n") : QString();
+  all << empty;
   if (notes.empty()) {
     // A table's notes: what was skipped or left out, in its own sentences.
     for (const std::string& t : tableNotes) all << QString::fromStdString(t);

@@ -172,12 +172,14 @@ std::string formatJson(const SummaryReport& r) {
       .key("intervals").number(r.intervalCount)
       .endObject();
   json.key("notes").beginArray(JsonLayout::Lines);
-  for (const ReadingNote& n : r.notes)
-    json.beginObject()
-        .key("cell").string(cellName(n.row, n.column))
-        .key("text").string(toUtf8(n.text))
-        .key("reading").number(n.reading)
-        .endObject();
+  for (const ReadingNote& n : r.notes) {
+    json.beginObject().key("cell").string(cellName(n.row, n.column));
+    if (n.kind == NoteKind::NoValues)
+      json.key("series").string(toUtf8(n.text)).key("note").string(toUtf8(readingNoteText(n)));
+    else
+      json.key("text").string(toUtf8(n.text)).key("reading").number(n.reading);
+    json.endObject();
+  }
   json.endArray();
   json.key("tableNotes").beginArray(JsonLayout::Lines);
   for (const std::string& t : r.tableNotes) json.string(t);

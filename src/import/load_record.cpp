@@ -45,6 +45,7 @@ ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
       if (!strictNumber(ascii)) notes.push_back({n + 1, column, text, reading});
     }
     d.DataCount(k) = Value::integer(static_cast<std::int16_t>(count));
+    if (count == 0) notes.push_back({2, column, textForm(d.SeriesName(k)), 0, NoteKind::NoValues});
   }
   return notes;
 }

@@ -10,6 +10,11 @@
 namespace hk {
 
 std::u16string readingNoteText(const ReadingNote& note) {
+  if (note.kind == NoteKind::NoValues) {
+    const std::u16string letter(1, static_cast<char16_t>(u'A' + note.column - 1));
+    return u"列 " + letter + u"「" + fromUtf8(quotedText(toUtf8(note.text))) + u"」には値がありません（" +
+           fromUtf8(std::to_string(note.row)) + u" 行目が空白です）。";
+  }
   const std::u16string cell = fromUtf8(cellName(note.row, note.column));
   const std::u16string text = fromUtf8(quotedText(toUtf8(note.text)));
   return cell + u"「" + text + u"」→ " + numberText(note.reading);
@@ -18,14 +23,19 @@ std::u16string readingNoteText(const ReadingNote& note) {
 std::u16string moreNotesText(std::size_t more) { return u"ほか " + fromUtf8(std::to_string(more)) + u" 個のセル"; }
 
 std::u16string readingNotesLine(const ReadingNotes& notes) {
-  if (notes.empty()) return {};
-  std::u16string line = u"数として読めないセルがあります: ";
-  for (std::size_t i = 0; i < notes.size() && i < kListedNotes; ++i) {
-    if (i > 0) line += u", ";
-    line += readingNoteText(notes[i]);
+  std::u16string line, empty;
+  std::size_t cells = 0;
+  for (const ReadingNote& note : notes) {
+    if (note.kind == NoteKind::NoValues) {
+      empty += (empty.empty() ? u"" : u" ") + readingNoteText(note);
+      continue;
+    }
+    if (cells < kListedNotes) line += (cells == 0 ? u"数として読めないセルがあります: " : u", ") + readingNoteText(note);
+    ++cells;
   }
-  if (notes.size() > kListedNotes) line += u", " + moreNotesText(notes.size() - kListedNotes);
-  return line;
+  if (cells > kListedNotes) line += u", " + moreNotesText(cells - kListedNotes);
+  if (!line.empty() && !empty.empty()) line += u" ";
+  return line + empty;
 }
 
 }  // namespace hk
