@@ -80,6 +80,12 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
        "S, S, …）。"},
       {"an error value", errorValueIn("A1", "#DIV/0!"),
        "A1 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。"},
+      {"a table without numbers", tableWithoutSeries("/h/a.csv", TableLack::NoNumberColumn),
+       "ファイル「a.csv」（フォルダー「/h」）には数の列が見つかりません。1 行目に列の名前、2 行目から数を入れた表にしてください。"},
+      {"an empty table", tableWithoutSeries("/h/a.csv", TableLack::NoData),
+       "ファイル「a.csv」（フォルダー「/h」）にはデータがありません。1 行目に列の名前、2 行目から数を入れた表にしてください。"},
+      {"a paste without numbers", tableWithoutSeries(kPastedTableName, TableLack::NoNumberColumn),
+       "コピーしたセルには数の列が見つかりません。1 行目に列の名前、2 行目から数を入れた表にしてください。"},
       {"no spreadsheet program", noSpreadsheetFor("/h/a.xlsx"),
        ".xlsx のブックを開く表計算ソフトが見つからないので、LibreOffice などの表計算ソフトを入れてから、もう一度押してください。"},
   };

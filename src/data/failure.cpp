@@ -169,6 +169,15 @@ Failure tableFailure(FailureReason reason, std::string_view name, std::string_vi
   return Failure(reason, std::move(detail), std::move(advice));
 }
 
+Failure tableWithoutSeries(std::string_view name, TableLack lack) {
+  const bool noData = lack == TableLack::NoData;
+  const std::string what = name == kPastedTableName ? "コピーしたセル" : "ファイル" + fileAndFolder(name);
+  return tableFailure(FailureReason::NotTable, name,
+                      noData ? "データがありません" : "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）",
+                      what + (noData ? "にはデータがありません。" : "には数の列が見つかりません。") +
+                          "1 行目に列の名前、2 行目から数を入れた表にしてください。");
+}
+
 Failure failureOf(const std::exception& e) {
   if (const auto* f = dynamic_cast<const Failure*>(&e)) return *f;
   if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return Failure(FailureReason::OutOfMemory);

@@ -111,6 +111,13 @@ inline constexpr std::string_view kPastedTableName = "貼り付けたデータ";
 // the file and its folder (or the paste) and says what to do for the reason, unless one is given.
 Failure tableFailure(FailureReason reason, std::string_view name, std::string_view why, std::string advice = {});
 
+// What a table without series lacks: any data at all, or a column of numbers.
+enum class TableLack { NoData, NoNumberColumn };
+
+// 1004 for a table that has no column of numbers. The advice names the file and its folder (or
+// the paste), says what it lacks and how a table the program can read is laid out.
+Failure tableWithoutSeries(std::string_view name, TableLack lack);
+
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.
 Failure failureOf(const std::exception& e);

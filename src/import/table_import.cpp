@@ -47,11 +47,7 @@ std::vector<int> chooseColumns(const Table& table, const std::vector<std::u16str
 }
 
 void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, const std::string& name) {
-  if (chosen.empty()) {
-    const std::string advice = "表の 1 行目に見出しを、その下に 1 行に 1 人ずつ数を並べてください。";
-    if (table.columns.empty()) throw tableFailure(FailureReason::NotTable, name, "データがありません", advice);
-    throw tableFailure(FailureReason::NotTable, name, "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）", advice);
-  }
+  if (chosen.empty()) throw tableWithoutSeries(name, table.columns.empty() ? TableLack::NoData : TableLack::NoNumberColumn);
   d.Title = Value::text(table.title);
   d.Unit = Value();
   for (int k = 0; k < kSeriesCount; ++k) {
