@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
@@ -49,6 +51,8 @@ constexpr int kNameWidth = 3015;
 constexpr int kBundledTop = 8670;
 constexpr int kBundledWidth = 1935;
 constexpr int kOptionWidth = 975;
+// Pixels the style leaves between the list box's text field and its text.
+constexpr int kListTextMargin = 4;
 
 const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kFilters = QStringLiteral("ブック (*.xlsx *.ods);;CSV (*.csv *.txt);;すべて (*)");
@@ -327,11 +331,27 @@ void OwnDataPanel::sync() {
     QStringList names;
     for (const std::u16string& s : sheets_) names << QString::fromStdU16String(s);
     if (sheetList_->count() != names.size() ||
-        [&] { for (int i = 0; i < names.size(); ++i) if (sheetList_->itemText(i) != names[i]) return true; return false; }()) {
+        [&] { for (int i = 0; i < names.size(); ++i) if (sheetList_->itemData(i) != names[i]) return true; return false; }()) {
       sheetList_->clear();
-      sheetList_->addItems(names);
+      for (const QString& name : names) sheetList_->addItem(name, name);
     }
-    sheetList_->setCurrentIndex(static_cast<int>(std::find(sheets_.begin(), sheets_.end(), current) - sheets_.begin()));
+    // A long name is cut with "…" to the box's text room; the whole name is the item's tool tip
+    // and, for the chosen sheet, the box's.
+    QStyleOptionComboBox box;
+    box.initFrom(sheetList_);
+    box.subControls = QStyle::SC_All;
+    const int room = sheetList_->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, sheetList_).width() -
+                     kListTextMargin;
+    const QFontMetrics metrics(sheetList_->font());
+    for (int i = 0; i < names.size(); ++i) {
+      const QString shown = metrics.elidedText(names[i], Qt::ElideRight, room);
+      sheetList_->setItemText(i, shown);
+      sheetList_->setItemData(i, shown == names[i] ? QVariant() : QVariant(names[i]), Qt::ToolTipRole);
+    }
+    const int at = static_cast<int>(std::find(sheets_.begin(), sheets_.end(), current) - sheets_.begin());
+    sheetList_->setCurrentIndex(at);
+    const bool cut = at < names.size() && sheetList_->itemText(at) != names[at];
+    sheetList_->setToolTip(cut ? names[at] : QStringLiteral("このブックのワークシート"));
   }
 }
 

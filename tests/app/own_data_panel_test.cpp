@@ -109,6 +109,30 @@ TEST_F(OwnDataPanelTest, AWorkbookOfManySheetsTakesTheButtonsAndAList) {
   EXPECT_FALSE(list->isVisible());
 }
 
+// A sheet name too long for the list is cut with "…"; the whole name is in the tool tips.
+TEST_F(OwnDataPanelTest, ALongSheetNameInTheListIsCutWithAnEllipsis) {
+  const std::u16string longName = u"第２学年３学期期末テストの結果（数学・男女別）";
+  std::vector<std::pair<std::string, std::string>> tables;
+  for (int i = 1; i <= 7; ++i) tables.emplace_back("S" + std::to_string(i), "");
+  tables.emplace_back(toUtf8(longName), "");
+  const fs::path ods = dir_ / "学年.ods";
+  writeZip(ods, odsParts(tables));
+  panel_->openFile(ods);
+  auto* list = child<QComboBox>("sheetList");
+  const QString full = QString::fromStdU16String(longName);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("S1"));
+  EXPECT_FALSE(list->itemData(0, Qt::ToolTipRole).isValid());
+  EXPECT_EQ(list->toolTip(), QStringLiteral("このブックのワークシート"));
+
+  panel_->chooseListed(7);
+  EXPECT_EQ(form_->lesson().sheet(), longName);
+  const QString shown = list->currentText();
+  EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+  EXPECT_TRUE(full.startsWith(shown.chopped(1))) << shown.toStdString();
+  EXPECT_EQ(list->itemData(7, Qt::ToolTipRole).toString(), full);
+  EXPECT_EQ(list->toolTip(), full);
+}
+
 TEST_F(OwnDataPanelTest, APasteOrADropIsReadAtOne) {
   panel_->paste(QString());
   EXPECT_EQ(child<QLabel>("sourceName")->text(), QStringLiteral("コピーしたセルがありません。"));
