@@ -154,13 +154,29 @@ void PracticeWindow::buildControls() {
   }
   grid->setColumnStretch(2, 1);
   computeLayout->addLayout(grid);
-  feedback_ = new QLabel(compute);
+  // The room below the fields is the explanation's: a framed area that scrolls when the steps for
+  // many wrong answers are long, saying what will appear there until the first check.
+  auto* feedbackArea = new QScrollArea(compute);
+  feedbackArea->setObjectName(QStringLiteral("feedbackArea"));
+  feedbackArea->setWidgetResizable(true);
+  feedbackArea->setFrameShape(QFrame::StyledPanel);
+  auto* feedbackPage = new QWidget;
+  auto* feedbackLayout = new QVBoxLayout(feedbackPage);
+  feedbackHint_ = new QLabel(QStringLiteral("答えを書いて「答え合わせ」を押すと、ここに求め方が出ます。"), feedbackPage);
+  feedbackHint_->setObjectName(QStringLiteral("feedbackHint"));
+  feedbackHint_->setWordWrap(true);
+  feedbackHint_->setForegroundRole(QPalette::PlaceholderText);
+  feedbackLayout->addWidget(feedbackHint_);
+  feedback_ = new QLabel(feedbackPage);
   feedback_->setObjectName(QStringLiteral("feedback"));
   feedback_->setWordWrap(true);
   feedback_->setTextFormat(Qt::PlainText);
   feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  computeLayout->addWidget(feedback_, 1);
+  feedbackLayout->addWidget(feedback_);
+  feedbackLayout->addStretch();
+  feedbackArea->setWidget(feedbackPage);
+  computeLayout->addWidget(feedbackArea, 1);
   pages_->addWidget(compute);
 
   // Reading: the plot, then the statements with their choices, marks and reasons.
@@ -234,6 +250,7 @@ void PracticeWindow::fillCompute() {
     marks_[i]->clear();
   }
   feedback_->clear();
+  feedbackHint_->show();
   pages_->setCurrentIndex(0);
   answers_[0]->setFocus();
 }
@@ -295,6 +312,7 @@ void PracticeWindow::checkCompute(bool& allRight) {
     if (mark != AnswerMark::Right) allRight = false;
     if (mark == AnswerMark::Wrong) wrong << q(steps.step(f));
   }
+  feedbackHint_->hide();
   if (allRight) {
     feedback_->setText(QStringLiteral("全部正解です。"));
   } else if (wrong.isEmpty()) {

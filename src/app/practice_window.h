@@ -48,6 +48,7 @@ public:
   QLineEdit* answerField(AnswerField f) const { return answers_[static_cast<std::size_t>(f)]; }
   QLabel* answerMark(AnswerField f) const { return marks_[static_cast<std::size_t>(f)]; }
   QLabel* feedback() const { return feedback_; }
+  QLabel* feedbackHint() const { return feedbackHint_; }
   QLabel* score() const { return score_; }
   // The choice groups of the reading problem's statements (ids: 0 正しい, 1 正しくない, 2 わからない)
   // and their marks and reasons.
@@ -79,6 +80,7 @@ private:
   QLineEdit* answers_[kAnswerFieldCount] = {};
   QLabel* marks_[kAnswerFieldCount] = {};
   QLabel* feedback_ = nullptr;
+  QLabel* feedbackHint_ = nullptr;  // what the explanation area will show, until the first check
   PracticePlotWidget* plot_ = nullptr;
   QWidget* statements_ = nullptr;
   QVBoxLayout* statementsLayout_ = nullptr;

@@ -3,6 +3,7 @@
 // it from the main window.
 #include "app/practice_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QSettings>
 #include <QSpinBox>
@@ -52,6 +54,34 @@ TEST(PracticeWindow, MarksEachAnswerAndShowsTheStepOfAWrongOne) {
   w.check();
   EXPECT_EQ(w.feedback()->text(), QStringLiteral("全部正解です。"));
   EXPECT_EQ(w.score()->text(), QStringLiteral("答え合わせ 1 問　全部正解 0 問"));
+}
+
+// The room between the fields and the buttons is the explanation's area, framed, with a word on
+// what will appear there until the first check.
+TEST(PracticeWindow, TheExplanationAreaTakesTheRoomAboveTheButtons) {
+  PracticeWindow w;
+  w.showProblem(1, PracticeLevel::Easy);
+  w.resize(760, 720);
+  w.show();
+  QApplication::processEvents();
+  auto* area = w.findChild<QScrollArea*>(QStringLiteral("feedbackArea"));
+  auto* button = w.findChild<QPushButton*>(QStringLiteral("check"));
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_NE(area->frameShape(), QFrame::NoFrame);
+  const QRect room(area->mapTo(&w, QPoint(0, 0)), area->size());
+  const int fieldsBottom = w.answerField(AnswerField::InterquartileRange)->mapTo(&w, QPoint(0, 0)).y() +
+                           w.answerField(AnswerField::InterquartileRange)->height();
+  EXPECT_GE(room.top(), fieldsBottom);
+  EXPECT_LT(button->mapTo(&w, QPoint(0, 0)).y() - room.bottom(), 40);  // only the layout's spacing between
+  EXPECT_TRUE(w.feedbackHint()->isVisible());
+  EXPECT_EQ(w.feedbackHint()->text(), QStringLiteral("答えを書いて「答え合わせ」を押すと、ここに求め方が出ます。"));
+  w.check();
+  EXPECT_FALSE(w.feedbackHint()->isVisible());
+  EXPECT_EQ(w.feedback()->text(), QStringLiteral("答えを数で書きましょう。"));
+  w.showProblem(2, PracticeLevel::Easy);
+  w.showProblem(1, PracticeLevel::Easy);
+  EXPECT_TRUE(w.feedbackHint()->isVisible());  // a new problem starts with the word again
 }
 
 TEST(PracticeWindow, ReadingProblemMarksTheChoicesAndGivesTheReasons) {
