@@ -3,7 +3,9 @@
 # rules install, under /usr. Its dependencies are computed from the binaries (dpkg-shlibdeps, the
 # program's own libraries looked up in the package itself), plus what is loaded by name rather
 # than linked: the Japanese gothic the layout is measured in, and Qt's Japanese translations of
-# its own dialogs (the print dialog, the file dialog).
+# its own dialogs (the print dialog, the file dialog). The icon lies in the hicolor theme, which
+# desktop menus find only when that theme's index is installed; a root installed without
+# recommended packages lacks it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hakohige)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -22,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/hakohige")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-calc")
 include(CPack)

@@ -71,8 +71,9 @@ TEST_F(PackageTest, DependsOnWhatItLinksAndOnTheFontAndQtsTranslations) {
   ASSERT_EQ(depends.exitCode, 0) << depends.err;
   QStringList names;
   for (const QString& d : depends.outText().split(u',')) names << d.trimmed().section(u' ', 0, 0);
-  for (const char* needed : {"fonts-ipafont-gothic", "qt6-translations-l10n", "libqt6widgets6", "libqt6gui6",
-                             "libqt6core6", "libqt6svg6", "libqt6printsupport6", "libzip4", "libexpat1", "libc6"}) {
+  for (const char* needed : {"fonts-ipafont-gothic", "qt6-translations-l10n", "hicolor-icon-theme", "libqt6widgets6",
+                             "libqt6gui6", "libqt6core6", "libqt6svg6", "libqt6printsupport6", "libzip4", "libexpat1",
+                             "libc6"}) {
     SCOPED_TRACE(needed);
     EXPECT_TRUE(names.contains(QString::fromLatin1(needed))) << depends.out;
   }
