@@ -473,6 +473,20 @@ TEST_F(Form1Test, ALongTitleIsElidedAndCellsReadByTheRuleAreNotedUnderIt) {
   EXPECT_TRUE(label1->toolTip().isEmpty());
 }
 
+// A named series whose row 2 is empty is noted under the title; the table stays as it is.
+TEST_F(Form1Test, ASeriesWithNoValuesIsNotedUnderTheTitle) {
+  const fs::path book = dir_ / "empty.xlsx";
+  writeZip(book, minimalWorkbook({{"サンプル", {shared("A1", "記録"), shared("B1", "１組"), number("B3", "5"),
+                                                shared("C1", "２組"), number("C2", "7")}}}));
+  open(book);
+  click("Command2");
+  auto* notice = child<QLabel>("readingNotice");
+  const QString note = QStringLiteral("列 B「１組」には値がありません（2 行目が空白です）。");
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->text(), note);
+  EXPECT_EQ(notice->toolTip(), note);  // no heading on cells that were not numbers
+}
+
 }  // namespace
 }  // namespace hk
 

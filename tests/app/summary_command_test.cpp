@@ -235,6 +235,24 @@ TEST_F(SummaryCommandOnOwnWorkbook, CellsReadByTheRuleAreNotedOnStandardErrorOrI
   EXPECT_TRUE(parseJson(runProgram("summary", {"--format", "json"}))["notes"].toArray().isEmpty());
 }
 
+// Data that start at row 3 are never read; the series is noted as having no values.
+TEST_F(SummaryCommandOnOwnWorkbook, ASeriesWhoseRowTwoIsEmptyIsNoted) {
+  const fs::path file = write("empty.xlsx", {{"表", {shared("B1", "１組"), number("B3", "5"), number("B4", "6"),
+                                                   shared("C1", "２組"), number("C2", "7")}}});
+  const std::string note = "列 B「１組」には値がありません（2 行目が空白です）。";
+  const Outcome text = runProgram("summary", {"--file", q(file), "--sheet", "表"});
+  EXPECT_EQ(text.exitCode, 0);
+  EXPECT_EQ(text.err, note + "\n");
+
+  const Outcome json = runProgram("summary", {"--file", q(file), "--sheet", "表", "--format", "json"});
+  EXPECT_EQ(json.err, "");
+  const QJsonObject o = parseJson(json);
+  EXPECT_TRUE(o["series"].toArray()[0].toObject()["values"].toArray().isEmpty());
+  const QJsonArray notes = o["notes"].toArray();
+  ASSERT_EQ(notes.size(), 1);
+  EXPECT_EQ(notes[0].toObject(), (QJsonObject{{"cell", "B2"}, {"series", "１組"}, {"note", QString::fromStdString(note)}}));
+}
+
 TEST_F(SummaryCommandOnOwnWorkbook, FailuresPrintTheirMessageAndExitWithOne) {
   const fs::path missing = fs::path(dir_.path().toStdString()) / "ない.xlsx";
   const fs::path book = write("book.xlsx", {{"サンプル", {shared("A1", "題"), shared("B1", "x"), number("B2", "1"),
