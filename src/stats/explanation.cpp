@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/failure.h"
+#include "stats/spread.h"
 
 namespace hk {
 
@@ -144,21 +145,22 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
   e.range = derived(record[4]->toDouble() - record[0]->toDouble());
   e.interquartileRange = derived(record[3]->toDouble() - record[1]->toDouble());
 
+  // The halves, the middle rank and the ranks of each result, as the summary took them.
+  const SummaryPositions positions = summaryPositions(n);
+  if (positions.middle) e.middle = positions.middle;
   if (n == 1) {
-    e.middle = 1;
     e.lines.push_back(u"値が１個なので、５つの値はすべてその値です。");
     addSortedRows(e);
     for (int q = 0; q < kQuantityCount; ++q) {
       Derivation& r = e.results[static_cast<std::size_t>(q)];
-      r.ranks = {1};
+      r.ranks = positions.results[static_cast<std::size_t>(q)].list();
       r.line = static_cast<int>(e.lines.size());
       e.lines.push_back(std::u16string(label(static_cast<Quantity>(q))) + u" = " + fromRanks(e, r));
     }
   } else {
-    const int m = n / 2;
-    e.lower = RankSpan{1, m};
-    e.upper = RankSpan{n - m + 1, n};
-    if (n % 2 == 1) e.middle = (n + 1) / 2;
+    const int m = positions.halfCount;
+    e.lower = positions.lower;
+    e.upper = positions.upper;
 
     e.lines.push_back(u"値は " + count(n) + u" 個です。小さい順に並べて、番号を付けます。");
     addSortedRows(e);
@@ -171,7 +173,6 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
     e.lines.push_back(u"前半は 1番目から " + rankOf(m) + u"までの " + count(m) + u" 個、後半は " + rankOf(n - m + 1) +
                       u"から " + rankOf(n) + u"までの " + count(m) + u" 個です。");
 
-    const SummaryPositions positions = summaryPositions(n);
     for (int q = 0; q < kQuantityCount; ++q) {
       Derivation& r = e.results[static_cast<std::size_t>(q)];
       r.ranks = positions.results[static_cast<std::size_t>(q)].list();
@@ -222,7 +223,7 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
   AxisExplanation a;
   bool seeded = false;
   for (int k = 0; k < kSeriesCount; ++k) {
-    if (!d.isNamed(k) || d.MinValue(k).isEmpty()) continue;
+    if (!hasSummary(d, k)) continue;
     if (!seeded || compare(d.MinValue(k), a.minimum) < 0) {
       a.minimum = d.MinValue(k);
       a.minimumSeries = k;

@@ -1,5 +1,7 @@
 #include "views/axis.h"
 
+#include "stats/spread.h"
+
 namespace hk {
 
 double stepOf(const DataSet& d, int i) {
@@ -18,7 +20,7 @@ SeriesRange seriesRange(const DataSet& d) {
   bool seeded = false;
   SeriesRange r;
   for (int k = 0; k < kSeriesCount; ++k) {
-    if (!d.isNamed(k) || d.MinValue(k).isEmpty()) continue;
+    if (!hasSummary(d, k)) continue;
     const double low = d.MinValue(k).toDouble();
     const double high = d.MaxValue(k).toDouble();
     if (!seeded) {

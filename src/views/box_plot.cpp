@@ -1,6 +1,7 @@
 #include "views/box_plot.h"
 
 #include "data/failure.h"
+#include "stats/spread.h"
 #include "views/name_fit.h"
 #include "views/summary_table.h"
 
@@ -131,7 +132,7 @@ struct SeriesFigures {
 };
 
 void placeSeries(const DataSet& d, const UprightFrame& f, const SeriesFigures& figures, int k) {
-  const bool shown = d.isNamed(k) && !d.MinValue(k).isEmpty();
+  const bool shown = hasSummary(d, k);
   LineFigure& whisker = figures.whiskers[k];
   LineFigure& maxCap = figures.maxCaps[k];
   LineFigure& bar = figures.bars[k];
