@@ -146,7 +146,7 @@ std::uint64_t declaredEntryCount(Bytes& in) {
   return le64(&record[32]);
 }
 
-class ZipStream final : public EntryStream {
+class ZipStream final : public ByteSource {
 public:
   ZipStream(zip_file_t* f, const std::string& book, const std::string& name)
       : file_(f), book_(book), name_(name) {}
@@ -199,7 +199,7 @@ public:
   const std::string& bookName() const override { return book_; }
   std::size_t entryCount() const override { return entries_.size(); }
   const ArchiveEntry& entry(std::size_t index) const override { return entries_.at(index); }
-  std::unique_ptr<EntryStream> open(std::size_t index) override {
+  std::unique_ptr<ByteSource> open(std::size_t index) override {
     zip_file_t* f = zip_fopen_index(zip_, index, 0);
     if (!f) {
       const int code = zip_error_code_zip(zip_get_error(zip_));
@@ -220,20 +220,6 @@ private:
   std::vector<ArchiveEntry> entries_;
 };
 
-class MemoryStream final : public EntryStream {
-public:
-  explicit MemoryStream(std::string_view data) : data_(data) {}
-  std::size_t read(char* buffer, std::size_t capacity) override {
-    const std::size_t n = std::min(capacity, data_.size());
-    std::memcpy(buffer, data_.data(), n);
-    data_.remove_prefix(n);
-    return n;
-  }
-
-private:
-  std::string_view data_;
-};
-
 class MemoryArchive final : public Archive {
 public:
   MemoryArchive(std::vector<std::pair<std::string, std::string>> entries, std::string book)
@@ -244,8 +230,8 @@ public:
   const std::string& bookName() const override { return book_; }
   std::size_t entryCount() const override { return entries_.size(); }
   const ArchiveEntry& entry(std::size_t index) const override { return entries_.at(index); }
-  std::unique_ptr<EntryStream> open(std::size_t index) override {
-    return std::make_unique<MemoryStream>(data_.at(index).second);
+  std::unique_ptr<ByteSource> open(std::size_t index) override {
+    return memorySource(data_.at(index).second);
   }
 
 private:

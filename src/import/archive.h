@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/failure.h"
+#include "import/byte_source.h"
 
 namespace hk {
 
@@ -29,13 +30,6 @@ struct ArchiveEntry {
   EntryCompression compression = EntryCompression::Stored;
 };
 
-// Streams one entry. read() fills up to `capacity` bytes and returns how many; 0 at the end.
-class EntryStream {
-public:
-  virtual ~EntryStream() = default;
-  virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
-};
-
 class Archive {
 public:
   virtual ~Archive() = default;
@@ -43,7 +37,8 @@ public:
   virtual const std::string& bookName() const = 0;
   virtual std::size_t entryCount() const = 0;
   virtual const ArchiveEntry& entry(std::size_t index) const = 0;
-  virtual std::unique_ptr<EntryStream> open(std::size_t index) = 0;
+  // Streams one entry, front to back.
+  virtual std::unique_ptr<ByteSource> open(std::size_t index) = 0;
 };
 
 // Throws the 1004 failure of that reason naming `bookName` (bookFailure).

@@ -1,7 +1,8 @@
 #pragma once
 // ByteSource: the bytes of a file read front to back, in pieces, so a reader can stop early and
-// never holds more than it asked for. Two kinds: a file opened read-only (nothing is ever
-// written, locked or touched) and bytes held in memory, for tests and pasted text.
+// never holds more than it asked for. Two kinds here: a file opened read-only (nothing is ever
+// written, locked or touched) and bytes held in memory, for tests, pasted text and the entries of
+// an archive in memory; an archive streams each of its entries as a source.
 // A source lives as long as the reader that pulls from it; the memory kind only views its bytes.
 
 #include <cstddef>
