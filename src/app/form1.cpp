@@ -18,7 +18,7 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
     : QWidget(parent), lesson_(std::move(workbook)) {
   reporter_ = [this](const FailureReport& r) { showFailureReport(this, r); };
   buildControls();
-  showStage();
+  // The first zoom always shows the stage, at the zoom it sets.
   applyZoom(loadZoomChoice());
   command2_->setFocus();
 }

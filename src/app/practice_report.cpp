@@ -45,11 +45,11 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
     }
     auto take = [&]() -> std::string {
       if (value) return *value;
-      if (i + 1 >= argc) throw PracticeUsageError{name + " の値がありません。"};
+      if (i + 1 >= argc) throw UsageError{name + " の値がありません。"};
       return argv[++i];
     };
     auto once = [&](bool& seen) {
-      if (seen) throw PracticeUsageError{name + " が二度指定されています。"};
+      if (seen) throw UsageError{name + " が二度指定されています。"};
       seen = true;
     };
     if (name == "--help" || name == "-h") {
@@ -59,45 +59,45 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
       const std::string t = take();
       const std::optional<int> n = readWhole(t);
       if (!n || *n < 1 || *n > kLargestSheetCount)
-        throw PracticeUsageError{"--count " + t + ": 問題の数は 1 から 100 までの整数にしてください。"};
+        throw UsageError{"--count " + t + ": 問題の数は 1 から 100 までの整数にしてください。"};
       o.count = *n;
     } else if (name == "--level") {
       once(levelSeen);
       const std::string t = take();
       const std::optional<PracticeLevel> level = levelFromName(fromUtf8(t));
       if (!level)
-        throw PracticeUsageError{"--level " + t + ": やさしい、ふつう、むずかしい のどれかにしてください。"};
+        throw UsageError{"--level " + t + ": やさしい、ふつう、むずかしい のどれかにしてください。"};
       o.level = *level;
     } else if (name == "--seed") {
       once(seedSeen);
       const std::string t = take();
       const std::optional<int> n = readWhole(t);
       if (!n || *n < kFirstProblemNumber || *n > kLastProblemNumber)
-        throw PracticeUsageError{"--seed " + t + ": 問題番号は 1 から 999999 までの整数にしてください。"};
+        throw UsageError{"--seed " + t + ": 問題番号は 1 から 999999 までの整数にしてください。"};
       o.seed = *n;
     } else if (name == "--pdf") {
-      if (!o.pdf.empty()) throw PracticeUsageError{name + " が二度指定されています。"};
+      if (!o.pdf.empty()) throw UsageError{name + " が二度指定されています。"};
       o.pdf = take();
-      if (o.pdf.empty()) throw PracticeUsageError{"--pdf の値が空です。"};
+      if (o.pdf.empty()) throw UsageError{"--pdf の値が空です。"};
     } else if (name == "--format") {
       once(jsonSeen);
       const std::string t = take();
-      if (t != "json") throw PracticeUsageError{"--format " + t + ": 形式は json だけです。"};
+      if (t != "json") throw UsageError{"--format " + t + ": 形式は json だけです。"};
     } else {
-      throw PracticeUsageError{"知らないオプションです: " + std::string(arg)};
+      throw UsageError{"知らないオプションです: " + std::string(arg)};
     }
   }
   if (o.help) return o;
-  if (!countSeen) throw PracticeUsageError{"--count がありません。"};
-  if (!levelSeen) throw PracticeUsageError{"--level がありません。"};
-  if (jsonSeen == !o.pdf.empty()) throw PracticeUsageError{"--pdf か --format json のどちらか一つを指定してください。"};
+  if (!countSeen) throw UsageError{"--count がありません。"};
+  if (!levelSeen) throw UsageError{"--level がありません。"};
+  if (jsonSeen == !o.pdf.empty()) throw UsageError{"--pdf か --format json のどちらか一つを指定してください。"};
   if (!seedSeen) {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     const long long span = kLastProblemNumber - kFirstProblemNumber + 1 - (o.count - 1);
     o.seed = kFirstProblemNumber + static_cast<int>(static_cast<unsigned long long>(ticks) % static_cast<unsigned long long>(span));
   }
   if (o.seed + o.count - 1 > kLastProblemNumber)
-    throw PracticeUsageError{"--seed " + std::to_string(o.seed) + " から " + std::to_string(o.count) +
+    throw UsageError{"--seed " + std::to_string(o.seed) + " から " + std::to_string(o.count) +
                              " 問では、問題番号が 999999 を超えます。"};
   return o;
 }
@@ -105,7 +105,7 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
 int readPracticeOptions(int argc, char** argv, PracticeOptions& options) {
   try {
     options = parsePracticeOptions(argc, argv);
-  } catch (const PracticeUsageError& e) {
+  } catch (const UsageError& e) {
     return reportUsageError("practice", kPracticeUsage, "hakohige practice: " + e.reason);
   }
   return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/usage.h"
 #include "lesson/practice_problem.h"
 
 namespace hk {
@@ -21,16 +22,11 @@ struct PracticeOptions {
   bool help = false;
 };
 
-// Bad usage: the reason, in Japanese UTF-8, shown above the usage.
-struct PracticeUsageError {
-  std::string reason;
-};
-
 extern const char kPracticeUsage[];
 
 // Reads argv[2..]. Without --seed, a seed is drawn from the clock so that each sheet differs; it
 // is printed on the sheet and in the JSON, so the sheet can be made again. Throws
-// PracticeUsageError.
+// UsageError (usage.h).
 PracticeOptions parsePracticeOptions(int argc, char** argv);
 
 // parsePracticeOptions for a command's entry: 0 when the options are good, else 2 after saying
