@@ -135,6 +135,10 @@ private:
   std::u16string num(double v) const { return textForm(Value::number(v)); }
   std::u16string verb() const { return p_.member == u"日" ? u"ある" : u"いる"; }
   static const std::u16string& verdict(bool truth) { return truth ? kRight : kWrong; }
+  // "95 − 30 = 65 点": how a spread is found, in the reason.
+  std::u16string spread(double hi, double lo) const {
+    return num(hi) + u" − " + num(lo) + u" = " + withUnit(Value::number(hi) - Value::number(lo), p_.unit);
+  }
 
   // The tick values strictly inside the axis.
   std::vector<double> gridValues() const {
@@ -147,10 +151,6 @@ private:
     const Five& fa = five_[static_cast<std::size_t>(a)];
     const Five& fb = five_[static_cast<std::size_t>(b)];
     Statement s{kind, a, b, 0, {}, Truth::Unknown, {}};
-    // "95 − 30 = 65 点": how a spread is found, in the reason.
-    auto spread = [&](double hi, double lo) {
-      return num(hi) + u" − " + num(lo) + u" = " + withUnit(Value::number(hi) - Value::number(lo), p_.unit);
-    };
     // Series a's measure against b's, named in the reason as each was found.
     auto compared = [&](double va, double vb, std::u16string text, const char16_t* what, const std::u16string& shownA,
                         const std::u16string& shownB) {
@@ -199,8 +199,7 @@ private:
     const std::u16string winner = name(static_cast<int>(best));
     if (kind == StatementKind::RangeLargest) {
       s.text = u"範囲が最も大きいのは、" + name(a) + u"である。";
-      s.reason = u"範囲が最も大きいのは " + winner + u"（" + num(fb.max) + u" − " + num(fb.min) + u" = " +
-                 withUnit(Value::number(fb.max) - Value::number(fb.min), p_.unit) + u"）なので、" + verdict(truth);
+      s.reason = u"範囲が最も大きいのは " + winner + u"（" + spread(fb.max, fb.min) + u"）なので、" + verdict(truth);
     } else {
       s.text = u"最大値が最も大きいのは、" + name(a) + u"である。";
       s.reason = u"最大値が最も大きいのは " + winner + u"（" + u(fb.max) + u"）なので、" + verdict(truth);
