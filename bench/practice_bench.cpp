@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "lesson/practice_feedback.h"
-#include "lesson/practice_plot.h"
-#include "lesson/practice_problem.h"
+#include "practice/practice_feedback.h"
+#include "practice/practice_plot.h"
+#include "practice/practice_problem.h"
 
 namespace {
 

@@ -1,0 +1,187 @@
+#include "cli/explain_report.h"
+
+#include "cli/summary_report.h"
+#include "data/failure.h"
+#include "data/json.h"
+#include "lesson/lesson.h"
+
+namespace hk {
+
+namespace {
+
+void number(JsonWriter& json, const Value& v) {
+  if (v.isEmpty()) json.null();
+  else json.number(v.toDouble());
+}
+
+void span(JsonWriter& json, const std::optional<RankSpan>& s) {
+  if (!s) {
+    json.null();
+    return;
+  }
+  json.beginArray().integer(s->first).integer(s->last).endArray();
+}
+
+void quartiles(JsonWriter& json, const std::optional<SpreadsheetQuartiles>& q) {
+  if (!q) {
+    json.null();
+    return;
+  }
+  json.beginObject().key("q1");
+  number(json, q->q1);
+  json.key("q3");
+  number(json, q->q3);
+  json.endObject();
+}
+
+void lines(JsonWriter& json, const std::vector<std::u16string>& text) {
+  json.beginArray(JsonLayout::Lines);
+  for (const std::u16string& line : text) json.string(toUtf8(line));
+  json.endArray();
+}
+
+void seriesJson(JsonWriter& json, const SeriesExplanation& e) {
+  const bool none = e.count == 0;
+  json.beginObject(JsonLayout::Lines)
+      .key("column").string(columnLetter(e.series))
+      .key("name").string(toUtf8(e.name))
+      .key("count").integer(e.count);
+  json.key("sorted").beginArray();
+  for (const Value& v : e.sorted) number(json, v);
+  json.endArray();
+  json.key("case");
+  if (e.countCase) json.string(countCaseName(*e.countCase));
+  else json.null();
+  json.key("k");
+  if (none) json.null();
+  else json.integer(e.k);
+  json.key("lower");
+  span(json, e.lower);
+  json.key("upper");
+  span(json, e.upper);
+  json.key("middle");
+  if (e.middle) json.integer(*e.middle);
+  else json.null();
+  json.key("results");
+  if (none) {
+    json.null();
+  } else {
+    static const char* keys[kQuantityCount] = {"min", "q1", "median", "q3", "max"};
+    json.beginObject();
+    for (int q = 0; q < kQuantityCount; ++q) {
+      const Derivation& r = e.results[static_cast<std::size_t>(q)];
+      json.key(keys[q]).beginObject().key("value");
+      number(json, r.value);
+      json.key("ranks").beginArray();
+      for (int rank : r.ranks) json.integer(rank);
+      json.endArray().endObject();
+    }
+    json.endObject();
+  }
+  json.key("range");
+  number(json, e.range);
+  json.key("iqr");
+  number(json, e.interquartileRange);
+  json.key("inc");
+  quartiles(json, e.inc);
+  json.key("exc");
+  quartiles(json, e.exc);
+  json.key("text");
+  lines(json, e.lines);
+  json.endObject();
+}
+
+void axisJson(JsonWriter& json, const std::optional<AxisExplanation>& a) {
+  if (!a) {
+    json.null();
+    return;
+  }
+  json.beginObject(JsonLayout::Lines).key("min");
+  number(json, a->minimum);
+  json.key("minSeries").string(columnLetter(a->minimumSeries)).key("max");
+  number(json, a->maximum);
+  json.key("maxSeries").string(columnLetter(a->maximumSeries)).key("rule");
+  if (a->rule) json.string(topRuleName(*a->rule));
+  else json.null();
+  json.key("top").number(a->top)
+      .key("step").number(a->step)
+      .key("intervals").number(a->intervals)
+      .key("bottom").number(a->bottom)
+      .key("text");
+  lines(json, a->lines);
+  json.endObject();
+}
+
+// One line of text output: a header holding a line break or a tab must not break the lines.
+std::string textLine(const std::u16string& line) {
+  std::u16string flat = line;
+  for (char16_t& c : flat)
+    if (c < 0x20 || c == 0x7F) c = u' ';
+  return toUtf8(flat) + "\n";
+}
+
+}  // namespace
+
+int selectSeries(const DataSet& d, std::u16string_view wanted) {
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (d.isNamed(k) && !d.SeriesName(k).isError() && textForm(d.SeriesName(k)) == wanted) return k;
+  if (wanted.size() == 1) {
+    const char16_t c = wanted[0] >= u'a' && wanted[0] <= u'z' ? static_cast<char16_t>(wanted[0] - u'a' + u'A') : wanted[0];
+    if (c >= u'B' && c < u'B' + kSeriesCount) {
+      const int k = c - u'B';
+      if (d.isNamed(k)) return k;
+      throw Failure(FailureNumber::SubscriptOutOfRange, "列 " + columnLetter(k) + " に系列の名前がありません。");
+    }
+  }
+  throw Failure(FailureNumber::SubscriptOutOfRange,
+                "系列「" + toUtf8(wanted) + "」が" + (d.SheetName.empty() ? std::string("表") : "シート「" + toUtf8(d.SheetName) + "」") + "にありません。");
+}
+
+ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
+                                const std::optional<std::u16string>& series,
+                                const std::vector<std::u16string>& columns) {
+  Lesson lesson(file, LessonOutput::ValuesOnly);
+  lesson.choose(sheet);
+  lesson.setColumns(columns);
+  lesson.load(TitleCaption::NotNeeded);
+  const int only = series ? selectSeries(lesson.dataSet(), *series) : -1;
+  lesson.table();
+  lesson.plot();
+
+  const DataSet& d = lesson.dataSet();
+  ExplainReport report;
+  report.file = toUtf8(fromUtf8(file.string()));
+  report.sheet = d.SheetName;
+  report.tableNotes = lesson.tableNotes();
+  for (SeriesExplanation& e : lesson.explainSeries())
+    if (only < 0 || only == e.series) report.series.push_back(std::move(e));
+  report.axis = lesson.explainAxis();
+  return report;
+}
+
+std::string formatExplainJson(const ExplainReport& r) {
+  JsonWriter json;
+  json.beginObject(JsonLayout::Lines).key("file").string(r.file).key("sheet").string(toUtf8(r.sheet));
+  json.key("series").beginArray(JsonLayout::Lines);
+  for (const SeriesExplanation& e : r.series) seriesJson(json, e);
+  json.endArray().key("axis");
+  axisJson(json, r.axis);
+  json.endObject();
+  return json.finish();
+}
+
+std::string formatExplainText(const ExplainReport& r) {
+  std::string out = "ファイル: " + r.file + "\nシート: " + (r.sheet.empty() ? std::string("（表）") : toUtf8(r.sheet)) + "\n";
+  if (r.series.empty()) out += "\n名前のある系列がありません（B1 から G1 がすべて空です）。\n";
+  for (const SeriesExplanation& e : r.series) {
+    out += "\n";
+    for (const std::u16string& line : e.lines) out += textLine(line);
+  }
+  if (r.axis) {
+    out += "\n";
+    for (const std::u16string& line : r.axis->lines) out += textLine(line);
+  }
+  return out;
+}
+
+}  // namespace hk

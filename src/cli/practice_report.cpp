@@ -1,0 +1,187 @@
+#include "cli/practice_report.h"
+
+#include <charconv>
+#include <cstdio>
+#include <chrono>
+#include <optional>
+#include <system_error>
+#include <string_view>
+
+#include "cli/usage.h"
+#include "data/json.h"
+#include "data/utf8.h"
+
+namespace hk {
+
+const char kPracticeUsage[] =
+    "使い方: hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json)\n"
+    "  --count N      問題の数 (1〜100)\n"
+    "  --level L      やさしい、ふつう、むずかしい (easy, normal, hard)\n"
+    "  --seed S       最初の問題番号 (1〜999999、省略時は時刻から選びます)\n"
+    "  --pdf OUT      問題と解答のページを A4 の PDF に書き出します\n"
+    "  --format json  問題と解答を JSON で表示します\n";
+
+namespace {
+
+std::optional<int> readWhole(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+PracticeOptions parsePracticeOptions(int argc, char** argv) {
+  PracticeOptions o;
+  bool countSeen = false, levelSeen = false, seedSeen = false, jsonSeen = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string name(arg);
+    std::optional<std::string> value;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = std::string(arg.substr(0, eq));
+      value = std::string(arg.substr(eq + 1));
+    }
+    auto take = [&]() -> std::string {
+      if (value) return *value;
+      if (i + 1 >= argc) throw UsageError{name + " の値がありません。"};
+      return argv[++i];
+    };
+    auto once = [&](bool& seen) {
+      if (seen) throw UsageError{name + " が二度指定されています。"};
+      seen = true;
+    };
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+    } else if (name == "--count") {
+      once(countSeen);
+      const std::string t = take();
+      const std::optional<int> n = readWhole(t);
+      if (!n || *n < 1 || *n > kLargestSheetCount)
+        throw UsageError{"--count " + t + ": 問題の数は 1 から 100 までの整数にしてください。"};
+      o.count = *n;
+    } else if (name == "--level") {
+      once(levelSeen);
+      const std::string t = take();
+      const std::optional<PracticeLevel> level = levelFromName(fromUtf8(t));
+      if (!level)
+        throw UsageError{"--level " + t + ": やさしい、ふつう、むずかしい のどれかにしてください。"};
+      o.level = *level;
+    } else if (name == "--seed") {
+      once(seedSeen);
+      const std::string t = take();
+      const std::optional<int> n = readWhole(t);
+      if (!n || *n < kFirstProblemNumber || *n > kLastProblemNumber)
+        throw UsageError{"--seed " + t + ": 問題番号は 1 から 999999 までの整数にしてください。"};
+      o.seed = *n;
+    } else if (name == "--pdf") {
+      if (!o.pdf.empty()) throw UsageError{name + " が二度指定されています。"};
+      o.pdf = take();
+      if (o.pdf.empty()) throw UsageError{"--pdf の値が空です。"};
+    } else if (name == "--format") {
+      once(jsonSeen);
+      const std::string t = take();
+      if (t != "json") throw UsageError{"--format " + t + ": 形式は json だけです。"};
+    } else {
+      throw UsageError{"知らないオプションです: " + std::string(arg)};
+    }
+  }
+  if (o.help) return o;
+  if (!countSeen) throw UsageError{"--count がありません。"};
+  if (!levelSeen) throw UsageError{"--level がありません。"};
+  if (jsonSeen == !o.pdf.empty()) throw UsageError{"--pdf か --format json のどちらか一つを指定してください。"};
+  if (!seedSeen) {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    const long long span = kLastProblemNumber - kFirstProblemNumber + 1 - (o.count - 1);
+    o.seed = kFirstProblemNumber + static_cast<int>(static_cast<unsigned long long>(ticks) % static_cast<unsigned long long>(span));
+  }
+  if (o.seed + o.count - 1 > kLastProblemNumber)
+    throw UsageError{"--seed " + std::to_string(o.seed) + " から " + std::to_string(o.count) +
+                             " 問では、問題番号が 999999 を超えます。"};
+  return o;
+}
+
+int readPracticeOptions(int argc, char** argv, PracticeOptions& options) {
+  try {
+    options = parsePracticeOptions(argc, argv);
+  } catch (const UsageError& e) {
+    return reportUsageError("practice", kPracticeUsage, "hakohige practice: " + e.reason);
+  }
+  return 0;
+}
+
+std::vector<Problem> sheetProblems(const PracticeOptions& options) {
+  std::vector<Problem> problems;
+  for (int i = 0; i < options.count; ++i) problems.push_back(makeProblem(options.seed + i, options.level));
+  return problems;
+}
+
+std::string practiceJson(const PracticeOptions& options, const std::vector<Problem>& problems) {
+  JsonWriter json;
+  auto text = [&](std::u16string_view t) -> JsonWriter& { return json.string(toUtf8(t)); };
+  auto numbers = [&](const std::vector<double>& values) {
+    json.beginArray();
+    for (double v : values) json.number(v);
+    json.endArray();
+  };
+  json.beginObject(JsonLayout::Lines);
+  json.key("seed").integer(options.seed);
+  json.key("level");
+  text(levelName(options.level));
+  json.key("problems").beginArray(JsonLayout::Lines);
+  for (const Problem& p : problems) {
+    json.beginObject();
+    json.key("number").integer(p.number);
+    if (p.kind == ProblemKind::Compute) {
+      const ComputeProblem& c = p.compute;
+      json.key("kind").string("compute");
+      json.key("context");
+      text(c.context);
+      json.key("unit");
+      text(c.unit);
+      json.key("values");
+      numbers(c.values);
+      json.key("answers").beginObject();
+      // Answers in the 15 digits of the program's text form: 3.05, not 3.0500000000000007.
+      for (int f = 0; f < kAnswerFieldCount; ++f) {
+        const AnswerField field = static_cast<AnswerField>(f);
+        json.key(answerFieldKey(field)).number(toFifteenDigits(c.answer(field).toDouble()));
+      }
+      json.endObject();
+    } else {
+      const ReadingProblem& r = p.reading;
+      json.key("kind").string("read");
+      json.key("context");
+      text(r.context);
+      json.key("unit");
+      text(r.unit);
+      json.key("series").beginArray();
+      for (const ReadingSeries& s : r.series) {
+        json.beginObject().key("name");
+        text(s.name);
+        json.key("values");
+        numbers(s.values);
+        json.endObject();
+      }
+      json.endArray();
+      json.key("statements").beginArray();
+      for (const Statement& s : r.statements) {
+        json.beginObject().key("text");
+        text(s.text);
+        json.key("truth");
+        text(truthName(s.truth));
+        json.key("reason");
+        text(s.reason);
+        json.endObject();
+      }
+      json.endArray();
+    }
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  return json.finish();
+}
+
+}  // namespace hk

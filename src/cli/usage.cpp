@@ -1,0 +1,39 @@
+#include "cli/usage.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace hk {
+
+namespace {
+
+void put(std::string_view text, std::FILE* to) { std::fwrite(text.data(), 1, text.size(), to); }
+
+}  // namespace
+
+bool asksForHelp(int argc, char** argv, int first) {
+  for (int i = first; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+  return false;
+}
+
+int printHelp(std::string_view usage, std::string_view help) {
+  put(usage, stdout);
+  put(help, stdout);
+  return 0;
+}
+
+int reportUsageError(std::string_view command, std::string_view usage, std::string_view reason) {
+  std::string text;
+  if (command.empty()) {
+    // The program's usage is the whole overview; the reason closes it.
+    text = std::string(usage) + std::string(reason) + "\n";
+  } else {
+    text = std::string(reason) + "\n" + std::string(usage) + "詳しくは hakohige " + std::string(command) +
+           " --help をご覧ください。\n";
+  }
+  put(text, stderr);
+  return 2;
+}
+
+}  // namespace hk

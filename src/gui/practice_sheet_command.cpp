@@ -1,0 +1,27 @@
+// hakohige practice --pdf: the problem sheet written by the Qt module, without a window.
+#include <cstdio>
+
+#include <QFile>
+
+#include "cli/commands.h"
+#include "gui/paint/headless_application.h"
+#include "cli/practice_report.h"
+#include "gui/paint/practice_sheet.h"
+#include "gui/paint/surface_export.h"
+
+namespace hk {
+
+int runPracticeSheetCommand(int argc, char** argv) {
+  PracticeOptions options;
+  if (const int bad = readPracticeOptions(argc, argv, options)) return bad;
+  const HeadlessApplication app(argv[0]);
+  try {
+    writePracticeSheet(sheetProblems(options), options.level, QFile::decodeName(options.pdf.c_str()));
+  } catch (const ExportError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace hk

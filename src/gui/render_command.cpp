@@ -1,0 +1,330 @@
+// hakohige render: the work of ①, ② and ③ without a window, the table (Picture2), the plot
+// (Picture3) and the drawn explanations of ④ written to files in the format their extension names, through the window's painter.
+// Everything is computed before the first file is written, so a failing load or draw leaves the
+// outputs untouched.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QString>
+
+#include "cli/command_options.h"
+#include "cli/commands.h"
+#include "cli/explain_report.h"
+#include "cli/failure_catcher.h"
+#include "gui/paint/fonts.h"
+#include "gui/paint/handout_print.h"
+#include "gui/paint/headless_application.h"
+#include "gui/paint/surface_export.h"
+#include "cli/usage.h"
+#include "cli/workbook_location.h"
+#include "data/dataset.h"
+#include "data/failure.h"
+#include "data/utf8.h"
+#include "data/value.h"
+#include "import/reading_note.h"
+#include "lesson/handout.h"
+#include "lesson/lesson.h"
+#include "stats/histogram.h"
+#include "stats/spread.h"
+#include "views/histogram_view.h"
+#include "views/explanation_layout.h"
+#include "views/plot_options.h"
+
+namespace hk {
+
+namespace {
+
+const char kRenderUsage[] =
+    "使い方: hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--table OUT] [--plot OUT]\n"
+    "                        [--scale N] [--horizontal] [--values] [--outliers]\n"
+    "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
+    "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
+    "                        [--handout OUT.pdf [--explain-pages] [--blank]]\n"
+    "  --file PATH    読み込むブックか表 (.xlsx .ods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
+    "  --sheet NAME   ワークシート (省略時は最初のワークシート)\n"
+    "  --columns A,B  表 (CSV など) から使う列の見出し、6 つまで (省略時は初めの 6 つ)\n"
+    "  --table OUT    四分位数等の表を書き出すファイル\n"
+    "  --plot OUT     箱ひげ図を書き出すファイル\n"
+    "  --scale N      PNG の倍率 (0 より大きく 8 以下、省略時は 2)\n"
+    "  --horizontal   箱ひげ図を横向きにかく\n"
+    "  --values       図に５つの値を書く\n"
+    "  --outliers     数学I: 平均値 (+) と外れ値 (○) をかき、表に平均値・四分位範囲・四分位偏差を加える\n"
+    "  --histogram OUT  系列のヒストグラムと箱ひげ図を書き出すファイル\n"
+    "  --explain OUT  系列の四分位数等の求め方を書き出すファイル\n"
+    "  --series S     ヒストグラムと求め方の系列: 列 (B〜G) または系列名 (求め方では省略時は最初の系列)\n"
+    "  --class-width W  階級の幅 (省略時は箱ひげ図の目盛りの間隔)\n"
+    "  --explain-axis OUT  目盛りの決め方を書き出すファイル\n"
+    "  --handout OUT.pdf  配るプリント (A4 横、表と箱ひげ図) を書き出す PDF\n"
+    "  --explain-pages  プリントに、系列ごとと目盛りの求め方のページを加える\n"
+    "  --blank        プリントの答えを隠す (表の値と箱をかかず、データを載せる)\n"
+    "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
+    "  --table、--plot、--histogram、--explain、--explain-axis、--handout の少なくとも一つを指定してください。\n";
+
+constexpr double kDefaultScale = 2.0;
+constexpr double kLargestScale = 8.0;
+
+struct Output {
+  QString path;
+  ExportFormat format;
+};
+
+struct Options {
+  std::filesystem::path file;
+  std::u16string sheet;  // empty: the first worksheet
+  std::vector<std::u16string> columns;
+  std::optional<Output> table;
+  std::optional<Output> plot;
+  std::optional<Output> explain;
+  std::optional<Output> explainAxis;
+  double scale = kDefaultScale;
+  PlotOptions view;
+  std::optional<Output> histogram;
+  std::optional<std::u16string> series;
+  std::optional<double> classWidth;
+  std::optional<Output> handout;
+  HandoutOptions handoutOptions;
+};
+
+// A request the loaded sheet cannot meet (no such series); UTF-8, printed as it is.
+struct RenderError {
+  std::string message;
+};
+
+std::optional<double> readScale(const char* text) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || *end != '\0' || !(value > 0) || value > kLargestScale) return std::nullopt;
+  return value;
+}
+
+Output readOutput(const char* option, const char* text) {
+  const QString path = QFile::decodeName(text);
+  const std::optional<ExportFormat> format = exportFormatFor(path);
+  if (!format)
+    throw UsageError{std::string(option) + " " + text +
+                     ": 拡張子は .png .svg .pdf .json のどれかにしてください。"};
+  return {path, *format};
+}
+
+bool samePlace(const QString& a, const QString& b) {
+  auto place = [](const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();  // empty while the file does not exist
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+  };
+  return place(a) == place(b);
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  bool fileSeen = false, sheetSeen = false, scaleSeen = false, columnsSeen = false;
+  for (int i = 2; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string name(arg);
+    const char* value = nullptr;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = std::string(arg.substr(0, eq));
+      value = argv[i] + eq + 1;
+    }
+    auto takeValue = [&]() -> const char* {
+      if (value != nullptr) return value;
+      if (i + 1 >= argc) throw UsageError{name + " の値がありません。"};
+      return argv[++i];
+    };
+    auto once = [&](bool& seen) {
+      if (seen) throw UsageError{name + " が二度指定されています。"};
+      seen = true;
+    };
+    if (name == "--file") {
+      once(fileSeen);
+      o.file = std::filesystem::path(takeValue());
+    } else if (name == "--sheet") {
+      once(sheetSeen);
+      o.sheet = fromUtf8(takeValue());
+    } else if (name == "--columns") {
+      once(columnsSeen);
+      o.columns = splitColumns(fromUtf8(takeValue()));
+      if (o.columns.empty()) throw UsageError{"--columns の値が空です。"};
+      if (o.columns.size() > static_cast<std::size_t>(kSeriesCount)) throw UsageError{"--columns で選べる列は 6 つまでです。"};
+    } else if (name == "--table") {
+      if (o.table) throw UsageError{name + " が二度指定されています。"};
+      o.table = readOutput("--table", takeValue());
+    } else if (name == "--plot") {
+      if (o.plot) throw UsageError{name + " が二度指定されています。"};
+      o.plot = readOutput("--plot", takeValue());
+    } else if (name == "--histogram") {
+      if (o.histogram) throw UsageError{name + " が二度指定されています。"};
+      o.histogram = readOutput("--histogram", takeValue());
+    } else if (name == "--explain" || name == "--explain-axis") {
+      std::optional<Output>& out = name == "--explain" ? o.explain : o.explainAxis;
+      if (out) throw UsageError{name + " が二度指定されています。"};
+      out = readOutput(name.c_str(), takeValue());
+    } else if (name == "--handout") {
+      if (o.handout) throw UsageError{name + " が二度指定されています。"};
+      const char* text = takeValue();
+      o.handout = readOutput("--handout", text);
+      if (o.handout->format != ExportFormat::Pdf)
+        throw UsageError{"--handout " + std::string(text) + ": プリントは .pdf に書き出します。"};
+    } else if (name == "--explain-pages" || name == "--blank") {
+      if (value != nullptr) throw UsageError{name + " は値をとりません。"};
+      if (name == "--explain-pages") o.handoutOptions.explanations = HandoutExplanations::Added;
+      else o.handoutOptions.answers = HandoutAnswers::Hidden;
+    } else if (name == "--series") {
+      if (o.series) throw UsageError{name + " が二度指定されています。"};
+      const char* text = takeValue();
+      if (*text == '\0') throw UsageError{"--series の値が空です。"};
+      o.series = fromUtf8(text);
+    } else if (name == "--class-width") {
+      if (o.classWidth) throw UsageError{name + " が二度指定されています。"};
+      const char* text = takeValue();
+      char* end = nullptr;
+      const double w = std::strtod(text, &end);
+      if (end == text || *end != '\0' || !(w > 0) || !std::isfinite(w))
+        throw UsageError{"--class-width " + std::string(text) + ": 階級の幅は 0 より大きい数にしてください。"};
+      o.classWidth = w;
+    } else if (name == "--horizontal" || name == "--values" || name == "--outliers") {
+      if (value != nullptr) throw UsageError{name + " は値をとりません。"};
+      if (name == "--horizontal") o.view.orientation = PlotOrientation::Horizontal;
+      if (name == "--values") o.view.values = ValueLabels::Shown;
+      if (name == "--outliers") o.view.mathOne = MathOne::On;
+    } else if (name == "--scale") {
+      once(scaleSeen);
+      const char* text = takeValue();
+      const std::optional<double> scale = readScale(text);
+      if (!scale) throw UsageError{"--scale " + std::string(text) + ": 倍率は 0 より大きく 8 以下の数にしてください。"};
+      o.scale = *scale;
+    } else {
+      throw UsageError{"知らないオプションです: " + std::string(arg)};
+    }
+  }
+  if (!o.table && !o.plot && !o.histogram && !o.explain && !o.explainAxis && !o.handout)
+    throw UsageError{"--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"};
+  if (!o.handout && !(o.handoutOptions == HandoutOptions{}))
+    throw UsageError{"--explain-pages と --blank は --handout と一緒に使います。"};
+  if (o.histogram && !o.series) throw UsageError{"--histogram には --series が要ります。"};
+  if ((!o.histogram && !o.explain && o.series) || (!o.histogram && o.classWidth))
+    throw UsageError{"--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"};
+  const std::pair<const char*, const std::optional<Output>*> outputs[] = {
+      {"--table", &o.table}, {"--plot", &o.plot}, {"--histogram", &o.histogram}, {"--explain", &o.explain},
+      {"--explain-axis", &o.explainAxis}, {"--handout", &o.handout}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i)
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+      if (*outputs[i].second && *outputs[j].second &&
+          samePlace((*outputs[i].second)->path, (*outputs[j].second)->path))
+        throw UsageError{std::string(outputs[i].first) + " と " + outputs[j].first + " に同じファイルが指定されています。"};
+  if (!fileSeen) o.file = defaultWorkbookPath();
+  return o;
+}
+
+// The series a --series names: a column letter B to G, else a series name.
+int seriesIndex(const DataSet& d, const std::u16string& wanted) {
+  if (wanted.size() == 1) {
+    const char16_t c = wanted[0];
+    const int k = c >= u'B' && c <= u'G' ? c - u'B' : c >= u'b' && c <= u'g' ? c - u'b' : -1;
+    if (k >= 0 && d.isNamed(k)) return k;
+  }
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (d.isNamed(k) && textForm(d.SeriesName(k)) == wanted) return k;
+  return -1;
+}
+
+void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
+  const DataSet& d = lesson.dataSet();
+  const int k = seriesIndex(d, *o.series);
+  const std::string sheet = toUtf8(lesson.sheet());
+  if (k < 0) throw RenderError{"シート「" + sheet + "」に系列「" + toUtf8(*o.series) + "」がありません。"};
+  if (!hasSummary(d, k))
+    throw RenderError{"シート「" + sheet + "」の系列「" + toUtf8(*o.series) + "」には値がありません。"};
+  const double width = o.classWidth ? *o.classWidth : plotTickStep(d);
+  if (classCount(d.MinValue(k).toDouble(), d.MaxValue(k).toDouble(), width) > kMostClasses)
+    throw RenderError{"階級の幅 " + toUtf8(numberText(width)) + " では階級が " + std::to_string(kMostClasses) +
+                      " を超えます。もっと大きな幅を指定してください。"};
+  DrawHistogram(d, k, width, out);
+}
+
+// The explanation of the series asked for, or of the first named one.
+SeriesExplanation chosenSeries(const Lesson& lesson, const std::optional<std::u16string>& wanted) {
+  const int k = wanted ? selectSeries(lesson.dataSet(), *wanted) : -1;
+  for (SeriesExplanation& e : lesson.explainSeries())
+    if (k < 0 || e.series == k) return std::move(e);
+  throw Failure(FailureNumber::SubscriptOutOfRange,
+                "シート「" + toUtf8(lesson.sheet()) + "」に名前のある系列がありません。");
+}
+
+int render(const Options& o) {
+  Lesson lesson(o.file);
+  lesson.setPlotOptions(o.view);
+  lesson.choose(o.sheet);
+  lesson.setColumns(o.columns);
+  lesson.load(TitleCaption::NotNeeded);
+  if (!lesson.readingNotes().empty())
+    std::fprintf(stderr, "%s\n", toUtf8(readingNotesLine(lesson.readingNotes())).c_str());
+  for (const std::string& note : lesson.tableNotes()) std::fprintf(stderr, "%s\n", note.c_str());
+  // The table summarises every named series; the plot needs those summaries.
+  lesson.table();
+  // The axis's explanation needs the axis, and a series' explanation is of the whole lesson.
+  if (o.plot || o.explain || o.explainAxis || o.handout) lesson.plot();
+  Surface histogram = histogramSurface();
+  if (o.histogram) drawHistogram(lesson, o, histogram);
+
+  std::optional<Surface> explanation, axisExplanation;
+  if (o.explain) explanation = layoutSeriesExplanation(chosenSeries(lesson, o.series), std::nullopt);
+  if (o.explainAxis) {
+    const std::optional<AxisExplanation> axis = lesson.explainAxis();
+    if (!axis) throw Failure(FailureNumber::SubscriptOutOfRange, "値のある系列がないので、目盛りはありません。");
+    axisExplanation = layoutAxisExplanation(*axis);
+  }
+
+  std::optional<Handout> handout;
+  if (o.handout) {
+    const QDate today = QDate::currentDate();
+    handout = makeHandout(lesson, o.handoutOptions, handoutDate(today.year(), today.month(), today.day()));
+  }
+
+  if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale);
+  if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale);
+  if (o.histogram) exportSurface(histogram, o.histogram->path, o.histogram->format, o.scale);
+  if (o.explain) exportSurface(*explanation, o.explain->path, o.explain->format, o.scale);
+  if (o.explainAxis) exportSurface(*axisExplanation, o.explainAxis->path, o.explainAxis->format, o.scale);
+  if (o.handout) writeHandoutPdf(*handout, o.handout->path);
+  return 0;
+}
+
+}  // namespace
+
+int runRenderCommand(int argc, char** argv) {
+  if (asksForHelp(argc, argv, 2)) return printHelp(kRenderUsage);
+  Options options;
+  try {
+    options = parse(argc, argv);
+  } catch (const UsageError& e) {
+    // The command's name leads the reason, as scripts that run render have always read it.
+    return reportUsageError("render", kRenderUsage, "hakohige render: " + e.reason);
+  }
+
+  int code = 1;
+  if (const auto failure = catchFailure([&] {
+        const HeadlessApplication app(argv[0]);
+        try {
+          code = render(options);
+        } catch (const ExportError& e) {
+          std::fprintf(stderr, "%s\n", e.what());  // names the output it could not write
+        } catch (const RenderError& e) {
+          std::fprintf(stderr, "hakohige render: %s\n", e.message.c_str());
+        }
+      }))
+    return reportOnStandardError(*failure);
+  return code;
+}
+
+}  // namespace hk

@@ -1,0 +1,51 @@
+// The window's entry point: the application, its fonts, Form1 on the workbook, the event loop.
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+
+#include "cli/commands.h"
+#include "gui/paint/fonts.h"
+#include "gui/windows/form1/form1.h"
+#include "gui/windows/own_data_panel.h"
+#include "gui/windows/translations.h"
+
+namespace hk {
+
+int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
+  // QApplication takes Qt's own arguments (-style, -platform, ...) out of the command line; what
+  // is left over is the program's to judge.
+  QApplication app(argc, argv);
+  // Besides them, one file to open: hakohige FILE.
+  std::optional<std::filesystem::path> own;
+  if (argc == 2 && argv[1][0] != '-') {
+    const std::filesystem::path file(QFile::decodeName(argv[1]).toStdU16String());
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+      own = file;
+    } else if (file.has_extension() || file.has_parent_path()) {
+      std::fprintf(stderr, "hakohige: ファイル %s が見つかりません。\n", argv[1]);
+      return 2;
+    }
+  }
+  if (argc > 1 && !own) {
+    std::fprintf(stderr, "hakohige: %s は使えない引数です。使い方は hakohige --help で表示します。\n", argv[1]);
+    return 2;
+  }
+  QApplication::setApplicationName(QStringLiteral("hakohige"));
+  installJapaneseTranslations(app);
+  installFontSubstitutions();
+  Form1 form(workbook);
+  // On a screen smaller than the layout the window is no larger than the screen, so that its
+  // content scrolls even where no window manager maximises it.
+  if (const QScreen* screen = form.screen())
+    form.resize(form.size().boundedTo(screen->availableGeometry().size()));
+  form.showMaximized();
+  // Opened once the window is up, so that a failure is reported over it.
+  if (own) QTimer::singleShot(0, &form, [&form, file = *own] { form.ownDataPanel()->openFile(file); });
+  return QApplication::exec();
+}
+
+}  // namespace hk

@@ -1,0 +1,158 @@
+#include "gui/windows/handout_dialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "gui/paint/handout_print.h"
+#include "gui/paint/surface_export.h"
+
+namespace hk {
+
+namespace {
+
+QString choosePdf(QWidget* parent) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"),
+                                      QDir(folder).filePath(QStringLiteral("箱ひげ図のプリント.pdf")),
+                                      QStringLiteral("PDF (*.pdf)"));
+}
+
+}  // namespace
+
+HandoutDialog::HandoutDialog(Maker maker, QWidget* parent)
+    : QDialog(parent), maker_(std::move(maker)), chooser_(choosePdf) {
+  setObjectName(QStringLiteral("HandoutDialog"));
+  setWindowTitle(QStringLiteral("印刷"));
+  setHandoutPage(printer_);
+  printer_.setFullPage(true);
+  printer_.setDocName(QStringLiteral("四分位数と箱ひげ図"));
+  // With no printer the dialog's printer writes a PDF, and the preview still has a page to show.
+  if (QPrinterInfo::availablePrinters().isEmpty()) printer_.setOutputFormat(QPrinter::PdfFormat);
+
+  explanations_ = new QCheckBox(QStringLiteral("求め方のページを付ける"), this);
+  explanations_->setObjectName(QStringLiteral("HandoutExplanations"));
+  blank_ = new QCheckBox(QStringLiteral("答えを隠す"), this);
+  blank_->setObjectName(QStringLiteral("HandoutBlank"));
+  blank_->setToolTip(QStringLiteral("表の値と箱をかかずに、データを載せます。"));
+
+  preview_ = new QPrintPreviewWidget(&printer_, this);
+  preview_->setObjectName(QStringLiteral("HandoutPreview"));
+  preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
+  preview_->setZoomMode(QPrintPreviewWidget::FitInView);
+  connect(preview_, &QPrintPreviewWidget::paintRequested, this,
+          [this](QPrinter* printer) { printHandout(handout_, *printer); });
+
+  printers_ = new QLabel(this);
+  printers_->setObjectName(QStringLiteral("HandoutPrinters"));
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("HandoutStatus"));
+  auto* printButton = new QPushButton(QStringLiteral("印刷..."), this);
+  printButton->setObjectName(QStringLiteral("HandoutPrint"));
+  auto* pdfButton = new QPushButton(QStringLiteral("PDF に保存..."), this);
+  pdfButton->setObjectName(QStringLiteral("HandoutPdf"));
+  auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+  closeButton->setObjectName(QStringLiteral("HandoutClose"));
+  printButton->setDefault(true);
+
+  auto* ticks = new QHBoxLayout;
+  ticks->addWidget(explanations_);
+  ticks->addWidget(blank_);
+  ticks->addStretch();
+  pages_ = new QLabel(this);
+  pages_->setObjectName(QStringLiteral("HandoutPages"));
+  ticks->addWidget(pages_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(printers_);
+  buttons->addWidget(status_);
+  buttons->addStretch();
+  buttons->addWidget(printButton);
+  buttons->addWidget(pdfButton);
+  buttons->addWidget(closeButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(ticks);
+  layout->addWidget(preview_, 1);
+  layout->addLayout(buttons);
+
+  for (QCheckBox* tick : {explanations_, blank_})
+    connect(tick, &QCheckBox::toggled, this, [this, tick](bool on) {
+      if (remake()) {
+        preview_->updatePreview();
+        return;
+      }
+      const QSignalBlocker quiet(tick);
+      tick->setChecked(!on);
+    });
+  connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+  connect(pdfButton, &QPushButton::clicked, this, [this] { saveAsPdf(); });
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  remake();
+  showPrinters();
+  resize(900, 700);
+}
+
+HandoutOptions HandoutDialog::options() const {
+  HandoutOptions o;
+  if (explanations_->isChecked()) o.explanations = HandoutExplanations::Added;
+  if (blank_->isChecked()) o.answers = HandoutAnswers::Hidden;
+  return o;
+}
+
+bool HandoutDialog::remake() {
+  std::optional<Handout> made = maker_(options());
+  if (!made) return false;
+  handout_ = std::move(*made);
+  pages_->setText(QStringLiteral("A4 横、%1 ページ").arg(handout_.pages.size()));
+  return true;
+}
+
+void HandoutDialog::showPrinters() {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    printers_->clear();
+    return;
+  }
+  printers_->setText(QStringLiteral("プリンターが見つかりません。PDF に保存できます。"));
+}
+
+void HandoutDialog::print() {
+  QPrintDialog dialog(&printer_, this);
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+  dialog.setMinMax(1, static_cast<int>(handout_.pages.size()));
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The dialog may have turned the page: the handout is always landscape.
+  printer_.setPageOrientation(QPageLayout::Landscape);
+  if (!printHandout(handout_, printer_)) {
+    QMessageBox::warning(this, QStringLiteral("印刷"),
+                         QStringLiteral("印刷を始められませんでした。プリンターの設定を確かめてください。"));
+    return;
+  }
+  status_->setText(QStringLiteral("印刷に送りました。"));
+}
+
+void HandoutDialog::saveAsPdf() {
+  QString path = chooser_(this);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  try {
+    writeHandoutPdf(handout_, path);
+    status_->setText(QStringLiteral("保存しました: %1").arg(QDir::toNativeSeparators(path)));
+  } catch (const std::exception& e) {
+    // An unwritable place (ExportError, naming the file) or a memory exhausted: said, and the
+    // window goes on; nothing escapes into the event loop.
+    QMessageBox::warning(this, QStringLiteral("PDF に保存"), QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace hk

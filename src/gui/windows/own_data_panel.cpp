@@ -1,0 +1,370 @@
+#include "gui/windows/own_data_panel.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "gui/windows/form1/form1.h"
+#include "gui/windows/zoom.h"
+#include "data/failure.h"
+#include "data/text.h"
+#include "import/data_file.h"
+#include "import/table.h"
+#include "import/table_import.h"
+
+namespace hk {
+
+namespace {
+
+// Places in twips, in the own-data band of the left column.
+constexpr int kLeft = 480;
+constexpr int kRowTop = 7920;
+constexpr int kOpenWidth = 1500;
+constexpr int kPasteLeft = 2040;
+constexpr int kPasteWidth = 1455;
+constexpr int kButtonHeight = 375;
+constexpr int kNameTop = 8355;
+constexpr int kNameHeight = 270;
+constexpr int kNameWidth = 3015;
+constexpr int kBundledTop = 8670;
+constexpr int kBundledWidth = 1935;
+constexpr int kOptionWidth = 975;
+// Pixels the style leaves between the list box's text field and its text.
+constexpr int kListTextMargin = 4;
+
+const QString kRecentKey = QStringLiteral("recentFiles");
+const QString kFilters = QStringLiteral("ブック (*.xlsx *.ods);;CSV (*.csv *.txt);;すべて (*)");
+
+QSettings settings() { return QSettings(QStringLiteral("hakohige"), QStringLiteral("hakohige")); }
+
+QString pathString(const std::filesystem::path& file) { return QString::fromStdString(pathText(file)); }
+
+QPushButton* makeButton(QWidget* parent, ZoomedPlaces& places, const char* name, const QString& caption, int left,
+                        int top, int width) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  b->setAccessibleName(caption);
+  places.place(b, {left, top, width, kButtonHeight, 0});
+  return b;
+}
+
+// The dialog that asks which of a table's series to take: every series listed with a tick box,
+// the first six ticked; OK only while one to six are ticked.
+std::optional<std::vector<std::u16string>> askColumns(QWidget* parent, const std::vector<std::u16string>& names) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("columnChoice"));
+  dialog.setWindowTitle(QStringLiteral("系列にする列を選ぶ"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QLabel(QStringLiteral("数の列が %1 つあります。箱ひげ図にする列を 6 つまで選んでください。")
+                              .arg(static_cast<int>(names.size())));
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  auto* list = new QListWidget;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto* item = new QListWidgetItem(QString::fromStdU16String(names[i]), list);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(i < static_cast<std::size_t>(kSeriesCount) ? Qt::Checked : Qt::Unchecked);
+  }
+  layout->addWidget(list);
+  auto* count = new QLabel;
+  layout->addWidget(count);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  layout->addWidget(buttons);
+  const auto ticked = [list] {
+    int n = 0;
+    for (int i = 0; i < list->count(); ++i) n += list->item(i)->checkState() == Qt::Checked;
+    return n;
+  };
+  const auto update = [&] {
+    const int n = ticked();
+    count->setText(QStringLiteral("選んだ列: %1（6 つまで）").arg(n));
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(n >= 1 && n <= kSeriesCount);
+  };
+  QObject::connect(list, &QListWidget::itemChanged, &dialog, update);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  update();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  std::vector<std::u16string> chosen;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->checkState() == Qt::Checked) chosen.push_back(names[static_cast<std::size_t>(i)]);
+  return chosen;
+}
+
+}  // namespace
+
+QString sourceCaption(const std::filesystem::path& file, bool pasted) {
+  if (pasted) return QStringLiteral("貼り付けたデータ");
+  return QString::fromStdString(pathText(file.filename()));
+}
+
+OwnDataPanel::OwnDataPanel(Form1& form, std::filesystem::path bundled) : QObject(&form), form_(form), bundled_(std::move(bundled)) {
+  for (int i = 0; i < kWorksheetCount; ++i) sheets_.emplace_back(worksheetName(i));
+  fileChooser_ = [this] {
+    const QString last = recentFiles().value(0);
+    return QFileDialog::getOpenFileName(&form_, QStringLiteral("ブックを開く"),
+                                        last.isEmpty() ? QString() : QFileInfo(last).absolutePath(), kFilters);
+  };
+  columnChooser_ = [this](const std::vector<std::u16string>& names) { return askColumns(&form_, names); };
+  build();
+  sync();
+}
+
+void OwnDataPanel::build() {
+  QWidget* content = form_.content_;
+  ZoomedPlaces& places = form_.places_;
+  open_ = makeButton(content, places, "openBook", QStringLiteral("ブックを開く..."), kLeft, kRowTop, kOpenWidth);
+  open_->setToolTip(QStringLiteral("自分のブック（.xlsx .ods）や CSV のファイルを開きます。ウィンドウに落としても開けます。"));
+  paste_ = makeButton(content, places, "pasteTable", QStringLiteral("貼り付け"), kPasteLeft, kRowTop, kPasteWidth);
+  paste_->setToolTip(QStringLiteral("表計算ソフトでコピーしたセルを、表として使います（Ctrl+V）。"));
+  bundledButton_ = makeButton(content, places, "bundledBook", QStringLiteral("付属のブックに戻す"), kLeft, kBundledTop, kBundledWidth);
+
+  fileName_ = new QLabel(content);
+  fileName_->setObjectName(QStringLiteral("sourceName"));
+  fileName_->setTextFormat(Qt::PlainText);
+  QPalette pal = fileName_->palette();
+  pal.setColor(QPalette::WindowText, Qt::white);
+  fileName_->setPalette(pal);
+
+  sheetList_ = new QComboBox(content);
+  sheetList_->setObjectName(QStringLiteral("sheetList"));
+  sheetList_->setToolTip(QStringLiteral("このブックのワークシート"));
+  sheetList_->setAccessibleName(QStringLiteral("ワークシート"));
+  places.place(sheetList_, {kPasteLeft, kNameTop, kPasteWidth, kNameHeight + 30, 0});
+  sheetList_->hide();
+
+  connect(open_, &QPushButton::clicked, this, [this] { onOpen(); });
+  connect(paste_, &QPushButton::clicked, this, [this] { onPaste(); });
+  connect(bundledButton_, &QPushButton::clicked, this, [this] { returnToBundled(); });
+  connect(sheetList_, &QComboBox::activated, this, [this](int index) { chooseListed(index); });
+  auto* shortcut = new QShortcut(QKeySequence::Paste, &form_);
+  connect(shortcut, &QShortcut::activated, this, [this] { onPaste(); });
+
+  QWidget::setTabOrder(open_, paste_);
+  QWidget::setTabOrder(paste_, sheetList_);
+  QWidget::setTabOrder(sheetList_, bundledButton_);
+
+  form_.setAcceptDrops(true);
+  form_.installEventFilter(this);
+}
+
+QWidget* OwnDataPanel::lastControl() const { return bundledButton_; }
+
+bool OwnDataPanel::showsBundled() const {
+  const DataSource& s = form_.lesson_.source();
+  return !s.pasted && s.file == bundled_;
+}
+
+QStringList OwnDataPanel::recentFiles() const {
+  QSettings s = settings();
+  const QStringList stored = s.value(kRecentKey).toStringList();
+  QStringList kept;
+  for (const QString& f : stored)
+    if (QFileInfo(f).isFile() && !kept.contains(f) && kept.size() < kMaxRecentFiles) kept << f;
+  if (kept != stored) s.setValue(kRecentKey, kept);
+  return kept;
+}
+
+void OwnDataPanel::remember(const std::filesystem::path& file) {
+  if (file == bundled_) return;
+  const QString path = pathString(file);
+  QStringList list = recentFiles();
+  list.removeAll(path);
+  list.prepend(path);
+  while (list.size() > kMaxRecentFiles) list.removeLast();
+  settings().setValue(kRecentKey, list);
+}
+
+void OwnDataPanel::onOpen() {
+  const QStringList recent = recentFiles();
+  if (recent.isEmpty()) {
+    const QString chosen = fileChooser_();
+    if (!chosen.isEmpty()) openFile(std::filesystem::path(chosen.toStdU16String()));
+    return;
+  }
+  QMenu menu(open_);
+  menu.setToolTipsVisible(true);
+  QAction* choose = menu.addAction(QStringLiteral("ファイルを選ぶ..."));
+  menu.addSeparator();
+  for (const QString& f : recent) {
+    QAction* a = menu.addAction(QFileInfo(f).fileName());
+    a->setToolTip(f);
+    a->setData(f);
+  }
+  QAction* picked = menu.exec(open_->mapToGlobal(QPoint(0, open_->height())));
+  if (!picked) return;
+  if (picked == choose) {
+    const QString chosen = fileChooser_();
+    if (!chosen.isEmpty()) openFile(std::filesystem::path(chosen.toStdU16String()));
+    return;
+  }
+  openFile(std::filesystem::path(picked->data().toString().toStdU16String()));
+}
+
+void OwnDataPanel::openFile(const std::filesystem::path& given) {
+  form_.runHandler([&] {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(given, ec).lexically_normal();
+    std::vector<std::u16string> sheets;
+    const bool bundled = file == bundled_;
+    if (bundled) {
+      for (int i = 0; i < kWorksheetCount; ++i) sheets.emplace_back(worksheetName(i));
+    } else if (dataKindOf(file) != DataKind::Table) {
+      // Only the workbook's list of sheets is read now; its cells wait for ①.
+      sheets = worksheetNames(file);
+      if (sheets.empty()) throw Failure(FailureReason::NoSuchSheet, pathText(file) + " にはワークシートがありません");
+    }
+    sheets_ = std::move(sheets);
+    form_.lesson_.setWorkbook(file);
+    form_.lesson_.choose(sheets_.empty() ? std::u16string() : sheets_.front());
+    remember(file);
+  });
+}
+
+void OwnDataPanel::onPaste() { paste(QGuiApplication::clipboard()->text()); }
+
+void OwnDataPanel::paste(const QString& text) {
+  if (text.trimmed().isEmpty()) {
+    // Said where the file's name stands, short enough for its place; how to go on in the tool tip.
+    fileName_->setText(QStringLiteral("コピーしたセルがありません。"));
+    fileName_->setToolTip(QStringLiteral("表計算ソフトでセルを選んでコピーしてから、もう一度押してください。"));
+    return;
+  }
+  form_.runHandler([&] {
+    sheets_.clear();
+    form_.lesson_.setPasted(text.toStdU16String());
+  });
+}
+
+void OwnDataPanel::returnToBundled() {
+  form_.runHandler([&] {
+    sheets_.clear();
+    for (int i = 0; i < kWorksheetCount; ++i) sheets_.emplace_back(worksheetName(i));
+    form_.lesson_.setWorkbook(bundled_);
+    form_.lesson_.choose(0);
+  });
+}
+
+void OwnDataPanel::chooseListed(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= sheets_.size()) return;
+  form_.runHandler([&] { form_.lesson_.choose(sheets_[static_cast<std::size_t>(index)]); });
+}
+
+std::u16string OwnDataPanel::sheetForOption(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= sheets_.size()) return form_.lesson_.sheet();
+  return sheets_[static_cast<std::size_t>(index)];
+}
+
+bool OwnDataPanel::prepareLoad() {
+  const DataSource& source = form_.lesson_.source();
+  const bool table = source.pasted || sheets_.empty();
+  if (!table || !source.columns.empty()) return true;
+  const Table t = source.pasted ? readPastedTable(*source.pasted) : readTableFile(source.file);
+  const std::vector<int> series = seriesColumns(t);
+  if (series.size() <= static_cast<std::size_t>(kSeriesCount)) return true;
+  std::vector<std::u16string> names;
+  for (int i : series) names.push_back(t.columns[static_cast<std::size_t>(i)].name);
+  const std::optional<std::vector<std::u16string>> chosen = columnChooser_(names);
+  if (!chosen || chosen->empty()) return false;
+  form_.lesson_.setColumns(*chosen);
+  return true;
+}
+
+void OwnDataPanel::sync() {
+  const DataSource& source = form_.lesson_.source();
+  const bool bundled = showsBundled();
+  const bool listed = !bundled && sheets_.size() > static_cast<std::size_t>(kWorksheetCount);
+
+  fileName_->setText(sourceCaption(source.file, source.pasted.has_value()));
+  fileName_->setToolTip(source.pasted ? QStringLiteral("コピーしたセルから貼り付けた表") : pathString(source.file));
+  fileName_->setGeometry(form_.px(kLeft), form_.px(kNameTop), form_.px(listed ? kOpenWidth : kNameWidth),
+                         form_.px(kNameHeight));
+  const QFontMetrics metrics(fileName_->font());
+  fileName_->setText(metrics.elidedText(fileName_->text(), Qt::ElideMiddle, fileName_->width()));
+  bundledButton_->setEnabled(!bundled);
+
+  // The radio buttons: the six sheets of the bundled workbook as ever, the first six worksheets
+  // of another, none for a table.
+  const std::u16string& current = form_.lesson_.sheet();
+  int checked = -1;
+  for (int i = 0; i < kWorksheetCount; ++i) {
+    QRadioButton* o = form_.option1_[i];
+    const bool used = static_cast<std::size_t>(i) < sheets_.size();
+    o->setVisible(used);
+    if (!used) continue;
+    const QString name = QString::fromStdU16String(sheets_[static_cast<std::size_t>(i)]);
+    const int room = form_.px(kOptionWidth) - 24;
+    o->setText(bundled ? name : QFontMetrics(o->font()).elidedText(name, Qt::ElideRight, room));
+    o->setToolTip(bundled || o->text() == name ? QString() : name);
+    if (checked < 0 && sheets_[static_cast<std::size_t>(i)] == current) checked = i;
+  }
+  // A sheet chosen from the list beyond the six leaves no radio button checked.
+  form_.option1Group_->setExclusive(false);
+  for (int i = 0; i < kWorksheetCount; ++i) form_.option1_[i]->setChecked(i == checked);
+  form_.option1Group_->setExclusive(true);
+
+  sheetList_->setVisible(listed);
+  if (listed) {
+    QStringList names;
+    for (const std::u16string& s : sheets_) names << QString::fromStdU16String(s);
+    if (sheetList_->count() != names.size() ||
+        [&] { for (int i = 0; i < names.size(); ++i) if (sheetList_->itemData(i) != names[i]) return true; return false; }()) {
+      sheetList_->clear();
+      for (const QString& name : names) sheetList_->addItem(name, name);
+    }
+    // A long name is cut with "…" to the box's text room; the whole name is the item's tool tip
+    // and, for the chosen sheet, the box's.
+    QStyleOptionComboBox box;
+    box.initFrom(sheetList_);
+    box.subControls = QStyle::SC_All;
+    const int room = sheetList_->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, sheetList_).width() -
+                     kListTextMargin;
+    const QFontMetrics metrics(sheetList_->font());
+    for (int i = 0; i < names.size(); ++i) {
+      const QString shown = metrics.elidedText(names[i], Qt::ElideRight, room);
+      sheetList_->setItemText(i, shown);
+      sheetList_->setItemData(i, shown == names[i] ? QVariant() : QVariant(names[i]), Qt::ToolTipRole);
+    }
+    const int at = static_cast<int>(std::find(sheets_.begin(), sheets_.end(), current) - sheets_.begin());
+    sheetList_->setCurrentIndex(at);
+    const bool cut = at < names.size() && sheetList_->itemText(at) != names[at];
+    sheetList_->setToolTip(cut ? names[at] : QStringLiteral("このブックのワークシート"));
+  }
+}
+
+bool OwnDataPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_ && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return false;
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop) openFile(std::filesystem::path(urls.front().toLocalFile().toStdU16String()));
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace hk

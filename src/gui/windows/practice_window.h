@@ -1,0 +1,92 @@
+#pragma once
+// PracticeWindow: the window "練習" that the main window's 練習... opens, non-modal. It shows one
+// practice problem at a time, chosen by its number (typeable, so a class can do one problem
+// together) and a level. A compute problem asks for the five numbers and 四分位範囲 in six fields;
+// 答え合わせ marks each ○, × or "数で答えましょう" and, for a wrong one, shows the step of the
+// explanation (④) that finds it. A reading problem shows the box plots and a choice of 正しい /
+// 正しくない / この図からはわからない per statement, then each statement's reason. 次の問題 goes to
+// the next number; the score of the sitting counts the problems checked and those all right.
+// Two buttons print a problem sheet of ten problems from the shown number, with its answer key,
+// or save it as PDF. Esc closes it.
+// It keeps no personal data: the level is all it writes, to the user's settings.
+
+#include <QWidget>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "practice/practice_problem.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace hk {
+
+class PracticePlotWidget;
+
+class PracticeWindow : public QWidget {
+  Q_OBJECT
+public:
+  explicit PracticeWindow(QWidget* parent = nullptr);
+
+  const Problem& problem() const { return problem_; }
+  void showProblem(int number, PracticeLevel level);
+  void check();   // 答え合わせ
+  void next();    // 次の問題
+  void saveSheet(const QString& path);  // throws ExportError
+  // Prints the sheet on the printer as it is set up; false when it could not be printed.
+  bool printSheet(QPrinter& printer);
+
+  // For tests and the keyboard: the fields and the marks, in the order of AnswerField.
+  QLineEdit* answerField(AnswerField f) const { return answers_[static_cast<std::size_t>(f)]; }
+  QLabel* answerMark(AnswerField f) const { return marks_[static_cast<std::size_t>(f)]; }
+  QLabel* feedback() const { return feedback_; }
+  QLabel* feedbackHint() const { return feedbackHint_; }
+  QLabel* score() const { return score_; }
+  // The choice groups of the reading problem's statements (ids: 0 正しい, 1 正しくない, 2 わからない)
+  // and their marks and reasons.
+  const std::vector<QButtonGroup*>& choices() const { return choices_; }
+  const std::vector<QLabel*>& statementMarks() const { return statementMarks_; }
+  const std::vector<QLabel*>& reasons() const { return reasons_; }
+
+private:
+  void buildControls();
+  void fillCompute();
+  void fillReading();
+  void checkCompute(bool& allRight);
+  void checkReading(bool& allRight);
+  void count(bool allRight);
+  void askForSheet();
+  void askToPrint();
+  std::vector<Problem> sheetProblems() const;
+
+  Problem problem_;
+  std::set<std::pair<int, int>> checked_;  // (number, level) of the problems checked this sitting
+  int right_ = 0;
+
+  QComboBox* level_ = nullptr;
+  QSpinBox* number_ = nullptr;
+  QLabel* score_ = nullptr;
+  QLabel* question_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QLabel* values_ = nullptr;
+  QLineEdit* answers_[kAnswerFieldCount] = {};
+  QLabel* marks_[kAnswerFieldCount] = {};
+  QLabel* feedback_ = nullptr;
+  QLabel* feedbackHint_ = nullptr;  // what the explanation area will show, until the first check
+  PracticePlotWidget* plot_ = nullptr;
+  QWidget* statements_ = nullptr;
+  QVBoxLayout* statementsLayout_ = nullptr;
+  std::vector<QButtonGroup*> choices_;
+  std::vector<QLabel*> statementMarks_;
+  std::vector<QLabel*> reasons_;
+};
+
+}  // namespace hk

@@ -1,0 +1,77 @@
+#include "practice/practice_answer.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <string>
+
+namespace hk {
+
+namespace {
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
+
+// The ASCII character a full-width or typographic one stands for; 0 for any other.
+char asciiOf(char16_t c) {
+  if (c >= u'0' && c <= u'9') return static_cast<char>(c);
+  if (c >= u'０' && c <= u'９') return static_cast<char>('0' + (c - u'０'));
+  switch (c) {
+    case u'.': case u'．': return '.';
+    case u'-': case u'－': case u'−': return '-';
+    case u'+': case u'＋': return '+';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::optional<double> readAnswer(std::u16string_view answer) {
+  std::size_t first = 0, last = answer.size();
+  while (first < last && isBlank(answer[first])) ++first;
+  while (last > first && isBlank(answer[last - 1])) --last;
+  std::string text;
+  for (std::size_t i = first; i < last; ++i) {
+    const char c = asciiOf(answer[i]);
+    if (c == 0) return std::nullopt;
+    text += c;
+  }
+  // A sign only in front, one point at most, and a digit somewhere.
+  std::size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  bool digit = false, point = false;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] == '.') {
+      if (point) return std::nullopt;
+      point = true;
+    } else if (text[i] >= '0' && text[i] <= '9') {
+      digit = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit) return std::nullopt;
+  double value = 0;
+  const char* begin = text.data() + start;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result read = std::from_chars(begin, end, value);
+  if (read.ptr != end) return std::nullopt;
+  // Far too many digits still make a number, only not one that can be right.
+  if (read.ec == std::errc::result_out_of_range) value = HUGE_VAL;
+  return start == 1 && text[0] == '-' ? -value : value;
+}
+
+AnswerMark checkAnswer(std::u16string_view answer, const Value& expected) {
+  const std::optional<double> value = readAnswer(answer);
+  if (!value) return AnswerMark::NotANumber;
+  return numberText(*value) == textForm(expected) ? AnswerMark::Right : AnswerMark::Wrong;
+}
+
+std::u16string_view markText(AnswerMark mark) {
+  switch (mark) {
+    case AnswerMark::Right: return u"○";
+    case AnswerMark::Wrong: return u"×";
+    case AnswerMark::NotANumber: return u"数で答えましょう";
+  }
+  return u"";
+}
+
+}  // namespace hk

@@ -1,0 +1,211 @@
+// The window on the user's own data: opening a table or a workbook of many sheets, the radio
+// buttons and the list that follow it, going back to the bundled workbook, pasting, dropping,
+// the column choice at ①, the recent files, and a file that cannot be opened.
+#include "gui/windows/own_data_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QUrl>
+#include <fstream>
+#include <memory>
+
+#include "support/ods_builder.h"
+#include "support/workbook_builder.h"
+#include "window_stage.h"
+
+namespace hk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace hk::test;
+
+class OwnDataPanelTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QSettings(QStringLiteral("hakohige"), QStringLiteral("hakohige")).remove(QStringLiteral("recentFiles"));
+    bundled_ = dir_ / "データＣ.xlsx";
+    writeZip(bundled_, minimalWorkbook({{"サンプル", {shared("A1", "付属"), shared("B1", "X"), number("B2", "1")}}}));
+    form_ = std::make_unique<Form1>(bundled_);
+    form_->setFailureReporter([this](const FailureReport& r) { reports_.push_back(r); });
+    form_->show();
+    panel_ = form_->ownDataPanel();
+  }
+
+  fs::path writeText(const std::string& name, const std::string& text) {
+    const fs::path file = dir_ / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+  QString radio(int i) { return option(i)->isVisible() ? option(i)->text() : QStringLiteral("(hidden)"); }
+  QRadioButton* option(int i) { return childNamed<QRadioButton>(*form_, QStringLiteral("Option1_%1").arg(i)); }
+  template <class T> T* child(const char* name) { return childNamed<T>(*form_, name); }
+
+  TempFolder dir_;
+  fs::path bundled_;
+  std::unique_ptr<Form1> form_;
+  OwnDataPanel* panel_ = nullptr;
+  std::vector<FailureReport> reports_;
+};
+
+TEST_F(OwnDataPanelTest, ATableFileHidesTheSheetsAndLoadsItsColumns) {
+  child<QPushButton>("Command2")->click();
+  const fs::path csv = writeText("２組.csv", "出席番号,氏名,国語\n1,A,80\n2,B,欠\n3,C,70\n");
+  panel_->openFile(csv);
+  expectWindowStage(*form_, LessonStage::Chosen);
+  for (int i = 0; i < kWorksheetCount; ++i) EXPECT_EQ(radio(i), QStringLiteral("(hidden)")) << i;
+  EXPECT_EQ(child<QLabel>("sourceName")->text(), QStringLiteral("２組.csv"));
+  EXPECT_EQ(child<QLabel>("sourceName")->toolTip(), QString::fromStdU16String(csv.u16string()));
+  EXPECT_TRUE(child<QPushButton>("bundledBook")->isEnabled());
+
+  child<QPushButton>("Command2")->click();
+  expectWindowStage(*form_, LessonStage::Loaded, QStringLiteral("２組"));
+  EXPECT_EQ(child<QLabel>("readingNotice")->toolTip(), QStringLiteral("「国語」では、空欄や数でないセルを 1 個飛ばしました。\n"
+                                                                       "「出席番号」「氏名」は番号や文字の列なので、系列にしていません。"));
+  EXPECT_TRUE(reports_.empty());
+
+  // Back to the bundled workbook: its six sheets as ever, サンプル chosen.
+  child<QPushButton>("bundledBook")->click();
+  expectWindowStage(*form_, LessonStage::Chosen);
+  for (int i = 0; i < kWorksheetCount; ++i) EXPECT_EQ(radio(i), QString::fromStdU16String(std::u16string(worksheetName(i))));
+  EXPECT_TRUE(option(0)->isChecked());
+  EXPECT_FALSE(child<QPushButton>("bundledBook")->isEnabled());
+  EXPECT_EQ(form_->workbook(), bundled_);
+}
+
+TEST_F(OwnDataPanelTest, AWorkbookOfManySheetsTakesTheButtonsAndAList) {
+  std::vector<std::pair<std::string, std::string>> tables;
+  for (int i = 1; i <= 8; ++i) tables.emplace_back("S" + std::to_string(i), "");
+  const fs::path ods = dir_ / "学年.ods";
+  writeZip(ods, odsParts(tables));
+  panel_->openFile(ods);
+  EXPECT_TRUE(reports_.empty());
+  for (int i = 0; i < kWorksheetCount; ++i) EXPECT_EQ(radio(i), QStringLiteral("S%1").arg(i + 1));
+  auto* list = child<QComboBox>("sheetList");
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->count(), 8);
+  EXPECT_EQ(form_->lesson().sheet(), u"S1");
+
+  panel_->chooseListed(7);
+  EXPECT_EQ(form_->lesson().sheet(), u"S8");
+  for (int i = 0; i < kWorksheetCount; ++i) EXPECT_FALSE(option(i)->isChecked()) << i;
+  option(2)->click();
+  EXPECT_EQ(form_->lesson().sheet(), u"S3");
+  EXPECT_EQ(list->currentIndex(), 2);
+
+  // Two sheets: the other four buttons hidden, no list.
+  writeZip(ods, odsParts({{"表", ""}, {"裏", ""}}));
+  panel_->openFile(ods);
+  EXPECT_EQ(radio(1), QStringLiteral("裏"));
+  EXPECT_EQ(radio(2), QStringLiteral("(hidden)"));
+  EXPECT_FALSE(list->isVisible());
+}
+
+// A sheet name too long for the list is cut with "…"; the whole name is in the tool tips.
+TEST_F(OwnDataPanelTest, ALongSheetNameInTheListIsCutWithAnEllipsis) {
+  const std::u16string longName = u"第２学年３学期期末テストの結果（数学・男女別）";
+  std::vector<std::pair<std::string, std::string>> tables;
+  for (int i = 1; i <= 7; ++i) tables.emplace_back("S" + std::to_string(i), "");
+  tables.emplace_back(toUtf8(longName), "");
+  const fs::path ods = dir_ / "学年.ods";
+  writeZip(ods, odsParts(tables));
+  panel_->openFile(ods);
+  auto* list = child<QComboBox>("sheetList");
+  const QString full = QString::fromStdU16String(longName);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("S1"));
+  EXPECT_FALSE(list->itemData(0, Qt::ToolTipRole).isValid());
+  EXPECT_EQ(list->toolTip(), QStringLiteral("このブックのワークシート"));
+
+  panel_->chooseListed(7);
+  EXPECT_EQ(form_->lesson().sheet(), longName);
+  const QString shown = list->currentText();
+  EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+  EXPECT_TRUE(full.startsWith(shown.chopped(1))) << shown.toStdString();
+  EXPECT_EQ(list->itemData(7, Qt::ToolTipRole).toString(), full);
+  EXPECT_EQ(list->toolTip(), full);
+}
+
+TEST_F(OwnDataPanelTest, APasteOrADropIsReadAtOne) {
+  panel_->paste(QString());
+  EXPECT_EQ(child<QLabel>("sourceName")->text(), QStringLiteral("コピーしたセルがありません。"));
+  EXPECT_EQ(form_->workbook(), bundled_);
+
+  panel_->paste(QStringLiteral("80\t70\n60\t50\n"));
+  EXPECT_EQ(child<QLabel>("sourceName")->text(), QStringLiteral("貼り付けたデータ"));
+  child<QPushButton>("Command2")->click();
+  expectWindowStage(*form_, LessonStage::Loaded, QStringLiteral("貼り付けたデータ"));
+  EXPECT_EQ(form_->dataSet().SeriesName(1), Value::text(u"列2"));
+
+  const fs::path csv = writeText("落とした.csv", "a\n5\n");
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdU16String(csv.u16string()))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form_.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form_.get(), &drop);
+  EXPECT_EQ(form_->workbook(), csv);
+  EXPECT_FALSE(form_->lesson().source().pasted.has_value());
+}
+
+TEST_F(OwnDataPanelTest, OneAsksWhichSixOfMoreSeries) {
+  const fs::path csv = writeText("多い.csv", "a,b,c,d,e,f,g,h\n5,6,7,8,9,10,11,12\n");
+  std::vector<std::vector<std::u16string>> asked;
+  std::optional<std::vector<std::u16string>> answer;
+  panel_->setColumnChooser([&](const std::vector<std::u16string>& names) {
+    asked.push_back(names);
+    return answer;
+  });
+  panel_->openFile(csv);
+  child<QPushButton>("Command2")->click();  // cancelled: nothing is read
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h"}));
+  expectWindowStage(*form_, LessonStage::Chosen);
+
+  answer = std::vector<std::u16string>{u"h", u"b"};
+  child<QPushButton>("Command2")->click();
+  expectWindowStage(*form_, LessonStage::Loaded, QStringLiteral("多い"));
+  EXPECT_EQ(form_->dataSet().SeriesName(0), Value::text(u"h"));
+  EXPECT_EQ(form_->dataSet().SeriesName(2), Value());
+  child<QPushButton>("Command2")->click();  // the choice holds for this file
+  EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(OwnDataPanelTest, RemembersEightFilesAndForgetsMissingOnes) {
+  std::vector<fs::path> files;
+  for (int i = 0; i < 10; ++i) files.push_back(writeText("f" + std::to_string(i) + ".csv", "a\n1\n"));
+  for (const fs::path& f : files) panel_->openFile(f);
+  panel_->openFile(files[5]);  // again: to the front, not twice
+  QStringList expected;
+  for (int i : {5, 9, 8, 7, 6, 4, 3, 2}) expected << QString::fromStdU16String(files[static_cast<std::size_t>(i)].u16string());
+  EXPECT_EQ(panel_->recentFiles(), expected);
+  fs::remove(files[9]);
+  expected.removeAt(1);
+  EXPECT_EQ(panel_->recentFiles(), expected);
+  panel_->returnToBundled();
+  EXPECT_EQ(panel_->recentFiles(), expected);  // the bundled workbook is not among them
+}
+
+TEST_F(OwnDataPanelTest, AFileThatCannotBeOpenedKeepsWhatWasOpen) {
+  panel_->openFile(dir_ / "ない.csv");
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].number, 53);
+  writeText("壊れた.xlsx", "not a zip");
+  panel_->openFile(dir_ / "壊れた.xlsx");
+  ASSERT_EQ(reports_.size(), 2u);
+  EXPECT_EQ(reports_[1].number, 1004);
+  EXPECT_EQ(form_->workbook(), bundled_);
+  EXPECT_EQ(radio(0), QStringLiteral("サンプル"));
+  EXPECT_TRUE(panel_->recentFiles().isEmpty());
+}
+
+}  // namespace
+}  // namespace hk

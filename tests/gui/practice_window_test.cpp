@@ -1,0 +1,173 @@
+// The practice window: marking the six answers with the steps for a wrong one, the choices of a
+// reading problem with their reasons, the number and level, the score, and the button that opens
+// it from the main window.
+#include "gui/windows/practice_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "gui/windows/form1/form1.h"
+#include "views/twips.h"
+
+namespace hk {
+namespace {
+
+QString mark(const PracticeWindow& w, AnswerField f) { return w.answerMark(f)->text(); }
+
+TEST(PracticeWindow, MarksEachAnswerAndShowsTheStepOfAWrongOne) {
+  PracticeWindow w;
+  w.showProblem(1, PracticeLevel::Normal);
+  // 5 6 14 19 21 23 25 26 | 27 31 34 35 36 38 39 43: min 5, Q1 20, median 26.5, Q3 35.5, max 43.
+  const char16_t* typed[] = {u"5", u"２０", u"26.50", u"35", u"四十三", u""};
+  for (int i = 0; i < kAnswerFieldCount; ++i)
+    w.answerField(static_cast<AnswerField>(i))->setText(QString::fromStdU16String(typed[i]));
+  w.check();
+  EXPECT_EQ(mark(w, AnswerField::Minimum), QStringLiteral("○"));
+  EXPECT_EQ(mark(w, AnswerField::FirstQuartile), QStringLiteral("○"));
+  EXPECT_EQ(mark(w, AnswerField::Median), QStringLiteral("○"));
+  EXPECT_EQ(mark(w, AnswerField::ThirdQuartile), QStringLiteral("×"));
+  EXPECT_EQ(mark(w, AnswerField::Maximum), QStringLiteral("数で答えましょう"));
+  EXPECT_EQ(mark(w, AnswerField::InterquartileRange), QStringLiteral("数で答えましょう"));
+  const QString feedback = w.feedback()->text();
+  EXPECT_TRUE(feedback.contains(QStringLiteral("第3四分位数 = 後半 8 個の中央値 = (12番目の 35 + 13番目の 36) ÷ 2 = 35.5")))
+      << feedback.toStdString();
+  EXPECT_FALSE(feedback.contains(QStringLiteral("第1四分位数 =")));  // right answers get no step
+  EXPECT_EQ(w.score()->text(), QStringLiteral("答え合わせ 1 問　全部正解 0 問"));
+
+  // Put right, the same problem does not count again.
+  w.answerField(AnswerField::ThirdQuartile)->setText(QStringLiteral("35.5"));
+  w.answerField(AnswerField::Maximum)->setText(QStringLiteral("43"));
+  w.answerField(AnswerField::InterquartileRange)->setText(QStringLiteral("15.5"));
+  w.check();
+  EXPECT_EQ(w.feedback()->text(), QStringLiteral("全部正解です。"));
+  EXPECT_EQ(w.score()->text(), QStringLiteral("答え合わせ 1 問　全部正解 0 問"));
+}
+
+// The room between the fields and the buttons is the explanation's area, framed, with a word on
+// what will appear there until the first check.
+TEST(PracticeWindow, TheExplanationAreaTakesTheRoomAboveTheButtons) {
+  PracticeWindow w;
+  w.showProblem(1, PracticeLevel::Easy);
+  w.resize(760, 720);
+  w.show();
+  QApplication::processEvents();
+  auto* area = w.findChild<QScrollArea*>(QStringLiteral("feedbackArea"));
+  auto* button = w.findChild<QPushButton*>(QStringLiteral("check"));
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_NE(area->frameShape(), QFrame::NoFrame);
+  const QRect room(area->mapTo(&w, QPoint(0, 0)), area->size());
+  const int fieldsBottom = w.answerField(AnswerField::InterquartileRange)->mapTo(&w, QPoint(0, 0)).y() +
+                           w.answerField(AnswerField::InterquartileRange)->height();
+  EXPECT_GE(room.top(), fieldsBottom);
+  EXPECT_LT(button->mapTo(&w, QPoint(0, 0)).y() - room.bottom(), 40);  // only the layout's spacing between
+  EXPECT_TRUE(w.feedbackHint()->isVisible());
+  EXPECT_EQ(w.feedbackHint()->text(), QStringLiteral("答えを書いて「答え合わせ」を押すと、ここに求め方が出ます。"));
+  w.check();
+  EXPECT_FALSE(w.feedbackHint()->isVisible());
+  EXPECT_EQ(w.feedback()->text(), QStringLiteral("答えを数で書きましょう。"));
+  w.showProblem(2, PracticeLevel::Easy);
+  w.showProblem(1, PracticeLevel::Easy);
+  EXPECT_TRUE(w.feedbackHint()->isVisible());  // a new problem starts with the word again
+}
+
+TEST(PracticeWindow, ReadingProblemMarksTheChoicesAndGivesTheReasons) {
+  PracticeWindow w;
+  w.showProblem(2, PracticeLevel::Normal);
+  ASSERT_EQ(w.problem().kind, ProblemKind::Read);
+  ASSERT_EQ(w.choices().size(), 4u);
+  // 範囲が最も大きいのは7月: 正しい; 8月に 31 ℃の日: わからない; 範囲は 8月 > 5月: 正しい; 5月に 25 ℃の日: 正しくない.
+  const int picks[] = {0, 2, 0, 0};
+  for (std::size_t i = 0; i < 4; ++i) w.choices()[i]->button(picks[i])->setChecked(true);
+  for (QLabel* reason : w.reasons()) EXPECT_TRUE(reason->isHidden());
+  w.check();
+  EXPECT_EQ(w.statementMarks()[0]->text(), QStringLiteral("○"));
+  EXPECT_EQ(w.statementMarks()[1]->text(), QStringLiteral("○"));
+  EXPECT_EQ(w.statementMarks()[2]->text(), QStringLiteral("○"));
+  EXPECT_EQ(w.statementMarks()[3]->text(), QStringLiteral("×"));
+  EXPECT_EQ(w.reasons()[3]->text(), QStringLiteral("答え: 正しくない。5月の最大値は 21 ℃なので、正しくありません。"));
+  for (QLabel* reason : w.reasons()) EXPECT_FALSE(reason->isHidden());
+}
+
+TEST(PracticeWindow, NumberLevelAndScoreOfTheSitting) {
+  PracticeWindow w;
+  auto* number = w.findChild<QSpinBox*>(QStringLiteral("number"));
+  auto* level = w.findChild<QComboBox*>(QStringLiteral("level"));
+  ASSERT_TRUE(number && level);
+  number->setValue(1234);
+  EXPECT_EQ(w.problem().number, 1234);
+  level->setCurrentIndex(2);
+  EXPECT_EQ(w.problem().level, PracticeLevel::Hard);
+  EXPECT_EQ(w.problem().number, 1234);
+  w.next();
+  EXPECT_EQ(w.problem().number, 1235);
+  EXPECT_EQ(number->value(), 1235);
+
+  // The level is remembered, and is all the window writes.
+  const QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("hakohige"), QStringLiteral("hakohige"));
+  EXPECT_EQ(s.value(QStringLiteral("practice/level")).toString(), QStringLiteral("むずかしい"));
+  EXPECT_EQ(s.allKeys().filter(QStringLiteral("practice")), QStringList{QStringLiteral("practice/level")});
+  const PracticeWindow again;
+  EXPECT_EQ(again.problem().level, PracticeLevel::Hard);
+
+  w.showProblem(1, PracticeLevel::Normal);
+  for (int i = 0; i < kAnswerFieldCount; ++i) w.answerField(static_cast<AnswerField>(i))->setText(QStringLiteral("0"));
+  w.check();
+  w.showProblem(3, PracticeLevel::Normal);  // 0 2 4 5 7 | 9 | 11 12 13 17 19
+  const char* right[] = {"0", "4", "9", "13", "19", "9"};
+  for (int i = 0; i < kAnswerFieldCount; ++i) w.answerField(static_cast<AnswerField>(i))->setText(QString::fromLatin1(right[i]));
+  w.check();
+  EXPECT_EQ(w.score()->text(), QStringLiteral("答え合わせ 2 問　全部正解 1 問"));
+}
+
+TEST(PracticeWindow, PrintsTenProblemsFromTheShownOneWithTheirKey) {
+  QTemporaryDir dir;
+  PracticeWindow w;
+  w.showProblem(40, PracticeLevel::Normal);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+  ASSERT_TRUE(w.printSheet(printer));
+  QProcess text;
+  text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {printer.outputFileName(), QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString all = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(all.contains(QStringLiteral("問題番号 40〜49")));
+  EXPECT_TRUE(all.contains(QStringLiteral("解答（ふつう")));
+  EXPECT_TRUE(all.contains(QStringLiteral("問10")));
+  EXPECT_FALSE(all.contains(QStringLiteral("問11")));
+}
+
+TEST(PracticeWindow, OpensFromTheMainWindowsButton) {
+  QTemporaryDir dir;
+  Form1 form(std::filesystem::path(dir.filePath(QStringLiteral("データＣ.xlsx")).toStdString()));
+  auto* button = form.findChild<QPushButton*>(QStringLiteral("PracticeButton"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("練習..."));
+  EXPECT_EQ(button->geometry(), QRect(nearestPixel(2040), nearestPixel(9240), nearestPixel(1575), nearestPixel(375)));
+  EXPECT_EQ(form.practiceWindow(), nullptr);
+  button->click();
+  ASSERT_NE(form.practiceWindow(), nullptr);
+  EXPECT_TRUE(form.practiceWindow()->isVisible());
+  PracticeWindow* first = form.practiceWindow();
+  first->close();
+  button->click();
+  EXPECT_EQ(form.practiceWindow(), first);
+  EXPECT_TRUE(first->isVisible());
+}
+
+}  // namespace
+}  // namespace hk

@@ -1,0 +1,51 @@
+// Checking a pupil's answers: exact on the text form, full-width input, and what is no number.
+#include "practice/practice_answer.h"
+
+#include <gtest/gtest.h>
+
+#include "data/utf8.h"
+
+namespace hk {
+namespace {
+
+TEST(PracticeAnswer, MarksAgainstTheTextForm) {
+  struct Case { const char16_t* answer; double expected; AnswerMark mark; } cases[] = {
+      {u"12.5", 12.5, AnswerMark::Right},
+      {u"12.50", 12.5, AnswerMark::Right},
+      {u"12.49", 12.5, AnswerMark::Wrong},
+      {u"１２．５", 12.5, AnswerMark::Right},
+      {u"　12.5 ", 12.5, AnswerMark::Right},
+      {u"－３", -3, AnswerMark::Right},
+      {u"−3", -3, AnswerMark::Right},
+      {u"-3", 3, AnswerMark::Wrong},
+      {u"+3", 3, AnswerMark::Right},
+      {u".5", 0.5, AnswerMark::Right},
+      {u"-0", 0, AnswerMark::Right},
+      {u"3.85", (3.5 + 4.2) / 2, AnswerMark::Right},   // a mean in floating point
+      {u"1.7", -0.4 - -2.1, AnswerMark::Right},        // a difference in floating point
+      {u"十二", 12, AnswerMark::NotANumber},
+      {u"12点", 12, AnswerMark::NotANumber},
+      {u"", 12, AnswerMark::NotANumber},
+      {u"　", 12, AnswerMark::NotANumber},
+      {u"-", 12, AnswerMark::NotANumber},
+      {u".", 12, AnswerMark::NotANumber},
+      {u"1.2.3", 12, AnswerMark::NotANumber},
+      {u"1e1", 10, AnswerMark::NotANumber},
+      {u"&H10", 16, AnswerMark::NotANumber},
+      {u"1 2", 12, AnswerMark::NotANumber},
+      {u"3-", 3, AnswerMark::NotANumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toUtf8(c.answer));
+    EXPECT_EQ(checkAnswer(c.answer, Value::number(c.expected)), c.mark);
+  }
+}
+
+TEST(PracticeAnswer, MarkTexts) {
+  EXPECT_EQ(toUtf8(markText(AnswerMark::NotANumber)), "数で答えましょう");
+  EXPECT_EQ(toUtf8(markText(AnswerMark::Right)), "○");
+  EXPECT_EQ(toUtf8(markText(AnswerMark::Wrong)), "×");
+}
+
+}  // namespace
+}  // namespace hk

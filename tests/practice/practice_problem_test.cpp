@@ -1,0 +1,305 @@
+// Practice problems: fixed problems for fixed numbers, answers as the table gives them, every
+// level's range of cases, and reading statements whose truth really follows from the plot.
+#include "practice/practice_problem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/dataset.h"
+#include "data/utf8.h"
+#include "practice/practice_random.h"
+#include "stats/summary.h"
+
+namespace hk {
+namespace {
+
+std::string u8(std::u16string_view s) { return toUtf8(s); }
+
+TEST(PracticeRandom, IsSplitMix64) {
+  // The first outputs of SplitMix64 from state 0 and from state 1234567.
+  PracticeRandom zero(0);
+  EXPECT_EQ(zero.next(), 0xE220A8397B1DCDAFULL);
+  EXPECT_EQ(zero.next(), 0x6E789E6AA1B965F4ULL);
+  PracticeRandom other(1234567);
+  EXPECT_EQ(other.next(), 6457827717110365317ULL);
+  EXPECT_EQ(other.next(), 3203168211198807973ULL);
+}
+
+TEST(PracticeRandom, BetweenCoversItsRangeOnly) {
+  PracticeRandom random(42);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const int v = random.between(-3, 3);
+    ASSERT_GE(v, -3);
+    ASSERT_LE(v, 3);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen.size(), 7u);
+  EXPECT_EQ(random.between(5, 5), 5);
+}
+
+// Problems whose values the generator gives for these numbers and whose answers were worked out
+// by hand: each case of n, ties, decimals and negative values.
+TEST(PracticeProblem, FixedNumbersGiveTheseProblems) {
+  struct Case {
+    PracticeLevel level;
+    int number;
+    const char* context;
+    const char* unit;
+    std::vector<double> values;
+    std::array<double, kAnswerFieldCount> answers;  // min, Q1, median, Q3, max, IQR
+  } cases[] = {
+      {PracticeLevel::Normal, 1, "１６日間の図書室の利用者数", "人",
+       {35, 19, 14, 23, 26, 39, 6, 36, 21, 34, 38, 25, 43, 5, 31, 27}, {5, 20, 26.5, 35.5, 43, 15.5}},
+      {PracticeLevel::Normal, 3, "１１人の小テストの得点", "点", {0, 2, 13, 12, 9, 17, 19, 4, 11, 5, 7},
+       {0, 4, 9, 13, 19, 9}},
+      {PracticeLevel::Normal, 6, "１０人の通学時間", "分", {47, 28, 10, 23, 8, 21, 29, 21, 9, 33},
+       {8, 10, 22, 29, 47, 19}},
+      {PracticeLevel::Easy, 100, "９人の反復横とびの回数", "回", {62, 31, 48, 64, 59, 53, 57, 47, 54},
+       {31, 47.5, 54, 60.5, 64, 13}},
+      {PracticeLevel::Hard, 100, "７人の体重の1年間の変化", "kg", {2.5, -1.8, -0.4, -0.7, -1.4, -2.1, -2.1},
+       {-2.1, -2.1, -1.4, -0.4, 2.5, 1.7}},
+      {PracticeLevel::Hard, 106, "１２人の体重の1年間の変化", "kg",
+       {-3, -3, 2.3, 4.8, 4.3, 1.4, 4.8, 5, -2.2, 4.2, 3.5, 4.8}, {-3, -0.4, 3.85, 4.8, 5, 5.2}},
+      {PracticeLevel::Hard, 113, "９人の小テストの得点", "点", {12, 19, 9, 16, 18, 0, 13, 6, 14},
+       {0, 7.5, 13, 17, 19, 9.5}},
+      {PracticeLevel::Hard, 122, "１０日間の気温の前日との差", "℃", {8, -2, -1, 1, 10, 5, -6, -6, 7, 0},
+       {-6, -2, 0.5, 7, 10, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const Problem p = makeProblem(c.number, c.level);
+    ASSERT_EQ(p.kind, ProblemKind::Compute);
+    EXPECT_EQ(u8(p.compute.context), c.context);
+    EXPECT_EQ(u8(p.compute.unit), c.unit);
+    EXPECT_EQ(p.compute.values, c.values);
+    for (int f = 0; f < kAnswerFieldCount; ++f)
+      EXPECT_EQ(textForm(p.compute.answers[static_cast<std::size_t>(f)]), numberText(c.answers[static_cast<std::size_t>(f)]))
+          << answerFieldKey(static_cast<AnswerField>(f));
+  }
+}
+
+TEST(PracticeProblem, FixedNumberGivesThisReadingProblem) {
+  // Problem 2 at ふつう: the highest temperatures of three months of 31 days (k = 7); ranges
+  // 21 − 16 = 5, 32 − 22 = 10 and 32 − 25 = 7 from the values; 8月's five numbers (ranks 1, 8,
+  // 16, 24, 31) are 25, 27, 28, 29 and 32, so a day of 31 ℃ cannot be read off.
+  const Problem p = makeProblem(2, PracticeLevel::Normal);
+  ASSERT_EQ(p.kind, ProblemKind::Read);
+  ASSERT_EQ(p.reading.series.size(), 3u);
+  EXPECT_EQ(u8(p.reading.series[0].name), "5月");
+  EXPECT_EQ(u8(p.reading.series[1].name), "7月");
+  EXPECT_EQ(u8(p.reading.series[2].name), "8月");
+  ASSERT_EQ(p.reading.statements.size(), 4u);
+  struct Expected { const char* text; Truth truth; const char* reason; } expected[] = {
+      {"範囲が最も大きいのは、7月である。", Truth::True, "範囲が最も大きいのは 7月（32 − 22 = 10 ℃）なので、正しいです。"},
+      {"8月には、31 ℃の日がある。", Truth::Unknown, "箱ひげ図からは、一つ一つの値まではわかりません。"},
+      {"範囲は、8月の方が5月より大きい。", Truth::True, "範囲は 8月が 32 − 25 = 7 ℃、5月が 21 − 16 = 5 ℃なので、正しいです。"},
+      {"5月には、25 ℃の日がある。", Truth::False, "5月の最大値は 21 ℃なので、正しくありません。"},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(u8(p.reading.statements[i].text), expected[i].text);
+    EXPECT_EQ(p.reading.statements[i].truth, expected[i].truth);
+    EXPECT_EQ(u8(p.reading.statements[i].reason), expected[i].reason);
+  }
+}
+
+TEST(PracticeProblem, SameNumberSameProblem) {
+  for (PracticeLevel level : kPracticeLevels) {
+    const Problem a = makeProblem(4711, level), b = makeProblem(4711, level);
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.compute.values, b.compute.values);
+    ASSERT_EQ(a.reading.statements.size(), b.reading.statements.size());
+    for (std::size_t i = 0; i < a.reading.statements.size(); ++i)
+      EXPECT_EQ(a.reading.statements[i].text, b.reading.statements[i].text);
+  }
+}
+
+// --- A second, simple reading of the plot, written apart from the generator. ---
+
+struct Plot {
+  std::vector<double> sorted;
+  double min, q1, median, q3, max;
+};
+
+// With n = 4k + 3 the five numbers are the values at ranks 1, k+1, 2k+2, 3k+3 and 4k+3.
+Plot plotOf(const ReadingSeries& s) {
+  Plot p{s.values, 0, 0, 0, 0, 0};
+  std::sort(p.sorted.begin(), p.sorted.end());
+  const std::size_t k = (p.sorted.size() - 3) / 4;
+  p.min = p.sorted[0];
+  p.q1 = p.sorted[k];
+  p.median = p.sorted[2 * k + 1];
+  p.q3 = p.sorted[3 * k + 2];
+  p.max = p.sorted[4 * k + 2];
+  return p;
+}
+
+// The lowest and highest mean of any data of that size with these five numbers: every other
+// value pushed down to the number below it, or up to the one above it.
+std::pair<double, double> meanRange(const Plot& p) {
+  const std::size_t n = p.sorted.size(), k = (n - 3) / 4;
+  const std::vector<std::pair<std::size_t, double>> anchors = {
+      {0, p.min}, {k, p.q1}, {2 * k + 1, p.median}, {3 * k + 2, p.q3}, {n - 1, p.max}};
+  double low = 0, high = 0;
+  for (std::size_t r = 0; r < n; ++r) {
+    double below = 0, above = 0;
+    for (const auto& [rank, v] : anchors)
+      if (rank <= r) below = v;  // the last anchor at or before r
+    for (auto it = anchors.rbegin(); it != anchors.rend(); ++it)
+      if (it->first >= r) above = it->second;  // the first anchor at or after r
+    low += below;
+    high += above;
+  }
+  return {low / n, high / n};
+}
+
+std::size_t countIf(const std::vector<double>& v, auto pred) {
+  return static_cast<std::size_t>(std::count_if(v.begin(), v.end(), pred));
+}
+
+// The truth of a statement by the textbook's readings of the plot; Unknown where the plot
+// cannot decide. Also checks that the real data agree with a decided truth.
+Truth judge(const ReadingProblem& r, const Statement& s) {
+  const Plot a = plotOf(r.series[static_cast<std::size_t>(s.a)]);
+  const Plot b = plotOf(r.series[static_cast<std::size_t>(s.b)]);
+  const std::size_t n = a.sorted.size();
+  auto truth = [](bool t) { return t ? Truth::True : Truth::False; };
+  switch (s.kind) {
+    case StatementKind::MedianGreater: return truth(a.median > b.median);
+    case StatementKind::RangeGreater: return truth(a.max - a.min > b.max - b.min);
+    case StatementKind::IqrGreater: return truth(a.q3 - a.q1 > b.q3 - b.q1);
+    case StatementKind::RangeLargest:
+    case StatementKind::MaximumIn: {
+      bool largest = true;
+      for (const ReadingSeries& other : r.series) {
+        const Plot o = plotOf(other);
+        const double mine = s.kind == StatementKind::RangeLargest ? a.max - a.min : a.max;
+        const double theirs = s.kind == StatementKind::RangeLargest ? o.max - o.min : o.max;
+        if (theirs > mine) largest = false;
+      }
+      return truth(largest);
+    }
+    case StatementKind::HalfAtLeast: {
+      const bool t = a.median >= s.x;
+      EXPECT_EQ(2 * countIf(a.sorted, [&](double v) { return v >= s.x; }) >= n, t);
+      return truth(t);
+    }
+    case StatementKind::QuarterAtLeast: {
+      const bool t = a.q3 >= s.x;
+      EXPECT_EQ(4 * countIf(a.sorted, [&](double v) { return v >= s.x; }) >= n, t);
+      return truth(t);
+    }
+    case StatementKind::QuarterAtMost: {
+      const bool t = a.q1 <= s.x;
+      EXPECT_EQ(4 * countIf(a.sorted, [&](double v) { return v <= s.x; }) >= n, t);
+      return truth(t);
+    }
+    case StatementKind::MeanGreater: {
+      const auto [aLow, aHigh] = meanRange(a);
+      const auto [bLow, bHigh] = meanRange(b);
+      if (aLow > bHigh) return Truth::True;
+      if (aHigh <= bLow) return Truth::False;
+      return Truth::Unknown;
+    }
+    case StatementKind::ValueExists: {
+      if (s.x < a.min || s.x > a.max) return Truth::False;
+      if (s.x == a.min || s.x == a.q1 || s.x == a.median || s.x == a.q3 || s.x == a.max) return Truth::True;
+      return Truth::Unknown;
+    }
+  }
+  return Truth::Unknown;
+}
+
+TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
+  constexpr int kNumbers = 10000;
+  for (PracticeLevel level : kPracticeLevels) {
+    SCOPED_TRACE(u8(levelName(level)));
+    std::set<int> cases;
+    int ties = 0, decimals = 0, negatives = 0, reads = 0;
+    std::set<std::size_t> seriesCounts;
+    for (int number = 1; number <= kNumbers; ++number) {
+      const Problem p = makeProblem(number, level);
+      if (p.kind == ProblemKind::Compute) {
+        const std::vector<double>& v = p.compute.values;
+        ASSERT_GE(v.size(), 6u);
+        ASSERT_LE(v.size(), 16u);
+        cases.insert(static_cast<int>(v.size() % 4));
+        std::vector<double> sorted = v;
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) ++ties;
+        if (std::any_of(v.begin(), v.end(), [](double x) { return x != std::floor(x); })) ++decimals;
+        if (sorted.front() < 0) ++negatives;
+        for (double x : v) ASSERT_EQ(std::round(x * 10) / 10, x) << "one decimal at most";
+
+        // The answers are the table's: SummariseSeries on the same values.
+        DataSet d;
+        for (std::size_t i = 0; i < v.size(); ++i) d.DataValue(static_cast<int>(i) + 1, 2) = Value::number(v[i]);
+        d.DataCount(2) = Value::integer(static_cast<std::int16_t>(v.size()));
+        SummariseSeries(d, 2);
+        ASSERT_EQ(p.compute.answer(AnswerField::Minimum), d.MinValue(2)) << number;
+        ASSERT_EQ(p.compute.answer(AnswerField::FirstQuartile), d.FirstQuartile(2)) << number;
+        ASSERT_EQ(p.compute.answer(AnswerField::Median), d.Median(2)) << number;
+        ASSERT_EQ(p.compute.answer(AnswerField::ThirdQuartile), d.ThirdQuartile(2)) << number;
+        ASSERT_EQ(p.compute.answer(AnswerField::Maximum), d.MaxValue(2)) << number;
+        ASSERT_EQ(textForm(p.compute.answer(AnswerField::InterquartileRange)),
+                  numberText(d.ThirdQuartile(2).toDouble() - d.FirstQuartile(2).toDouble()))
+            << number;
+        continue;
+      }
+      ++reads;
+      const ReadingProblem& r = p.reading;
+      seriesCounts.insert(r.series.size());
+      for (const ReadingSeries& s : r.series) {
+        ASSERT_EQ(s.values.size() % 4, 3u) << number;
+        const Plot plot = plotOf(s);
+        ASSERT_EQ(s.five[0].toDouble(), plot.min) << number;
+        ASSERT_EQ(s.five[1].toDouble(), plot.q1) << number;
+        ASSERT_EQ(s.five[2].toDouble(), plot.median) << number;
+        ASSERT_EQ(s.five[3].toDouble(), plot.q3) << number;
+        ASSERT_EQ(s.five[4].toDouble(), plot.max) << number;
+      }
+      std::set<Truth> truths;
+      for (const Statement& s : r.statements) {
+        ASSERT_EQ(judge(r, s), s.truth) << number << " " << u8(s.text);
+        ASSERT_FALSE(s.reason.empty());
+        truths.insert(s.truth);
+      }
+      ASSERT_TRUE(truths.count(Truth::True) && truths.count(Truth::False)) << number;
+      if (level != PracticeLevel::Easy) {
+        ASSERT_TRUE(truths.count(Truth::Unknown)) << number;
+      }
+    }
+    EXPECT_EQ(cases.size(), 4u) << "4k, 4k+1, 4k+2 and 4k+3";
+    EXPECT_GT(reads, kNumbers / 4);
+    if (level == PracticeLevel::Easy) {
+      EXPECT_EQ(ties + decimals + negatives, 0);
+      EXPECT_EQ(seriesCounts, (std::set<std::size_t>{2}));
+    } else {
+      EXPECT_GT(ties, 0);
+      EXPECT_GT(decimals, 0);
+    }
+    if (level == PracticeLevel::Normal) {
+      EXPECT_EQ(negatives, 0);
+    }
+    if (level == PracticeLevel::Hard) {
+      EXPECT_GT(negatives, 0);
+      EXPECT_EQ(seriesCounts, (std::set<std::size_t>{3, 4}));
+    }
+  }
+}
+
+TEST(PracticeProblem, LevelNames) {
+  for (PracticeLevel level : kPracticeLevels) EXPECT_EQ(levelFromName(levelName(level)), level);
+  EXPECT_EQ(levelFromName(u"hard"), PracticeLevel::Hard);
+  EXPECT_EQ(levelFromName(u"普通"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace hk
