@@ -14,6 +14,10 @@ int runSummaryCommand(int argc, char** argv);
 // hakohige explain [--file PATH] [--sheet NAME] [--series COLUMN|NAME] [--format text|json].
 int runExplainCommand(int argc, char** argv);
 
+// hakohige frequency [--file PATH] [--sheet NAME] [--columns A,B,...] --series COLUMN|NAME
+// [--class-width W] [--format text|json]: one series' 度数分布表.
+int runFrequencyCommand(int argc, char** argv);
+
 // hakohige sheets [--file PATH]: the worksheets of a workbook, one a line.
 int runSheetsCommand(int argc, char** argv);
 

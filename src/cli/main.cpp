@@ -24,6 +24,9 @@ const char kUsage[] =
     "                                表と箱ひげ図を画像 (.png .svg .pdf .json) に書き出します\n"
     "  hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json)\n"
     "                                練習問題と解答を PDF か JSON に書き出します\n"
+    "  hakohige frequency [--file PATH] [--sheet NAME] [--columns A,B,...] --series COLUMN|NAME\n"
+    "                     [--class-width W] [--format text|json]\n"
+    "                                一つの系列の度数分布表を表示します\n"
     "  hakohige sheets [--file PATH]\n"
     "                                ブックのワークシートの名前を表示します\n"
     "  hakohige --version            版を表示します\n"
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(command, "summary") == 0) return hk::runSummaryCommand(argc, argv);
     if (std::strcmp(command, "explain") == 0) return hk::runExplainCommand(argc, argv);
     if (std::strcmp(command, "sheets") == 0) return hk::runSheetsCommand(argc, argv);
+    if (std::strcmp(command, "frequency") == 0) return hk::runFrequencyCommand(argc, argv);
     if (std::strcmp(command, "render") == 0) return hk::runRenderThroughModule(argc, argv);
     if (std::strcmp(command, "practice") == 0) return hk::runPracticeCommand(argc, argv);
     if (std::strcmp(command, "--version") == 0) {

@@ -100,8 +100,11 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
     s.median = d.Median(s.index);
     s.thirdQuartile = d.ThirdQuartile(s.index);
     s.maximum = d.MaxValue(s.index);
-    if (hasSummary(d, s.index))
-      s.spread = describeSpread(seriesValues(d, s.index), s.firstQuartile.toDouble(), s.thirdQuartile.toDouble());
+    if (hasSummary(d, s.index)) {
+      const std::vector<double> sorted = seriesValues(d, s.index);
+      s.spread = describeSpread(sorted, s.firstQuartile.toDouble(), s.thirdQuartile.toDouble());
+      s.dispersion = describeDispersion(sorted);
+    }
   }
 
   lesson.plot();
@@ -123,10 +126,11 @@ int displayWidth(std::string_view utf8) {
 namespace {
 
 // The 数学I members of a series: all null, and no outliers, for a series without values.
-void writeSpread(JsonWriter& json, const std::optional<Spread>& s) {
-  if (!s) {
+void writeSpread(JsonWriter& json, const std::optional<Spread>& s, const std::optional<Dispersion>& dispersion) {
+  if (!s || !dispersion) {
     for (const char* name : {"mean", "iqr", "qd", "fences"}) json.key(name).null();
     json.key("outliers").beginArray().endArray();
+    json.key("variance").null().key("sd").null();
     return;
   }
   json.key("mean").number(s->mean).key("iqr").number(s->iqr).key("qd").number(s->qd);
@@ -134,6 +138,7 @@ void writeSpread(JsonWriter& json, const std::optional<Spread>& s) {
   json.key("outliers").beginArray();
   for (double v : s->outliers) json.number(v);
   json.endArray();
+  json.key("variance").number(dispersion->variance).key("sd").number(dispersion->sd);
 }
 
 }  // namespace
@@ -161,7 +166,7 @@ std::string formatJson(const SummaryReport& r) {
       if (v->isEmpty()) json.null();
       else json.number(v->toDouble());
     }
-    writeSpread(json, s.spread);
+    writeSpread(json, s.spread, s.dispersion);
     json.endObject();
   }
   json.endArray();

@@ -15,6 +15,7 @@
 
 #include "data/json.h"
 #include "data/value.h"
+#include "stats/dispersion.h"
 #include "stats/spread.h"
 #include "import/reading_note.h"
 
@@ -27,6 +28,7 @@ struct SeriesReport {
   std::vector<double> values;   // DataValue(1..count, k) in sheet order
   Value minimum, firstQuartile, median, thirdQuartile, maximum;  // empty when the series has no value
   std::optional<Spread> spread;  // mean, 四分位範囲, 四分位偏差, fences, outliers; none without values
+  std::optional<Dispersion> dispersion;  // 分散 and 標準偏差; none without values
 };
 
 struct SummaryReport {

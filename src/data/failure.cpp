@@ -178,6 +178,18 @@ Failure tableWithoutSeries(std::string_view name, TableLack lack) {
                           "1 行目に列の名前、2 行目から数を入れた表にしてください。");
 }
 
+Failure tooManyClasses(std::string_view series, std::string_view width, long long classes, long long most) {
+  const std::string many = classes >= 1000000 ? std::string("100 万を超えます") : std::to_string(classes) + " になります";
+  return Failure(FailureReason::OutOfRange,
+                 "系列「" + quotedText(series) + "」を階級の幅 " + std::string(width) + " で分けると、階級が " + many,
+                 "階級は " + std::to_string(most) + " までなので、もっと大きな階級の幅を指定してください。");
+}
+
+Failure seriesWithoutValues(std::string_view series) {
+  return Failure(FailureReason::OutOfRange, "系列「" + quotedText(series) + "」には値がありません",
+                 "値が 1 つ以上ある系列を選んでください。");
+}
+
 Failure failureOf(const std::exception& e) {
   if (const auto* f = dynamic_cast<const Failure*>(&e)) return *f;
   if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return Failure(FailureReason::OutOfMemory);

@@ -118,6 +118,13 @@ enum class TableLack { NoData, NoNumberColumn };
 // the paste), says what it lacks and how a table the program can read is laid out.
 Failure tableWithoutSeries(std::string_view name, TableLack lack);
 
+// 9: a class width (its text form `width`) that would cut series `series` into `classes` classes,
+// more than `most`; the advice asks for a wider class.
+Failure tooManyClasses(std::string_view series, std::string_view width, long long classes, long long most);
+
+// 9: series `series` has no values to make a table or a figure of.
+Failure seriesWithoutValues(std::string_view series);
+
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.
 Failure failureOf(const std::exception& e);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/value.h"
+
 namespace hk {
 
 namespace {
@@ -37,8 +39,9 @@ Histogram makeHistogram(std::span<const double> sorted, double w) {
   h.classes.resize(static_cast<std::size_t>(count));
   for (long long i = 0; i < count; ++i) {
     HistogramClass& c = h.classes[static_cast<std::size_t>(i)];
-    c.lower = (first + static_cast<double>(i)) * w;
-    c.upper = (first + static_cast<double>(i) + 1) * w;
+    // An edge is a decimal such as 0.3, not the product's binary tail 0.30000000000000004.
+    c.lower = toFifteenDigits((first + static_cast<double>(i)) * w);
+    c.upper = toFifteenDigits((first + static_cast<double>(i) + 1) * w);
   }
   h.classes.back().closedAbove = true;
   for (double v : sorted) {

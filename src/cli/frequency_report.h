@@ -1,0 +1,46 @@
+#pragma once
+// FrequencyReport: what `hakohige frequency` prints, gathered without a window: one series'
+// 度数分布表 (階級, 階級値, 度数, 相対度数, 累積度数, 累積相対度数) for a class width, the
+// histogram's by default. makeFrequencyReport runs ① and ② through a lesson without figures; the
+// formatters write the table for people (relative frequencies to two decimals) or one JSON
+// object for programs (shares exact to 15 significant digits). Plain C++: no Qt. Failures pass
+// through to the caller.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stats/frequency_table.h"
+
+namespace hk {
+
+struct FrequencyReport {
+  std::string file;  // the path as given, UTF-8
+  std::u16string sheet;
+  std::u16string unit;
+  int series = 0;  // series k: column k + 2
+  std::u16string name;
+  FrequencyTable table;
+  std::vector<std::string> tableNotes;
+};
+
+struct FrequencyRequest {
+  std::filesystem::path file;
+  std::u16string sheet;
+  std::vector<std::u16string> columns;
+  std::u16string series;             // a series' name, or its column letter
+  std::optional<double> classWidth;  // none: the histogram's default width
+};
+
+// Fails with 9 for a series that is not there, and with the class-width failure for a width
+// that would make more than 50 classes.
+FrequencyReport makeFrequencyReport(const FrequencyRequest& request);
+
+std::string formatFrequencyJson(const FrequencyReport& report);
+std::string formatFrequencyText(const FrequencyReport& report);
+
+// "10 以上 20 未満", the last "40 以上 50 以下".
+std::u16string classText(const FrequencyRow& row);
+
+}  // namespace hk

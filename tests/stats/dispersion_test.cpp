@@ -1,0 +1,81 @@
+// 分散 and 標準偏差 (dividing by n) against hand computation with exact fractions.
+#include "stats/dispersion.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/failures.h"
+
+namespace hk {
+namespace {
+
+TEST(DescribeDispersion, AgainstHandComputation) {
+  struct Case {
+    const char* label;
+    std::vector<double> values;
+    double mean, variance, sd;
+    long long varianceHundredths, sdHundredths;
+    bool exact;
+  } cases[] = {
+      // Σ(x − 5)² = 9 + 1 + 1 + 1 + 0 + 0 + 4 + 16 = 32; 32 ÷ 8 = 4; √4 = 2.
+      {"whole numbers", {2, 4, 4, 4, 5, 5, 7, 9}, 5, 4, 2, 400, 200, true},
+      // (±0.05)² = 0.0025 twice; 0.005 ÷ 2 = 0.0025; √0.0025 = 0.05.
+      {"one decimal", {0.1, 0.2}, 0.15, 0.0025, 0.05, 0, 5, true},
+      // √0.000225 = 0.015 exactly: half up at the third decimal gives 0.02.
+      {"root on a half hundredth", {0, 0.03}, 0.015, 0.000225, 0.015, 0, 2, true},
+      // mean 7/3; (3 × 21 − 7²) ÷ 3² = 14/9 = 1.5555…; √(14/9) = 1.2472191289246…
+      {"mean that does not end", {1, 2, 4}, 2.33333333333333, 1.55555555555556, 1.24721912892465, 156, 125, false},
+      // (4 + 0 + 4) ÷ 3 = 8/3; √(8/3) = 1.6329931618554…
+      {"negatives", {-2, 0, 2}, 0, 2.66666666666667, 1.63299316185545, 267, 163, true},
+      {"one value", {5}, 5, 0, 0, 0, 0, true},
+      // 39 × 66 and one 55: mean 65.725; 39 × 0.275² + 10.725² = 2.949375 + 115.025625 = 117.975;
+      // ÷ 40 = 2.949375; √2.949375 = 1.71737…
+      {"a class of 40", {}, 65.725, 2.949375, 1.71737445, 295, 172, true},
+  };
+  cases[6].values.assign(39, 66);
+  cases[6].values.push_back(55);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Dispersion d = describeDispersion(c.values);
+    EXPECT_EQ(d.mean, c.mean);
+    EXPECT_EQ(d.variance, c.variance);
+    // √2.949375 = √4719 ÷ 40 has no short form: only its first digits are checked.
+    if (c.values.size() == 40)
+      EXPECT_NEAR(d.sd, c.sd, 1e-8);
+    else
+      EXPECT_EQ(d.sd, c.sd);
+    EXPECT_EQ(d.varianceHundredths, c.varianceHundredths);
+    EXPECT_EQ(d.sdHundredths, c.sdHundredths);
+    EXPECT_EQ(d.deviationsExact, c.exact);
+    ASSERT_EQ(d.deviations.size(), c.values.size());
+  }
+}
+
+TEST(DescribeDispersion, DeviationsAndSquares) {
+  const Dispersion d = describeDispersion(std::vector<double>{-3.2, -2.3, 1.5});
+  // mean (−3.2 − 2.3 + 1.5) ÷ 3 = −4 ÷ 3 = −1.333…
+  EXPECT_EQ(d.mean, -1.33333333333333);
+  EXPECT_EQ(d.deviations[0], -1.86666666666667);
+  EXPECT_EQ(d.deviations[2], 2.83333333333333);
+  const Dispersion e = describeDispersion(std::vector<double>{8.2, 7.2});
+  EXPECT_EQ(e.deviations, (std::vector<double>{0.5, -0.5}));
+  EXPECT_EQ(e.squares, (std::vector<double>{0.25, 0.25}));
+  EXPECT_EQ(e.sumOfSquares, 0.5);
+  EXPECT_EQ(e.variance, 0.25);
+}
+
+TEST(DescribeDispersion, LargeAndTinyValues) {
+  // 1e12 and 3e12: mean 2e12, variance 1e24, sd 1e12.
+  const Dispersion big = describeDispersion(std::vector<double>{1e12, 3e12});
+  EXPECT_EQ(big.variance, 1e24);
+  EXPECT_EQ(big.sd, 1e12);
+  // 1e-6 and 3e-6: variance 1e-12, sd 1e-6.
+  const Dispersion tiny = describeDispersion(std::vector<double>{1e-6, 3e-6});
+  EXPECT_EQ(tiny.variance, 1e-12);
+  EXPECT_EQ(tiny.sd, 1e-6);
+  test::expectFailure([] { describeDispersion(std::vector<double>{-1e300, 1e300}); }, FailureNumber::Overflow);
+}
+
+}  // namespace
+}  // namespace hk
