@@ -190,6 +190,12 @@ Failure seriesWithoutValues(std::string_view series) {
                  "値が 1 つ以上ある系列を選んでください。");
 }
 
+std::string noScreenReport(std::string_view why) {
+  return "画面を開けません（" + std::string(why) +
+         "）。\n画面のない所では hakohige summary、explain、sheets、render、practice が使えます"
+         "（使い方は hakohige --help で表示します）。";
+}
+
 Failure failureOf(const std::exception& e) {
   if (const auto* f = dynamic_cast<const Failure*>(&e)) return *f;
   if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return Failure(FailureReason::OutOfMemory);

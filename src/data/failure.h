@@ -125,6 +125,11 @@ Failure tooManyClasses(std::string_view series, std::string_view width, long lon
 // 9: series `series` has no values to make a table or a figure of.
 Failure seriesWithoutValues(std::string_view series);
 
+// The window's report when no screen can be opened, `why` (plain words, such as "DISPLAY が設定
+// されていません") inside its parentheses, with the advice of the commands that need none:
+// "画面を開けません（…）。\n<advice>".
+std::string noScreenReport(std::string_view why);
+
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.
 Failure failureOf(const std::exception& e);

@@ -7,7 +7,11 @@
 #include <optional>
 
 #include "cli/commands.h"
+#include "data/failure.h"
+#include "data/text.h"
 #include "gui/paint/fonts.h"
+#include "gui/paint/qt_messages.h"
+#include "gui/screen_check.h"
 #include "gui/windows/form1/form1.h"
 #include "gui/windows/own_data_panel.h"
 #include "gui/windows/translations.h"
@@ -15,6 +19,12 @@
 namespace hk {
 
 int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
+  installQtMessageHandler();
+  // Without a screen Qt would end the process with SIGABRT while the application is built.
+  if (const std::optional<std::string> why = unusableScreen(argc, argv)) {
+    std::fprintf(stderr, "%s\n", noScreenReport(quotedText(*why)).c_str());
+    return 1;
+  }
   // QApplication takes Qt's own arguments (-style, -platform, ...) out of the command line; what
   // is left over is the program's to judge.
   QApplication app(argc, argv);

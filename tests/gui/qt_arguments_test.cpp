@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "run_program.h"
+
 namespace hk {
 namespace {
 
@@ -113,6 +115,58 @@ TEST(QtArguments, AFileLeftOverIsOpenedInTheWindow) {
   const Started missing = startProgram({csv});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_EQ(missing.standardError, QStringLiteral("hakohige: ファイル %1 が見つかりません。\n").arg(csv));
+}
+
+// Without a screen the window says so and which commands work without one, instead of Qt's
+// SIGABRT; the commands that paint fall back to drawing offscreen.
+TEST(QtArguments, WithoutAScreenTheWindowSaysSoAndTheCommandsStillPaint) {
+  const std::string advice =
+      "画面のない所では hakohige summary、explain、sheets、render、practice が使えます"
+      "（使い方は hakohige --help で表示します）。\n";
+  struct Case {
+    const char* label;
+    const char* platform;  // QT_QPA_PLATFORM, none when empty
+    const char* display;   // DISPLAY, none when empty
+    QStringList args;
+    std::string firstLine;
+  };
+  const QString csv = QDir::temp().filePath(QStringLiteral("hakohige-noscreen-%1.csv").arg(QCoreApplication::applicationPid()));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a\n1\n");
+  }
+  const Case cases[] = {
+      {"xcb chosen, no DISPLAY", "xcb", "", {}, "画面を開けません（DISPLAY が設定されていません）。"},
+      {"nothing chosen, -style", "", "", {QStringLiteral("-style"), QStringLiteral("Fusion")},
+       "画面を開けません（DISPLAY が設定されていません）。"},
+      {"a file to open", "", "", {csv}, "画面を開けません（DISPLAY が設定されていません）。"},
+      {"a display nobody serves", "", ":64998", {}, "画面を開けません（DISPLAY「:64998」の画面につながりません）。"},
+      {"-display wins over DISPLAY", "xcb", ":64998", {QStringLiteral("-display"), QStringLiteral(":64997")},
+       "画面を開けません（DISPLAY「:64997」の画面につながりません）。"},
+      {"a platform not installed", "nosuchplatform", "", {}, "画面を開けません（画面の部品「nosuchplatform」がありません）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QProcessEnvironment env = test::headlessEnvironment(QDir::tempPath());
+    if (*c.platform) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromUtf8(c.platform));
+    if (*c.display) env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(c.display));
+    const test::Outcome r = test::runProcess(QStringLiteral(HK_PROGRAM), c.args, env);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, c.firstLine + "\n" + advice);
+  }
+
+  const QString png = QDir::temp().filePath(QStringLiteral("hakohige-noscreen-%1.png").arg(QCoreApplication::applicationPid()));
+  QProcessEnvironment env = test::headlessEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));  // Qt's English warning about it stays unsaid
+  const test::Outcome render = test::runProcess(
+      QStringLiteral(HK_PROGRAM), {QStringLiteral("render"), QStringLiteral("--file"), csv, QStringLiteral("--plot"), png}, env);
+  EXPECT_EQ(render.exitCode, 0);
+  EXPECT_EQ(render.err, "");
+  EXPECT_TRUE(QFile::exists(png));
+  QFile::remove(png);
+  QFile::remove(csv);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // The Qt application of a command that paints without a window (render, the practice sheet):
-// with no display at all it chooses Qt's offscreen platform, which paints just as well (a
-// platform chosen by the user is left alone); Qt sees only the program's name, since the
-// command's own options are not Qt's to read; the layout fonts' substitutes are registered.
+// where the platform Qt would choose cannot be started (no display, a display that does not
+// answer, a platform that is not installed) it takes Qt's offscreen platform, which paints just
+// as well; Qt's English messages are dropped (qt_messages.h); Qt sees only the program's name,
+// since the command's own options are not Qt's to read; the layout fonts' substitutes are
+// registered.
 // Where an application exists already (the tests), that one is used. Lives for the command.
 
 #include <QGuiApplication>
