@@ -192,7 +192,7 @@ Failure seriesWithoutValues(std::string_view series) {
 
 std::string noScreenReport(std::string_view why) {
   return "画面を開けません（" + std::string(why) +
-         "）。\n画面のない所では hakohige summary、explain、sheets、render、practice が使えます"
+         "）。\n画面のない所では hakohige summary、explain、frequency、sheets、render、practice が使えます"
          "（使い方は hakohige --help で表示します）。";
 }
 
