@@ -101,11 +101,13 @@ TEST_F(ZoomedWindow, At150PercentControlsFontsAndSurfacesAreOneAndAHalfTimesThei
   EXPECT_TRUE(near(childNamed<SurfaceWidget>(*form_, "Picture3")->contentsRect().height(), 1.5 * plot.height()));
   EXPECT_EQ(childNamed<QWidget>(*form_, "content")->size(), QSize(2027, 1041));  // 1351 x 694 at 150 %
 
-  // Remembered: the next window opens at 150 %, its choice shown.
+  // Remembered: the next window opens at the last choice, its choice shown (125 % fits the test's
+  // screen of 1920 x 1080; 150 % does not, and gives way).
+  form_->applyZoom(ZoomChoice::Percent125);
   form_.reset();
   Form1 again(fs::path(HK_SOURCE_DIR) / "assets" / "データＣ.xlsx");
-  EXPECT_EQ(again.zoom(), 1.5);
-  EXPECT_EQ(childNamed<QComboBox>(again, "zoomChoice")->currentText(), QStringLiteral("150%"));
+  EXPECT_EQ(again.zoom(), 1.25);
+  EXPECT_EQ(childNamed<QComboBox>(again, "zoomChoice")->currentText(), QStringLiteral("125%"));
   // Back to 100 %: every control where the layout puts it.
   again.applyZoom(ZoomChoice::Percent100);
   EXPECT_EQ(childNamed<QWidget>(again, "Command2")->geometry(), QRect(24, 80, 217, 41));

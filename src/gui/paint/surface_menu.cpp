@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "gui/paint/copy_confirmation.h"
 #include "cli/failure_catcher.h"
 #include "gui/paint/surface_export.h"
 #include "data/failure.h"
@@ -107,8 +108,12 @@ void installSurfaceMenu(QWidget* surfaceWidget, std::function<const Surface&()> 
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QAction* copy = menu->addAction(QStringLiteral("画像をコピー"));
         QAction* save = menu->addAction(QStringLiteral("画像を保存..."));
-        QObject::connect(copy, &QAction::triggered, surfaceWidget, [surfaceWidget, model] {
-          guarded(surfaceWidget, [&] { copySurfaceImage(model()); });
+        const QPoint where = surfaceWidget->mapToGlobal(at);
+        QObject::connect(copy, &QAction::triggered, surfaceWidget, [surfaceWidget, model, where] {
+          guarded(surfaceWidget, [&] {
+            copySurfaceImage(model());
+            confirmCopied(surfaceWidget, where);
+          });
         });
         QObject::connect(save, &QAction::triggered, surfaceWidget, [surfaceWidget, model] {
           guarded(surfaceWidget, [&] { saveWithDialog(surfaceWidget, model()); });

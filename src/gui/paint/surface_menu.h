@@ -1,6 +1,7 @@
 #pragma once
 // The context menu of a drawing surface in the window: "画像をコピー" puts the picture on the
 // clipboard as an image (at twice the surface's pixel size, sharp when pasted into slides) and
+// says "コピーしました" where the menu was opened, and
 // "画像を保存..." asks for a file and writes the picture as PNG, SVG or PDF. A failed save is
 // reported in a message box naming the file; nothing leaves the menu's slots as an exception.
 

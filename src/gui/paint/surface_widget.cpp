@@ -7,6 +7,7 @@
 #include <QString>
 #include <QToolTip>
 
+#include "gui/paint/surface_export.h"
 #include "gui/paint/surface_painter.h"
 #include "gui/windows/zoom.h"
 #include "views/twips.h"
@@ -64,11 +65,15 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect inner = contentsRect();
   painter.setClipRect(inner);
+  // The surface in whole pixels may be a pixel larger than its twips at the zoom: the whole inside
+  // is filled first, so that no pixel of an earlier zoom stays at its edge.
+  const SurfaceColours colours = pictureColours(surface_);
+  painter.fillRect(inner, colours.background);
   painter.translate(inner.topLeft());
   // At a zoom the whole surface is drawn larger, text and lines alike, from its twips.
   const double zoom = zoomOf(this);
   painter.scale(zoom, zoom);
-  paintSurface(painter, surface_, surfaceColours(surface_, palette()));
+  paintSurface(painter, surface_, colours);
 }
 
 }  // namespace hk

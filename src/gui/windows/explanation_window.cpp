@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/paint/copy_confirmation.h"
 #include "gui/paint/surface_menu.h"
 #include "gui/paint/surface_widget.h"
 #include "gui/windows/zoom.h"
@@ -73,7 +74,10 @@ ExplanationWindow::ExplanationWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   copy_->setObjectName(QStringLiteral("explanationCopy"));
   copy_->setAutoDefault(false);
   copy_->setToolTip(QStringLiteral("この説明を文字でコピーします"));
-  connect(copy_, &QPushButton::clicked, this, [this] { copyCurrent(); });
+  connect(copy_, &QPushButton::clicked, this, [this] {
+    copyCurrent();
+    confirmCopiedBelow(copy_);
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -136,11 +140,6 @@ void ExplanationWindow::openOn(int series, std::optional<Quantity> highlight) {
   for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
     if (pages_[static_cast<std::size_t>(i)]->series == series) index = i;
   tabs_->setCurrentIndex(index);
-  // The first time it opens beside the step buttons, over the table, so ①..④ stay in reach.
-  if (!placed_ && parentWidget()) {
-    move(parentWidget()->frameGeometry().topLeft() + QPoint(280, 60));
-    placed_ = true;
-  }
   show();
   raise();
   activateWindow();

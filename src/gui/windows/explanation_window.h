@@ -58,7 +58,6 @@ private:
   std::optional<AxisExplanation> axis_;
   std::optional<Quantity> highlight_;
   int highlightSeries_ = -1;
-  bool placed_ = false;
   std::vector<std::unique_ptr<Page>> pages_;
 };
 

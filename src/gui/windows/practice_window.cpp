@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "gui/paint/fonts.h"
 #include "gui/paint/practice_sheet.h"
@@ -29,6 +31,7 @@
 #include "practice/practice_answer.h"
 #include "practice/practice_feedback.h"
 #include "practice/practice_plot.h"
+#include "gui/windows/zoom.h"
 #include "views/twips.h"
 
 namespace hk {
@@ -36,6 +39,7 @@ namespace hk {
 namespace {
 
 constexpr int kSheetCount = 10;
+constexpr double kValuesPointSize = 14.25;
 const char* const kLevelKey = "practice/level";
 const Truth kChoiceTruths[] = {Truth::True, Truth::False, Truth::Unknown};
 
@@ -45,19 +49,24 @@ QSettings settings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("hakohige"), QStringLiteral("hakohige"));
 }
 
+// A mark's colour on white of its own, whatever the desktop's ground: each of the three colours
+// has at least 5.9 : 1 against white, where on a dark ground they would all but vanish.
+QString markStyle(const char* colour) {
+  return QStringLiteral("color: %1; background-color: white; font-weight: bold; padding: 0 2px;").arg(QLatin1String(colour));
+}
+
 void showMark(QLabel* label, AnswerMark mark) {
   label->setText(q(markText(mark)));
-  const char* colour = mark == AnswerMark::Right ? "#006400" : mark == AnswerMark::Wrong ? "#c00000" : "#8a5a00";
-  label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(colour)));
+  label->setStyleSheet(markStyle(mark == AnswerMark::Right ? "#006400" : mark == AnswerMark::Wrong ? "#c00000" : "#8a5a00"));
 }
 
 }  // namespace
 
-// The reading problem's box plots, scaled to the widget's width, cut after the last series.
+// The reading problem's box plots from their twips at the window's zoom, as the main window's
+// surfaces, cut after the last series; narrowed to the widget's width only where it is narrower.
 class PracticePlotWidget : public QWidget {
 public:
   explicit PracticePlotWidget(QWidget* parent) : QWidget(parent) {
-    setMinimumHeight(220);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   void setPlot(PracticePlot plot) {
@@ -65,7 +74,12 @@ public:
     updateGeometry();
     update();
   }
-  QSize sizeHint() const override { return {640, 260}; }
+  QSize sizeHint() const override {
+    const double zoom = zoomOf(this);
+    return {static_cast<int>(std::ceil(pixelsFromTwips(plot_.usedWidth) * zoom)),
+            static_cast<int>(std::ceil(pixelsFromTwips(plot_.surface.ScaleHeight()) * zoom))};
+  }
+  QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
   void paintEvent(QPaintEvent*) override {
@@ -73,7 +87,7 @@ protected:
     painter.fillRect(rect(), Qt::white);
     const double w = pixelsFromTwips(plot_.usedWidth), h = pixelsFromTwips(plot_.surface.ScaleHeight());
     if (w <= 0 || h <= 0) return;
-    const double scale = std::min(width() / w, height() / h);
+    const double scale = std::min({zoomOf(this), width() / w, height() / h});
     painter.translate((width() - w * scale) / 2, 0);
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(0, 0, w, h));
@@ -93,6 +107,14 @@ PracticeWindow::PracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
       levelFromName(settings().value(QString::fromLatin1(kLevelKey)).toString().toStdU16String());
   showProblem(kFirstProblemNumber, remembered.value_or(PracticeLevel::Easy));
   resize(760, 720);
+}
+
+void PracticeWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange || !values_ || !plot_) return;
+  values_->setFont(layoutFont(kValuesPointSize, zoomOf(this)));
+  plot_->updateGeometry();
+  plot_->update();
 }
 
 void PracticeWindow::buildControls() {
@@ -135,7 +157,7 @@ void PracticeWindow::buildControls() {
   values_->setObjectName(QStringLiteral("values"));
   values_->setWordWrap(true);
   values_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  values_->setFont(layoutFont(14.25));
+  values_->setFont(layoutFont(kValuesPointSize));
   computeLayout->addWidget(values_);
   auto* grid = new QGridLayout;
   for (int i = 0; i < kAnswerFieldCount; ++i) {
@@ -332,7 +354,7 @@ void PracticeWindow::checkReading(bool& allRight) {
     if (chosen < 0) {
       allRight = false;
       mark->setText(QStringLiteral("選びましょう"));
-      mark->setStyleSheet(QStringLiteral("color: #8a5a00; font-weight: bold;"));
+      mark->setStyleSheet(markStyle("#8a5a00"));
     } else {
       const bool right = kChoiceTruths[chosen] == statements[i].truth;
       if (!right) allRight = false;

@@ -56,6 +56,11 @@ public:
   const std::vector<QLabel*>& statementMarks() const { return statementMarks_; }
   const std::vector<QLabel*>& reasons() const { return reasons_; }
 
+protected:
+  // A new font from the main window comes with its zoom: the values' larger type and the plot
+  // follow it.
+  void changeEvent(QEvent* event) override;
+
 private:
   void buildControls();
   void fillCompute();

@@ -75,11 +75,39 @@ ZoomChoice zoomedOut(double factor) {
   return ZoomChoice::Percent100;
 }
 
-ZoomChoice loadZoomChoice() {
+bool zoomFits(double factor, QSize available, QSize layout) {
+  // The layout's pixels are rounded at each edge, so a size that fits at the factor to a whole
+  // pixel fits.
+  return std::floor(layout.width() * factor) <= available.width() &&
+         std::floor(layout.height() * factor) <= available.height();
+}
+
+StartingZoom startingZoom(std::optional<ZoomChoice> saved, QSize available, QSize layout) {
+  if (!saved) {
+    if (available.isEmpty() || zoomFits(1, available, layout)) return {ZoomChoice::Percent100, ZoomStart::AsSaved};
+    return {ZoomChoice::FitScreen, ZoomStart::AsSaved};
+  }
+  if (*saved == ZoomChoice::FitScreen || available.isEmpty() ||
+      zoomFits(zoomFactor(*saved, available, layout), available, layout))
+    return {*saved, ZoomStart::AsSaved};
+  return {ZoomChoice::FitScreen, ZoomStart::FellBack};
+}
+
+QString zoomFellBackText(ZoomChoice saved) {
+  return QStringLiteral("拡大 %1 ではこの画面に入らないため、画面に合わせました。").arg(zoomCaption(saved));
+}
+
+std::optional<ZoomChoice> loadZoomChoice() {
   const QString saved = settings().value(QStringLiteral("window/zoom")).toString();
   for (ZoomChoice c : kZoomChoices)
     if (zoomCaption(c) == saved) return c;
-  return ZoomChoice::Percent100;
+  return std::nullopt;
+}
+
+QSize zoomedWindowSize(QSize at100, double factor, QSize available) {
+  const QSize zoomed(static_cast<int>(std::lround(at100.width() * factor)),
+                     static_cast<int>(std::lround(at100.height() * factor)));
+  return available.isEmpty() ? zoomed : zoomed.boundedTo(available);
 }
 
 void saveZoomChoice(ZoomChoice c) {

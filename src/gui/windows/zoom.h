@@ -5,7 +5,8 @@
 //
 // A zoom is a factor (1 = 100 %: 15 twips to a logical pixel). The choices are the fixed ones
 // and 画面に合わせる, the largest factor at which the whole layout fits the screen's available
-// area. The choice is remembered in the user's settings.
+// area. The choice is remembered in the user's settings; a first start has none, and the window
+// then takes 100 % where the layout fits the screen and 画面に合わせる where it does not.
 //
 // A window shows its zoom as its property "zoom" (a double, 1 when unset): the surfaces on it
 // (SurfaceWidget) read it from their window when they size and paint themselves, so a window
@@ -16,6 +17,7 @@
 
 #include <QString>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class QStyle;
@@ -39,8 +41,28 @@ double zoomFactor(ZoomChoice c, QSize available, QSize layout);
 ZoomChoice zoomedIn(double factor);
 ZoomChoice zoomedOut(double factor);
 
-ZoomChoice loadZoomChoice();
+// Whether `layout` (pixels at 100 %) at `factor` fits into `available`.
+bool zoomFits(double factor, QSize available, QSize layout);
+
+// The zoom a window opens at: the saved choice where it fits `available`; with none saved, 100 %
+// where that fits and else 画面に合わせる; a saved fixed choice too large for this screen (it was
+// chosen on a larger one) gives way to 画面に合わせる, and `fellBack` says so.
+enum class ZoomStart { AsSaved, FellBack };
+struct StartingZoom {
+  ZoomChoice choice;
+  ZoomStart start;
+};
+StartingZoom startingZoom(std::optional<ZoomChoice> saved, QSize available, QSize layout);
+
+// The sentence for a saved zoom that gave way: "拡大 200% ではこの画面に入らないため、画面に合わせました。"
+QString zoomFellBackText(ZoomChoice saved);
+
+// None on a first start.
+std::optional<ZoomChoice> loadZoomChoice();
 void saveZoomChoice(ZoomChoice c);
+
+// The size of another window at `factor` from its size at 100 %, no larger than `available`.
+QSize zoomedWindowSize(QSize at100, double factor, QSize available);
 
 // The zoom a widget's window shows (its property "zoom"), and setting it.
 double zoomOf(const QWidget* w);

@@ -19,7 +19,10 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
   reporter_ = [this](const FailureReport& r) { showFailureReport(this, r); };
   buildControls();
   // The first zoom always shows the stage, at the zoom it sets.
-  applyZoom(loadZoomChoice());
+  const std::optional<ZoomChoice> saved = loadZoomChoice();
+  const StartingZoom start = startingZoom(saved, availableClient(), layoutSize());
+  if (start.start == ZoomStart::FellBack) zoomNote_ = zoomFellBackText(*saved);
+  applyZoom(start.choice, ZoomSource::Start);
   command2_->setFocus();
 }
 

@@ -52,6 +52,7 @@ class ExplanationWindow;
 class HandoutDialog;
 class PracticeWindow;
 class HistogramWindow;
+class NoticeDetails;
 class SurfaceWidget;
 
 class Form1 : public QWidget {
@@ -90,6 +91,9 @@ public:
   // The controls for the user's own data: open a file, paste, go back to the bundled workbook.
   OwnDataPanel* ownDataPanel() const { return ownData_; }
 
+  // The window behind the notice's 「詳しく」, once opened; null before.
+  NoticeDetails* noticeDetails() const { return noticeDetails_; }
+
   // The window "求め方", once ④ has opened it; null before.
   ExplanationWindow* explanationWindow() const { return explanation_; }
 
@@ -104,9 +108,17 @@ public:
   void onPrint();
   HandoutDialog* handoutDialog() const { return handout_; }
 
-  // 拡大: the whole layout at a zoom (app/zoom.h), remembered; the other windows follow.
-  void applyZoom(ZoomChoice choice);
+  // 拡大: the whole layout at a zoom (gui/windows/zoom.h); a chosen one is remembered, the one
+  // the window starts at is not. The other windows follow. Where the layout at the zoom is larger
+  // than the window the view scrolls both ways; where it is smaller it lies in the middle.
+  enum class ZoomSource { Chosen, Start };
+  void applyZoom(ZoomChoice choice, ZoomSource source = ZoomSource::Chosen);
   double zoom() const;
+  ZoomChoice zoomChoice() const { return zoomChoiceMade_; }
+  // The screen's available area less the window's frame, as far as it is known.
+  QSize availableClient() const;
+  // The zoom's own note in the notice line (a saved zoom that gave way); empty when none.
+  const QString& zoomNote() const { return zoomNote_; }
 
 private:
   friend class OwnDataPanel;
@@ -127,11 +139,22 @@ private:
   void runHandler(const std::function<void()>& work);
   void showSpreadsheetStarting(bool starting);
   void showReadingNotes();
+  void showNoticeDetails();
   void openExplanation(int series, std::optional<Quantity> highlight);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Sizes and places another window: at the zoom, no larger than the screen, beside the step
+  // buttons over the surfaces' side of this window, and on screen.
+  void placeWindow(QWidget* window, QSize at100) const;
+  // `window` at `size`, moved as little as it takes to lie whole on the screen.
+  void keepOnScreen(QWidget* window, QSize size) const;
+  // The part of the screen right of the step buttons (global pixels, less a window frame).
+  QRect freeArea() const;
 
   Lesson lesson_;
   ZoomedPlaces places_;
+  ZoomChoice zoomChoiceMade_ = ZoomChoice::Percent100;
+  QString zoomNote_;
   FailureReporter reporter_;
 
   QScrollArea* scrollArea_ = nullptr;
@@ -140,6 +163,8 @@ private:
   QLabel* label2_ = nullptr;
   QLabel* hintStatus_ = nullptr;
   QLabel* readingNotice_ = nullptr;
+  QPushButton* noticeDetailsButton_ = nullptr;  // 「詳しく」 at the end of a cut notice
+  NoticeDetails* noticeDetails_ = nullptr;        // made at the first 「詳しく」
   SampleSheetOpener* hintOpener_ = nullptr;
   bool busyCursor_ = false;
   QPushButton* command1_ = nullptr;

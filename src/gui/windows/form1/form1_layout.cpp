@@ -70,7 +70,9 @@ void Form1::buildControls() {
   scrollArea_->setObjectName(QStringLiteral("scrollArea"));
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setWidgetResizable(false);
-  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // In a window larger than the layout (a maximised one on a large screen) the layout lies in
+  // the middle, green all round.
+  scrollArea_->setAlignment(Qt::AlignCenter);
   scrollArea_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls only
   scrollArea_->setWidget(content_);
   setColours(scrollArea_->viewport(), kGreen, Qt::black);
@@ -106,6 +108,10 @@ void Form1::buildControls() {
   readingNotice_->setIndent(kNoticeMargin);
   setColours(readingNotice_, QColor(255, 255, 192), Qt::black);
   readingNotice_->hide();
+  noticeDetailsButton_ = makeButton(content_, "noticeDetails", QStringLiteral("詳しく"));
+  noticeDetailsButton_->setToolTip(QStringLiteral("お知らせをすべて、コピーできる一覧で表示します。"));
+  noticeDetailsButton_->hide();
+  connect(noticeDetailsButton_, &QPushButton::clicked, this, [this] { showNoticeDetails(); });
 
   hintStatus_ = new QLabel(QStringLiteral("表計算ソフトを起動しています…"), content_);
   hintStatus_->setObjectName(QStringLiteral("hintStatus"));
@@ -173,7 +179,7 @@ void Form1::buildControls() {
   picture2Widget_->installEventFilter(this);
   connect(option1Group_, &QButtonGroup::idClicked, this, [this](int id) { onOption1(id); });
 
-  resize(kClientWidth, kClientHeight);
+  resize(QSize(kClientWidth, kClientHeight).boundedTo(availableClient()));
 }
 
 QPushButton* Form1::addButton(const char* name, const QString& caption, const Place& p) {
@@ -211,12 +217,26 @@ void Form1::buildZoomControls() {
 
 QSize Form1::layoutSize() const { return {kClientWidth, kClientHeight}; }
 
-void Form1::applyZoom(ZoomChoice choice) {
-  QScreen* s = screen();
+QSize Form1::availableClient() const {
+  const QScreen* s = screen();
+  if (!s) return layoutSize();
+  // Before the window is first shown its frame is unknown; the fit is made again once it is.
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize available = s ? s->availableGeometry().size() - frame : layoutSize();
+  return s->availableGeometry().size() - frame;
+}
+
+void Form1::applyZoom(ZoomChoice choice, ZoomSource source) {
+  const QSize available = availableClient();
+  zoomChoiceMade_ = choice;
   zoomChoice_->setCurrentIndex(zoomChoice_->findData(static_cast<int>(choice)));
-  saveZoomChoice(choice);
+  if (source == ZoomSource::Chosen) {
+    saveZoomChoice(choice);
+    // A zoom chosen here is the user's answer to the note on one that gave way.
+    if (!zoomNote_.isEmpty()) {
+      zoomNote_.clear();
+      showReadingNotes();
+    }
+  }
   const double factor = zoomFactor(choice, available, layoutSize());
   if (factor == zoom() && property("zoom").isValid()) return;
   setWindowZoom(this, factor);
@@ -230,14 +250,23 @@ void Form1::applyZoom(ZoomChoice choice) {
   if (indicatorStyle_) indicatorStyle_->deleteLater();
   indicatorStyle_ = marks;
   showStage();
-  // The other windows follow: their text and their surfaces.
+  // The whole window is drawn afresh: nothing of the old zoom's pixels stays behind.
+  content_->update();
+  // The other windows follow: their text, their surfaces and their size.
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (w->isWindow()) adoptWindow(w, Adoption::Known);
-  // A window shown at its own size takes the new size of the layout, as far as the screen has room.
-  if (!isMaximized() && !isFullScreen()) {
-    const QSize wanted(px(kClientWidthTwips), px(kClientHeightTwips));
-    resize(factor == 1 ? wanted : wanted.boundedTo(available));
-  }
+  // A window shown at its own size takes the new size of the layout, as far as the screen has
+  // room; beyond that its view scrolls.
+  if (!isMaximized() && !isFullScreen()) resize(QSize(px(kClientWidthTwips), px(kClientHeightTwips)).boundedTo(available));
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // 画面に合わせる follows what is known of the screen: once the window is up, its frame is known
+  // and the fit is made again without it.
+  if (zoomChoiceMade_ != ZoomChoice::FitScreen || !property("zoom").isValid()) return;
+  if (zoomFactor(ZoomChoice::FitScreen, availableClient(), layoutSize()) != zoom())
+    applyZoom(ZoomChoice::FitScreen, ZoomSource::Start);
 }
 
 double Form1::zoom() const { return places_.factor(); }

@@ -17,6 +17,7 @@
 #include "gui/windows/form1/form1_layout.h"
 #include "gui/windows/handout_dialog.h"
 #include "gui/windows/histogram_window.h"
+#include "gui/windows/notice_details.h"
 #include "gui/windows/own_data_panel.h"
 #include "gui/paint/surface_widget.h"
 #include "import/reading_note.h"
@@ -112,36 +113,77 @@ void Form1::showTitle() {
 void Form1::showReadingNotes() {
   const ReadingNotes& notes = lesson_.readingNotes();
   const std::vector<std::string>& tableNotes = lesson_.tableNotes();
-  if (notes.empty() && tableNotes.empty()) {
-    readingNotice_->hide();
-    return;
-  }
-  // One short line under the title; the notes, one a line, in the tool tip.
-  QString line = QString::fromStdU16String(readingNotesLine(notes));
-  QStringList all, empty;
-  std::size_t cells = 0;
-  for (const ReadingNote& note : notes) {
-    if (note.kind == NoteKind::NoValues)
-      empty << QString::fromStdU16String(readingNoteText(note));
-    else if (cells++ < kListedNotes)
-      all << QString::fromStdU16String(readingNoteText(note));
-  }
-  if (cells > kListedNotes) all << QString::fromStdU16String(moreNotesText(cells - kListedNotes));
-  QString heading = cells > 0 ? QStringLiteral("数として読めないセルがあります（読んだ値）:\n") : QString();
-  all << empty;
-  if (notes.empty()) {
+  // The line: the zoom's note, then the notes on what was read, as one sentence each. The
+  // details: every note, one an item.
+  QString line = zoomNote_;
+  auto addToLine = [&line](const QString& text) {
+    if (!line.isEmpty()) line += u' ';
+    line += text;
+  };
+  QStringList details;
+  if (!zoomNote_.isEmpty()) details << zoomNote_;
+  QString heading;
+  QStringList tip;
+  if (!notes.empty()) {
+    addToLine(QString::fromStdU16String(readingNotesLine(notes)));
+    QStringList cells, empty;
+    for (const ReadingNote& note : notes)
+      (note.kind == NoteKind::NoValues ? empty : cells) << QString::fromStdU16String(readingNoteText(note));
+    if (!cells.isEmpty()) heading = QStringLiteral("数として読めないセルがあります（読んだ値）:");
+    details << cells << empty;
+    // The tool tip lists the first of the cells only: a sheet of text in every cell would make it
+    // taller than the screen; the details list them all.
+    tip << cells.mid(0, static_cast<int>(kListedNotes));
+    if (cells.size() > static_cast<int>(kListedNotes))
+      tip << QString::fromStdU16String(moreNotesText(static_cast<std::size_t>(cells.size()) - kListedNotes));
+    tip << empty;
+  } else {
     // A table's notes: what was skipped or left out, in its own sentences.
-    for (const std::string& t : tableNotes) all << QString::fromStdString(t);
-    line = all.join(u' ');
-    heading.clear();
+    for (const std::string& t : tableNotes) {
+      addToLine(QString::fromStdString(t));
+      details << QString::fromStdString(t);
+      tip << QString::fromStdString(t);
+    }
+  }
+  if (!zoomNote_.isEmpty()) tip.prepend(zoomNote_);
+  if (noticeDetails_) noticeDetails_->setNotes(heading, details);
+  if (line.isEmpty()) {
+    readingNotice_->hide();
+    noticeDetailsButton_->hide();
+    return;
   }
   const int top = label1_->geometry().bottom() + 1;
   const int width = px(kPicture2.left + kPicture2.width - kLabel1.left);
   const QFontMetrics metrics(readingNotice_->font());
-  readingNotice_->setText(metrics.elidedText(line, Qt::ElideRight, width - 2 * kNoticeMargin));
-  readingNotice_->setToolTip(heading + all.join(u'\n'));
-  readingNotice_->setGeometry(px(kLabel1.left), top, width, std::min(metrics.height() + 2, px(kPicture2.top) - top));
+  const int height = std::min(metrics.height() + 2, px(kPicture2.top) - top);
+  // A line too long for its place is cut and gets 「詳しく」 at its end, which shows every note.
+  int room = width - 2 * kNoticeMargin;
+  const bool cut = metrics.horizontalAdvance(line) > room;
+  if (cut) {
+    noticeDetailsButton_->setFont(readingNotice_->font());
+    const int buttonWidth = noticeDetailsButton_->sizeHint().width();
+    room -= buttonWidth;
+    noticeDetailsButton_->setGeometry(px(kLabel1.left) + width - buttonWidth, top, buttonWidth, height);
+  }
+  noticeDetailsButton_->setVisible(cut);
+  noticeDetailsButton_->raise();
+  readingNotice_->setText(cut ? metrics.elidedText(line, Qt::ElideRight, room) : line);
+  readingNotice_->setToolTip((heading.isEmpty() ? QString() : heading + u'\n') + tip.join(u'\n'));
+  readingNotice_->setAccessibleName(line);
+  readingNotice_->setGeometry(px(kLabel1.left), top, width, height);
   readingNotice_->show();
+}
+
+void Form1::showNoticeDetails() {
+  if (!noticeDetails_) {
+    noticeDetails_ = new NoticeDetails(this);
+    adoptWindow(noticeDetails_);
+    placeWindow(noticeDetails_, {640, 420});
+  }
+  showReadingNotes();
+  noticeDetails_->show();
+  noticeDetails_->raise();
+  noticeDetails_->activateWindow();
 }
 
 }  // namespace hk

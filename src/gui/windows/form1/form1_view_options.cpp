@@ -57,6 +57,7 @@ void Form1::onHistogram() {
     if (histogramWindow_) histogramWindow_->close();
     histogramWindow_ = new HistogramWindow(lesson_.dataSet(), this);
     histogramWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    histogramWindow_->resize(histogramWindow_->sizeHint());  // its size at 100 %, which the zoom scales
     adoptWindow(histogramWindow_);
     histogramWindow_->show();
   });

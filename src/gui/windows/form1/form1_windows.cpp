@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPointF>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -35,10 +37,54 @@ void Form1::buildWindowButtons() {
 }
 
 void Form1::adoptWindow(QWidget* window, Adoption adoption) const {
-  if (adoption == Adoption::New) keepDisabledTextReadable(window);
+  // A window comes at its size at 100 %; that size is kept, and every zoom sizes it afresh.
+  const char* const at100 = "sizeAt100";
+  if (adoption == Adoption::New) {
+    keepDisabledTextReadable(window);
+    window->setProperty(at100, window->size());
+  }
   setWindowZoom(window, zoom());
   window->setFont(layoutFont(kDefaultPointSize, zoom()));
   for (SurfaceWidget* s : window->findChildren<SurfaceWidget*>()) s->sync();
+  const QSize size = window->property(at100).toSize();
+  if (adoption == Adoption::New) placeWindow(window, size);
+  else if (size.isValid()) keepOnScreen(window, zoomedWindowSize(size, zoom(), freeArea().size()));
+}
+
+QRect Form1::freeArea() const {
+  const QScreen* s = screen();
+  const QRect area = s ? s->availableGeometry() : QRect(QPoint(0, 0), size());
+  // Right of the step buttons as they lie on the screen now (the view may be scrolled), never
+  // left of this window's own inside; what is left of the screen when the window lies far right.
+  const int left = std::max(content_->mapToGlobal(QPoint(px(kPicture2.left), 0)).x(), mapToGlobal(QPoint(0, 0)).x());
+  const QSize frame = frameGeometry().size() - geometry().size();
+  QRect free(QPoint(left, area.top()), area.bottomRight());
+  free.adjust(0, 0, -frame.width(), -frame.height());
+  // A screen too narrow for a window of some width beside the buttons: it may lie over them.
+  if (free.width() < area.width() / 3) free.setLeft(area.left());
+  return free;
+}
+
+void Form1::placeWindow(QWidget* window, QSize at100) const {
+  const QRect free = freeArea();
+  window->resize(zoomedWindowSize(at100, zoom(), free.size()));
+  // Its top at this window's inside, its left beside the step buttons.
+  window->move(free.left(), std::max(free.top(), mapToGlobal(QPoint(0, 0)).y()));
+  keepOnScreen(window, window->size());
+}
+
+void Form1::keepOnScreen(QWidget* window, QSize size) const {
+  const QScreen* s = screen();
+  window->resize(size);
+  if (!s) return;
+  const QRect area = s->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  QRect r(window->pos(), size + frame);
+  if (r.right() > area.right()) r.moveRight(area.right());
+  if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+  if (r.left() < area.left()) r.moveLeft(area.left());
+  if (r.top() < area.top()) r.moveTop(area.top());
+  window->move(r.topLeft());
 }
 
 void Form1::onCommand5() {
