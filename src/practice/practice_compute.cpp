@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "data/dataset.h"
+#include "data/notation.h"
 #include "practice/practice_generation.h"
 
 namespace hk {
@@ -12,21 +13,23 @@ namespace {
 enum class Decimals { Never, Sometimes, Always };
 
 struct ComputeContext {
-  const char16_t* counted;  // "人の" or "日間の"
+  const char16_t* counted;  // "人の", "人が" or "日間の"
   const char16_t* what;
   const char16_t* unit;
   int low, high;            // the values' range in tenths of the unit
   Decimals decimals;
+  int widest = 0;           // in tenths: the most one set of them spans (days in a row); 0 for high − low
 };
 
-// Contexts with values at or above zero, then those that go below it.
+// Contexts with values at or above zero, then those that go below it. The days of one set are in
+// a row, so their temperatures lie within a few degrees of each other.
 constexpr ComputeContext kContexts[] = {
     {u"人の", u"小テストの得点", u"点", 0, 200, Decimals::Never},
     {u"人の", u"数学のテストの得点", u"点", 200, 1000, Decimals::Never},
-    {u"日間の", u"最高気温", u"℃", 150, 350, Decimals::Sometimes},
+    {u"日間の", u"最高気温", u"℃", 150, 350, Decimals::Sometimes, 100},
     {u"人の", u"ハンドボール投げの記録", u"m", 80, 350, Decimals::Sometimes},
     {u"人の", u"50m走の記録", u"秒", 65, 105, Decimals::Always},
-    {u"人の", u"1か月に読んだ本の冊数", u"冊", 0, 250, Decimals::Never},
+    {u"人が", u"1か月に読んだ本の冊数", u"冊", 0, 250, Decimals::Never},
     {u"日間の", u"図書室の利用者数", u"人", 50, 450, Decimals::Never},
     {u"人の", u"通学時間", u"分", 50, 500, Decimals::Never},
     {u"人の", u"身長", u"cm", 1400, 1750, Decimals::Sometimes},
@@ -34,8 +37,8 @@ constexpr ComputeContext kContexts[] = {
 };
 constexpr int kFirstNegativeContext = sizeof kContexts / sizeof kContexts[0];
 constexpr ComputeContext kNegativeContexts[] = {
-    {u"日間の", u"最低気温", u"℃", -80, 120, Decimals::Sometimes},
-    {u"日間の", u"気温の前日との差", u"℃", -100, 100, Decimals::Sometimes},
+    {u"日間の", u"最低気温", u"℃", -80, 120, Decimals::Sometimes, 100},
+    {u"日間の", u"最高気温の前日との差", u"℃", -100, 100, Decimals::Sometimes},
     {u"人の", u"体重の1年間の変化", u"kg", -30, 50, Decimals::Always},
 };
 constexpr int kNegativeContextCount = sizeof kNegativeContexts / sizeof kNegativeContexts[0];
@@ -89,15 +92,25 @@ ComputeProblem makeComputeProblem(PracticeRandom& random, PracticeLevel level) {
   const ComputeContext& c = chooseContext(random, level);
   const int n = chooseCount(random, level);
   const bool ties = useTies(random, level);
-  // A range too narrow for n distinct whole numbers takes decimals.
-  const bool decimals = useDecimals(random, level, c.decimals) || (c.high - c.low) / 10 + 1 < n + 5;
+  // A range too narrow for n distinct whole numbers takes decimals; so does a set of days in a row
+  // beyond the easiest level, whose window is widened for whole numbers instead.
+  const bool decimals = useDecimals(random, level, c.decimals) || (c.high - c.low) / 10 + 1 < n + 5 ||
+                        (c.widest > 0 && level != PracticeLevel::Easy && c.widest / 10 + 1 < n + 2);
   const int grain = decimals ? 1 : 10;  // in tenths
+  // The values' own range: a window of the context's where one set spans less, wide enough for
+  // n distinct whole numbers.
+  int low = c.low, high = c.high;
+  if (c.widest > 0) {
+    const int width = std::min(c.high - c.low, decimals ? c.widest : std::max(c.widest, (n + 1) * 10));
+    low = c.low + random.between(0, (c.high - c.low - width) / 10) * 10;
+    high = low + width;
+  }
 
-  // Distinct values first (every range holds far more than 16 of them), then a few copied onto
+  // Distinct values first (every range holds more than n of them), then a few copied onto
   // others where the problem has ties.
   std::vector<int> tenths;
   while (static_cast<int>(tenths.size()) < n) {
-    const int t = random.between(c.low / grain, c.high / grain) * grain;
+    const int t = random.between(low / grain, high / grain) * grain;
     if (std::find(tenths.begin(), tenths.end(), t) == tenths.end()) tenths.push_back(t);
   }
   if (ties) {
@@ -111,8 +124,9 @@ ComputeProblem makeComputeProblem(PracticeRandom& random, PracticeLevel level) {
   }
 
   ComputeProblem p;
-  p.context = fullWidthNumber(n) + c.counted + c.what;
+  p.context = countText(n) + c.counted + c.what;
   p.unit = c.unit;
+  p.decimals = decimals ? 1 : 0;
   for (int t : tenths) p.values.push_back(t / 10.0);
 
   DataSet d;

@@ -14,13 +14,10 @@ namespace hk {
 ComputeProblem makeComputeProblem(PracticeRandom& random, PracticeLevel level);
 ReadingProblem makeReadingProblem(PracticeRandom& random, PracticeLevel level);
 
-// A whole number in full-width digits, as counts are written in a context ("１０日間").
-std::u16string fullWidthNumber(int n);
-
 // The values as series k of a fresh record, already summarised by SummariseSeries.
 void loadSummarised(DataSet& d, int k, const std::u16string& name, const std::vector<double>& values);
 
-// "62 点", "-3.5 ℃": a number in the program's text form with its unit.
+// "62 点", "−3.5 ℃": a number as a sentence writes it, with its unit.
 std::u16string withUnit(const Value& v, const std::u16string& unit);
 std::u16string withUnit(double v, const std::u16string& unit);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/notation.h"
 #include "practice/practice_generation.h"
 #include "stats/summary.h"
 
@@ -36,7 +37,7 @@ std::u16string_view answerFieldName(AnswerField f) {
   switch (f) {
     case AnswerField::Minimum: return u"最小値";
     case AnswerField::FirstQuartile: return u"第1四分位数";
-    case AnswerField::Median: return u"第2四分位数（中央値）";
+    case AnswerField::Median: return u"中央値（第2四分位数）";
     case AnswerField::ThirdQuartile: return u"第3四分位数";
     case AnswerField::Maximum: return u"最大値";
     case AnswerField::InterquartileRange: return u"四分位範囲";
@@ -62,10 +63,20 @@ std::u16string_view truthChoice(Truth t) {
   return t == Truth::Unknown ? u"この図からはわからない" : truthName(t);
 }
 
-std::u16string fullWidthNumber(int n) {
-  std::u16string out;
-  for (char c : std::to_string(n)) out += c == '-' ? u'－' : static_cast<char16_t>(u'０' + (c - '0'));
-  return out;
+std::u16string problemValueText(double v, int decimals) {
+  std::u16string t = sentenceNumber(v);
+  if (decimals > 0 && t.find(u'.') == std::u16string::npos && t.find(u'E') == std::u16string::npos)
+    t += u"." + std::u16string(static_cast<std::size_t>(decimals), u'0');
+  return t;
+}
+
+std::u16string problemValuesText(const ComputeProblem& p, std::u16string_view separator) {
+  std::u16string all;
+  for (std::size_t i = 0; i < p.values.size(); ++i) {
+    if (i > 0) all += separator;
+    all += problemValueText(p.values[i], p.decimals);
+  }
+  return all;
 }
 
 void loadSummarised(DataSet& d, int k, const std::u16string& name, const std::vector<double>& values) {
@@ -75,7 +86,7 @@ void loadSummarised(DataSet& d, int k, const std::u16string& name, const std::ve
   SummariseSeries(d, k);
 }
 
-std::u16string withUnit(const Value& v, const std::u16string& unit) { return textForm(v) + u" " + unit; }
+std::u16string withUnit(const Value& v, const std::u16string& unit) { return sentenceNumber(v) + u" " + unit; }
 std::u16string withUnit(double v, const std::u16string& unit) { return withUnit(Value::number(v), unit); }
 
 Problem makeProblem(int number, PracticeLevel level) {
@@ -95,12 +106,12 @@ Problem makeProblem(int number, PracticeLevel level) {
 std::u16string problemQuestion(const Problem& p) {
   if (p.kind == ProblemKind::Compute)
     return u"次のデータは、" + p.compute.context + u"（" + p.compute.unit +
-           u"）です。最小値、第1四分位数、第2四分位数（中央値）、第3四分位数、最大値と四分位範囲を求めましょう。";
+           u"）です。最小値、第1四分位数、中央値（第2四分位数）、第3四分位数、最大値と四分位範囲を求めましょう。";
   std::u16string who;
   for (std::size_t i = 0; i < p.reading.series.size(); ++i) {
     const ReadingSeries& s = p.reading.series[i];
     if (i > 0) who += u"、";
-    who += s.name + u"（" + fullWidthNumber(static_cast<int>(s.values.size())) +
+    who += s.name + u"（" + countText(static_cast<long long>(s.values.size())) +
            (p.reading.member == u"日" ? u"日" : u"人") + u"）";
   }
   return u"次の箱ひげ図は、" + who + u"の" + p.reading.context + u"（" + p.reading.unit +

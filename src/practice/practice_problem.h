@@ -1,8 +1,8 @@
 #pragma once
 // Practice problems: made from a problem number and a level, so the same number gives the same
 // problem on every machine (a whole class can do problem 1234 together). Two kinds:
-// - compute: a small data set in a context ("８人の小テストの得点"), given in the order a pupil
-//   reads it; the pupil finds 最小値, 第1四分位数, 第2四分位数（中央値）, 第3四分位数, 最大値 and
+// - compute: a small data set in a context ("8人の小テストの得点"), given in the order a pupil
+//   reads it; the pupil finds 最小値, 第1四分位数, 中央値（第2四分位数）, 第3四分位数, 最大値 and
 //   四分位範囲. The answers are SummariseSeries' results on the same values, the numbers ② shows.
 // - read: two to four series drawn as box plots on one axis and statements about them, each to
 //   be judged 正しい, 正しくない or この図からはわからない, with its truth and a short reason.
@@ -12,7 +12,8 @@
 // Levels: やさしい (few values, no ties, whole numbers), ふつう (up to 16 values, ties now and
 // then, a decimal now and then), むずかしい (mostly odd counts, ties, decimals, negative values).
 // Numbers of every level take all four forms of n: 4k, 4k+1, 4k+2 and 4k+3.
-// Texts are UTF-16; numbers in them are in the program's text form. Pure functions, no state.
+// Texts are UTF-16; numbers in them are written as sentences write them (data/notation.h), the
+// values of a context with decimals with one decimal each. Pure functions, no state.
 
 #include <array>
 #include <optional>
@@ -39,13 +40,14 @@ enum class ProblemKind { Compute, Read };
 // The six answers of a compute problem, in the order they are asked.
 enum class AnswerField { Minimum, FirstQuartile, Median, ThirdQuartile, Maximum, InterquartileRange };
 inline constexpr int kAnswerFieldCount = 6;
-std::u16string_view answerFieldName(AnswerField f);  // "最小値", ..., "四分位範囲"
+std::u16string_view answerFieldName(AnswerField f);  // "最小値", "第1四分位数", "中央値（第2四分位数）", ...
 const char* answerFieldKey(AnswerField f);           // "min", "q1", "median", "q3", "max", "iqr"
 
 struct ComputeProblem {
-  std::u16string context;      // "８人の小テストの得点"
+  std::u16string context;      // "8人の小テストの得点"
   std::u16string unit;         // "点"
   std::vector<double> values;  // as given to the pupil, whole or with one decimal
+  int decimals = 0;            // 1 when the values are written with one decimal (7.0, 7.3)
   std::array<Value, kAnswerFieldCount> answers;
   const Value& answer(AnswerField f) const { return answers[static_cast<std::size_t>(f)]; }
 };
@@ -96,6 +98,7 @@ struct ReadingProblem {
   std::vector<ReadingSeries> series;
   std::vector<Statement> statements;
   double axisStep = 0;     // the tick step of the common axis
+  int decimals = 0;        // 1 when the values carry one decimal: the five numbers are written so
 };
 
 struct Problem {
@@ -108,6 +111,11 @@ struct Problem {
 
 // The problem of that number (kFirstProblemNumber..kLastProblemNumber) at that level.
 Problem makeProblem(int number, PracticeLevel level);
+
+// "7.0", "−2.5", "12": a value of the problem as it is written, with `decimals` places at least.
+std::u16string problemValueText(double v, int decimals);
+// The values of a compute problem in the order given, as the pupil reads them: "8.0, 7.0, 7.3".
+std::u16string problemValuesText(const ComputeProblem& p, std::u16string_view separator);
 
 // The task sentence shown above a problem.
 std::u16string problemQuestion(const Problem& p);

@@ -7,14 +7,18 @@
 // - a quarter or more are x or above exactly when 第3四分位数 >= x (ranks 3k+3..4k+3 are k+1 > n/4
 //   values), and x or below exactly when 第1四分位数 <= x;
 // - the 平均値 is only bounded: every rank between two of the five can lie anywhere from the
-//   lower to the upper one, so a comparison of means is わからない where those bounds overlap;
+//   lower to the upper one, so a comparison of means is decided where those bounds do not overlap
+//   (always so when one series' values all lie above the other's) and わからない where they do;
 // - a value strictly between two different of the five may or may not occur (k >= 2 leaves a
-//   free rank between any two of them), while no value lies outside 最小値..最大値.
+//   free rank between any two of them), while no value lies outside 最小値..最大値. A value
+//   named is half a tick or more from each of the five, so that no one has to read a quartile
+//   to the last digit to see on which side of it the value lies.
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string_view>
 
+#include "data/notation.h"
 #include "practice/practice_generation.h"
 #include "views/axis.h"
 
@@ -131,13 +135,18 @@ public:
 
 private:
   std::u16string name(int i) const { return p_.series[static_cast<std::size_t>(i)].name; }
-  std::u16string u(double v) const { return withUnit(v, p_.unit); }
-  std::u16string num(double v) const { return textForm(Value::number(v)); }
+  // A number the plot shows (one of the five, a spread) with the data's decimals; a threshold
+  // on the axis as it is.
+  std::u16string u(double v) const { return problemValueText(v, p_.decimals) + u" " + p_.unit; }
+  std::u16string at(double x) const { return withUnit(x, p_.unit); }
+  // "あります" for days, "います" for pupils.
+  std::u16string there() const { return p_.member == u"日" ? u"あります" : u"います"; }
   std::u16string verb() const { return p_.member == u"日" ? u"ある" : u"いる"; }
   static const std::u16string& verdict(bool truth) { return truth ? kRight : kWrong; }
   // "95 − 30 = 65 点": how a spread is found, in the reason.
   std::u16string spread(double hi, double lo) const {
-    return num(hi) + u" − " + num(lo) + u" = " + withUnit(Value::number(hi) - Value::number(lo), p_.unit);
+    const Value difference = Value::number(hi) - Value::number(lo);
+    return calculation(Value::number(hi), u'−', Value::number(lo)) + u" = " + u(difference.toDouble());
   }
 
   // The tick values strictly inside the axis.
@@ -158,8 +167,8 @@ private:
       if (std::fabs(d) < margin_) return;
       s.truth = d > 0 ? Truth::True : Truth::False;
       s.text = std::move(text);
-      s.reason = what + (u"は " + name(a)) + u"が " + shownA + u"、" + name(b) + u"が " + shownB + u"なので、" +
-                 verdict(d > 0);
+      s.reason = what + (u"は " + name(a)) + u"が " + shownA + u"、" + name(b) + u"が " + shownB + u"で、" + name(a) +
+                 (d > 0 ? u"の方が大きいので、" : u"の方が小さいので、") + verdict(d > 0);
       out.push_back(std::move(s));
     };
     switch (kind) {
@@ -173,11 +182,8 @@ private:
         return compared(fa.q3 - fa.q1, fb.q3 - fb.q1, u"四分位範囲は、" + name(a) + u"の方が" + name(b) + u"より大きい。",
                         u"四分位範囲", spread(fa.q3, fa.q1), spread(fb.q3, fb.q1));
       case StatementKind::MeanGreater: {
-        // Undecided only when data with either order of the means fit both plots.
-        const Bounds ba = meanBounds(fa), bb = meanBounds(fb);
-        if (ba.high - bb.low < margin_ || bb.high - ba.low < margin_) return;
         s.text = u"平均値は、" + name(a) + u"の方が" + name(b) + u"より大きい。";
-        s.reason = u"平均値は箱ひげ図からはわかりません。";
+        if (!mean(a, b, s)) return;
         break;
       }
       default: return;
@@ -213,44 +219,93 @@ private:
     return std::fabs(difference) >= margin_ && std::fabs(difference) <= 4 * margin_;
   }
 
+  // The comparison of the means where the plot decides it: one series' values all above the
+  // other's, or the smallest mean the five numbers allow above the other's largest. Undecided
+  // where either order fits both plots clearly; nothing where it is too close to say.
+  bool mean(int a, int b, Statement& s) const {
+    const Five& fa = five_[static_cast<std::size_t>(a)];
+    const Five& fb = five_[static_cast<std::size_t>(b)];
+    const Bounds ba = meanBounds(fa), bb = meanBounds(fb);
+    for (const bool aAbove : {true, false}) {
+      const int hi = aAbove ? a : b, lo = aAbove ? b : a;
+      const Five& fh = aAbove ? fa : fb;
+      const Five& fl = aAbove ? fb : fa;
+      const Bounds& bh = aAbove ? ba : bb;
+      const Bounds& bl = aAbove ? bb : ba;
+      if (fh.min - fl.max >= margin_) {
+        s.truth = aAbove ? Truth::True : Truth::False;
+        s.reason = name(hi) + u"の最小値 " + u(fh.min) + u"は " + name(lo) + u"の最大値 " + u(fl.max) + u"より大きく、" +
+                   name(hi) + u"のどの値も " + name(lo) + u"のどの値より大きいので、平均値も " + name(hi) +
+                   u"の方が大きいです。" + verdict(aAbove);
+        return true;
+      }
+      if (bh.low - bl.high >= margin_) {
+        s.truth = aAbove ? Truth::True : Truth::False;
+        // Shown a tenth of a unit past the bound, downwards and upwards, so the words stay true.
+        const double low = std::floor(bh.low * 10) / 10, high = std::ceil(bl.high * 10) / 10;
+        s.reason = u"値をできるだけ小さく考えても " + name(hi) + u"の平均値は " + at(low) + u"より大きく、" +
+                   u"できるだけ大きく考えても " + name(lo) + u"の平均値は " + at(high) + u"より小さいので、平均値は " +
+                   name(hi) + u"の方が大きいです。" + verdict(aAbove);
+        return true;
+      }
+    }
+    if (ba.high - bb.low < margin_ || bb.high - ba.low < margin_) return false;
+    s.truth = Truth::Unknown;
+    s.reason = u"箱ひげ図からは一つ一つの値がわからず、どちらの平均値が大きいとも考えられるので、わかりません。";
+    return true;
+  }
+
+  // True when x is half a tick or more from each of the five numbers of f.
+  bool clearOfFive(const Five& f, double x) const {
+    for (double v : {f.min, f.q1, f.median, f.q3, f.max})
+      if (std::fabs(v - x) < margin_) return false;
+    return true;
+  }
+
   void threshold(StatementKind kind, int a, double x, std::vector<Statement>& out) const {
     const Five& f = five_[static_cast<std::size_t>(a)];
     Statement s{kind, a, 0, x, {}, Truth::Unknown, {}};
     const std::u16string who = u"の" + p_.member + u"が";
-    // A share of the members at or beyond x: the quartile that bounds the share decides.
+    // A share of the members at or beyond x: the quartile that bounds the share decides, and the
+    // reason says which share that makes.
     const auto share = [&](double quartile, std::u16string_view quartileName, Bound bound,
-                           std::u16string_view part) {
+                           std::u16string_view part, std::u16string_view fewer) {
       if (!near(quartile - x)) return false;
       const bool atLeast = bound == Bound::AtLeast;
       const bool truth = atLeast ? quartile >= x : quartile <= x;
       s.truth = truth ? Truth::True : Truth::False;
-      s.text = name(a) + u"では、" + u(x) + (atLeast ? u"以上" : u"以下") + who + std::u16string(part) + verb() + u"。";
+      const std::u16string side = at(x) + (atLeast ? u"以上" : u"以下");
+      s.text = name(a) + u"では、" + side + who + std::u16string(part) + verb() + u"。";
       const std::u16string_view why = truth ? (atLeast ? u"以上なので、" : u"以下なので、")
                                             : (atLeast ? u"より小さいので、" : u"より大きいので、");
-      s.reason = name(a) + u"の" + std::u16string(quartileName) + u"は " + u(quartile) + u"で、" + u(x) +
-                 std::u16string(why) + verdict(truth);
+      s.reason = name(a) + u"の" + std::u16string(quartileName) + u"は " + u(quartile) + u"で " + at(x) +
+                 std::u16string(why) + side + u"の" + p_.member + u"は" +
+                 (truth ? std::u16string(part) + there() : std::u16string(fewer)) + u"。" + verdict(truth);
       return true;
     };
     switch (kind) {
       case StatementKind::HalfAtLeast:
-        if (!share(f.median, u"中央値", Bound::AtLeast, u"半分以上")) return;
+        if (!share(f.median, u"中央値", Bound::AtLeast, u"半分以上", u"半分より少ないです")) return;
         break;
       case StatementKind::QuarterAtLeast:
-        if (!share(f.q3, u"第3四分位数", Bound::AtLeast, u"全体の 25 % 以上")) return;
+        if (!share(f.q3, u"第3四分位数", Bound::AtLeast, u"全体の 25 % 以上", u"全体の 25 % より少ないです")) return;
         break;
       case StatementKind::QuarterAtMost:
-        if (!share(f.q1, u"第1四分位数", Bound::AtMost, u"全体の 25 % 以上")) return;
+        if (!share(f.q1, u"第1四分位数", Bound::AtMost, u"全体の 25 % 以上", u"全体の 25 % より少ないです")) return;
         break;
       case StatementKind::ValueExists: {
-        s.text = name(a) + u"には、" + u(x) + who + verb() + u"。";
+        if (!clearOfFive(f, x)) return;
+        s.text = name(a) + u"には、" + at(x) + who + verb() + u"。";
+        const std::u16string none = u"なので、" + at(x) + u"の" + p_.member + u"は" + (p_.member == u"日" ? u"ありません。" : u"いません。");
         if (x > f.max && near(x - f.max)) {
           s.truth = Truth::False;
-          s.reason = name(a) + u"の最大値は " + u(f.max) + u"なので、" + kWrong;
+          s.reason = name(a) + u"の最大値は " + u(f.max) + none + kWrong;
         } else if (x < f.min && near(f.min - x)) {
           s.truth = Truth::False;
-          s.reason = name(a) + u"の最小値は " + u(f.min) + u"なので、" + kWrong;
-        } else if (x - f.min >= margin_ && f.max - x >= margin_ && x != f.q1 && x != f.median && x != f.q3) {
-          s.reason = u"箱ひげ図からは、一つ一つの値まではわかりません。";
+          s.reason = name(a) + u"の最小値は " + u(f.min) + none + kWrong;
+        } else if (x > f.min && x < f.max) {
+          s.reason = at(x) + u"は " + name(a) + u"の最小値と最大値の間ですが、箱ひげ図からは一つ一つの値まではわからないので、" +
+                     at(x) + u"の" + p_.member + u"が" + verb() + u"かどうかはわかりません。";
         } else {
           return;
         }
@@ -306,6 +361,7 @@ void drawAllSeries(PracticeRandom& random, PracticeLevel level, const LevelPlan&
   p.unit = c.unit;
   p.member = c.member;
   p.series.clear();
+  p.decimals = 0;
   if (c.months.empty()) {
     for (int i = 0; i < count; ++i) {
       const int n = kClassSizes[random.between(0, 3)];
@@ -315,6 +371,7 @@ void drawAllSeries(PracticeRandom& random, PracticeLevel level, const LevelPlan&
   }
   // A run of months in calendar order; temperatures may carry a decimal at the hardest level.
   const bool decimals = level == PracticeLevel::Hard && random.chance(1, 2);
+  p.decimals = decimals ? 1 : 0;
   const int first = random.between(0, static_cast<int>(c.months.size()) - count);
   for (int i = first; i < first + count; ++i) {
     const MonthRange& m = c.months[static_cast<std::size_t>(i)];

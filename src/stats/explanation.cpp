@@ -4,16 +4,18 @@
 #include <string>
 
 #include "data/failure.h"
+#include "data/notation.h"
 #include "stats/spread.h"
 
 namespace hk {
 
 namespace {
 
-std::u16string ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
-std::u16string count(int i) { return ascii(std::to_string(i)); }
-std::u16string num(double d) { return numberText(d); }
+std::u16string count(int i) { return countText(i); }
+std::u16string num(double d) { return sentenceNumber(d); }
 std::u16string rankOf(int r) { return count(r) + u"番目"; }
+// "1〜10番目", or "1番目" for a span of one rank.
+std::u16string spanOf(int first, int last) { return first == last ? rankOf(first) : count(first) + u"〜" + rankOf(last); }
 
 // A derived number (a difference, an interpolation) as a pupil would write it: to the 15 digits
 // of the text form, so 0.3 - 0.1 is 0.2 and not 0.19999999999999998.
@@ -29,22 +31,39 @@ std::u16string shown(const Value& v, const std::u16string& cell) {
   return textForm(v);
 }
 
+// The median's line carries both of its names once, so the table's 第2四分位数 finds it.
 const char16_t* label(Quantity q) {
   switch (q) {
     case Quantity::Minimum: return u"最小値";
     case Quantity::FirstQuartile: return u"第1四分位数";
-    case Quantity::Median: return u"中央値";
+    case Quantity::Median: return u"中央値（第2四分位数）";
     case Quantity::ThirdQuartile: return u"第3四分位数";
     case Quantity::Maximum: return u"最大値";
   }
   return u"";
 }
 
-// "(3番目の 7 + 4番目の 9) ÷ 2 = 8" or "4番目の 9".
+const Value& valueAt(const SeriesExplanation& e, int rank) { return e.sorted[static_cast<std::size_t>(rank - 1)]; }
+
+// "4番目の 9", or "3番目と4番目の平均 = (7 + 9) ÷ 2 = 8" with ≒ where the shown mean is rounded.
 std::u16string fromRanks(const SeriesExplanation& e, const Derivation& d) {
-  auto at = [&](int rank) { return rankOf(rank) + u"の " + textForm(e.sorted[static_cast<std::size_t>(rank - 1)]); };
-  if (d.ranks.size() == 1) return at(d.ranks[0]);
-  return u"(" + at(d.ranks[0]) + u" + " + at(d.ranks[1]) + u") ÷ 2 = " + textForm(d.value);
+  if (d.ranks.size() == 1) return rankOf(d.ranks[0]) + u"の " + sentenceNumber(valueAt(e, d.ranks[0]));
+  const Value& a = valueAt(e, d.ranks[0]);
+  const Value& b = valueAt(e, d.ranks[1]);
+  const Value sum = derived(a.toDouble() + b.toDouble());
+  return rankOf(d.ranks[0]) + u"と" + rankOf(d.ranks[1]) + u"の平均 = " + bracketed(calculation(a, u'+', b)) +
+         u" ÷ 2" + std::u16string(quotientSign(sum, Value::number(2), d.value)) + sentenceNumber(d.value);
+}
+
+// How a textbook finds the middle of `size` values from rank `first` on: "21 個は奇数なので、真ん中の
+// 11番目が中央値です". `half` names the values ("前半", "後半"), empty for all of them.
+std::u16string middleSentence(const std::u16string& half, int size, int first, const std::u16string& what) {
+  if (size == 1) return half + u"は 1 個だけなので、その " + rankOf(first) + u"の値が" + what + u"です。";
+  const std::u16string whole = (half.empty() ? u"" : half + u"の ") + count(size);
+  const int middle = first + (size - 1) / 2;
+  if (size % 2 == 1) return whole + u" 個は奇数なので、真ん中の " + rankOf(middle) + u"が" + what + u"です。";
+  return whole + u" 個は偶数なので、真ん中の " + rankOf(middle) + u"と" + rankOf(middle + 1) + u"の平均が" + what +
+         u"です。";
 }
 
 void addSortedRows(SeriesExplanation& e) {
@@ -53,11 +72,10 @@ void addSortedRows(SeriesExplanation& e) {
   e.sortedLineCount = (e.count + perRow - 1) / perRow;
   for (int first = 1; first <= e.count; first += perRow) {
     const int last = std::min(e.count, first + perRow - 1);
-    std::u16string line = first == last ? rankOf(first) : count(first) + u"〜" + rankOf(last);
-    line += u": ";
+    std::u16string line = spanOf(first, last) + u": ";
     for (int r = first; r <= last; ++r) {
       if (r > first) line += u", ";
-      line += textForm(e.sorted[static_cast<std::size_t>(r - 1)]);
+      line += sentenceNumber(e.sorted[static_cast<std::size_t>(r - 1)]);
     }
     e.lines.push_back(line);
   }
@@ -65,12 +83,17 @@ void addSortedRows(SeriesExplanation& e) {
 
 void addSpreadsheetLines(SeriesExplanation& e) {
   e.lines.push_back(u"表計算ソフトの関数で求めると、次のようになります。");
-  auto quartile = [](const char16_t* name, const Value& v) {
-    return std::u16string(name) + (v.isEmpty() ? u"は求められません" : u" " + textForm(v));
-  };
-  for (const auto& [name, q] : {std::pair{u"QUARTILE.INC", *e.inc}, std::pair{u"QUARTILE.EXC", *e.exc}})
-    e.lines.push_back(std::u16string(name) + u": " + quartile(u"第1四分位数", q.q1) + u"、" +
-                      quartile(u"第3四分位数", q.q3));
+  for (const auto& [name, q] : {std::pair{u"QUARTILE.INC", *e.inc}, std::pair{u"QUARTILE.EXC", *e.exc}}) {
+    std::u16string line = std::u16string(name) + u": ";
+    if (q.q1.isEmpty() && q.q3.isEmpty())
+      line += u"値が 3 個より少ないので、第1四分位数も第3四分位数も求められません。";
+    else if (q.q1.isEmpty() || q.q3.isEmpty())
+      line += q.q1.isEmpty() ? u"第1四分位数は求められず、第3四分位数は " + sentenceNumber(q.q3) + u" です。"
+                             : u"第1四分位数は " + sentenceNumber(q.q1) + u"、第3四分位数は求められません。";
+    else
+      line += u"第1四分位数 " + sentenceNumber(q.q1) + u"、第3四分位数 " + sentenceNumber(q.q3);
+    e.lines.push_back(line);
+  }
   const Value& q1 = e.result(Quantity::FirstQuartile).value;
   const Value& q3 = e.result(Quantity::ThirdQuartile).value;
   const bool same = e.inc->q1 == q1 && e.inc->q3 == q3 && e.exc->q1 == q1 && e.exc->q3 == q3;
@@ -148,15 +171,21 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
   // The halves, the middle rank and the ranks of each result, as the summary took them.
   const SummaryPositions positions = summaryPositions(n);
   if (positions.middle) e.middle = positions.middle;
-  if (n == 1) {
-    e.lines.push_back(u"値が１個なので、５つの値はすべてその値です。");
-    addSortedRows(e);
+  auto addResultLines = [&](const std::u16string& firstHalf, const std::u16string& secondHalf) {
     for (int q = 0; q < kQuantityCount; ++q) {
       Derivation& r = e.results[static_cast<std::size_t>(q)];
       r.ranks = positions.results[static_cast<std::size_t>(q)].list();
       r.line = static_cast<int>(e.lines.size());
-      e.lines.push_back(std::u16string(label(static_cast<Quantity>(q))) + u" = " + fromRanks(e, r));
+      std::u16string line = std::u16string(label(static_cast<Quantity>(q))) + u" = ";
+      if (q == 1) line += firstHalf;
+      if (q == 3) line += secondHalf;
+      e.lines.push_back(line + fromRanks(e, r));
     }
+  };
+  if (n == 1) {
+    e.lines.push_back(u"値は 1 個なので、5 つの値はすべてその値です。");
+    addSortedRows(e);
+    addResultLines(u"", u"");
   } else {
     const int m = positions.halfCount;
     e.lower = positions.lower;
@@ -164,31 +193,23 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
 
     e.lines.push_back(u"値は " + count(n) + u" 個です。小さい順に並べて、番号を付けます。");
     addSortedRows(e);
-    const int rest = n % 4;
-    e.lines.push_back(count(n) + u" = 4×" + count(e.k) + (rest ? u" + " + count(rest) : u"") + u" なので、" +
-                      ascii(countCaseName(*e.countCase)) + u" の場合です（k = " + count(e.k) + u"）。");
-    if (e.middle)
-      e.lines.push_back(u"真ん中の " + rankOf(*e.middle) + u"の " + textForm(e.sorted[static_cast<std::size_t>(*e.middle - 1)]) +
-                        u" が中央値で、前半にも後半にも入りません。");
-    e.lines.push_back(u"前半は 1番目から " + rankOf(m) + u"までの " + count(m) + u" 個、後半は " + rankOf(n - m + 1) +
-                      u"から " + rankOf(n) + u"までの " + count(m) + u" 個です。");
-
-    for (int q = 0; q < kQuantityCount; ++q) {
-      Derivation& r = e.results[static_cast<std::size_t>(q)];
-      r.ranks = positions.results[static_cast<std::size_t>(q)].list();
-      r.line = static_cast<int>(e.lines.size());
-      std::u16string line = std::u16string(label(static_cast<Quantity>(q))) + u" = ";
-      if (q == 1) line += u"前半 " + count(m) + u" 個の中央値 = ";
-      if (q == 3) line += u"後半 " + count(m) + u" 個の中央値 = ";
-      e.lines.push_back(line + fromRanks(e, r));
-    }
+    // What a textbook says for an odd or an even count, then for each half; the count's case
+    // (n = 4k + 0..3) stays in the record for the reports.
+    e.lines.push_back(middleSentence(u"", n, 1, u"中央値"));
+    const std::u16string halves = u"前半は " + spanOf(1, m) + u"の " + count(m) + u" 個、後半は " + spanOf(n - m + 1, n) +
+                                  u"の " + count(m) + u" 個です。";
+    e.lines.push_back(e.middle ? u"中央値の " + rankOf(*e.middle) + u"は前半にも後半にも入りません。" + halves : halves);
+    e.lines.push_back(middleSentence(u"前半", m, 1, u"第1四分位数"));
+    e.lines.push_back(middleSentence(u"後半", m, n - m + 1, u"第3四分位数"));
+    addResultLines(u"前半の中央値 = ", u"後半の中央値 = ");
   }
 
-  const std::u16string max = textForm(*record[4]), min = textForm(*record[0]);
-  const std::u16string q1 = textForm(*record[1]), q3 = textForm(*record[3]);
-  auto difference = [](const Value& v) { return v.isEmpty() ? std::u16string(u" は大きすぎて求められません") : u" = " + textForm(v); };
-  e.lines.push_back(u"範囲 = 最大値 − 最小値 = " + max + u" − " + min + difference(e.range));
-  e.lines.push_back(u"四分位範囲 = 第3四分位数 − 第1四分位数 = " + q3 + u" − " + q1 + difference(e.interquartileRange));
+  auto difference = [](const Value& v) {
+    return v.isEmpty() ? std::u16string(u" は大きすぎて求められません") : u" = " + sentenceNumber(v);
+  };
+  e.lines.push_back(u"範囲 = 最大値 − 最小値 = " + calculation(*record[4], u'−', *record[0]) + difference(e.range));
+  e.lines.push_back(u"四分位範囲 = 第3四分位数 − 第1四分位数 = " + calculation(*record[3], u'−', *record[1]) +
+                    difference(e.interquartileRange));
   addSpreadsheetLines(e);
   return e;
 }
@@ -196,8 +217,8 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
 namespace {
 
 std::u16string ruleLine(const AxisExplanation& a) {
-  const std::u16string m = u"最大値 " + textForm(a.maximum), top = num(a.top);
-  const std::u16string v = textForm(a.maximum);
+  const std::u16string m = u"最大値 " + sentenceNumber(a.maximum), top = num(a.top);
+  const std::u16string v = sentenceNumber(a.maximum);
   if (!a.rule) return m + u" は 1000 の倍数なので、そのまま上端にします。";
   switch (*a.rule) {
     case TopRule::R1:
@@ -206,13 +227,13 @@ std::u16string ruleLine(const AxisExplanation& a) {
       return m + u" は 50 以上 1000 未満なので、" + v + u" より大きい 10 の倍数のうち最も小さい " + top +
              u" を上端にします。";
     case TopRule::R3:
-      return m + u" は -50 より大きく 50 未満なので、" + v + u" より大きい整数のうち最も小さい " + top +
+      return m + u" は −50 より大きく 50 未満なので、" + v + u" より大きい整数のうち最も小さい " + top +
              u" を上端にします。";
     case TopRule::R4:
-      return m + u" は -1000 より大きく -50 以下なので、" + v + u" 以上の 10 の倍数のうち最も小さい " + top +
+      return m + u" は −1000 より大きく −50 以下なので、" + v + u" 以上の 10 の倍数のうち最も小さい " + top +
              u" を上端にします。";
     case TopRule::R5:
-      return m + u" は -1000 以下なので、" + v + u" 以上の 1000 の倍数のうち最も小さい " + top + u" を上端にします。";
+      return m + u" は −1000 以下なので、" + v + u" 以上の 1000 の倍数のうち最も小さい " + top + u" を上端にします。";
   }
   return {};
 }
@@ -244,15 +265,15 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
 
   auto where = [&](int k) { return shown(d.SeriesName(k), columnName(k) + u"1") + u"（列 " + columnName(k) + u"）"; };
   a.lines.push_back(u"目盛りの決め方");
-  a.lines.push_back(u"最小値がいちばん小さいのは " + where(a.minimumSeries) + u" の " + textForm(a.minimum) + u" です。");
-  a.lines.push_back(u"最大値がいちばん大きいのは " + where(a.maximumSeries) + u" の " + textForm(a.maximum) + u" です。");
+  a.lines.push_back(u"最小値がいちばん小さいのは " + where(a.minimumSeries) + u" の " + sentenceNumber(a.minimum) + u" です。");
+  a.lines.push_back(u"最大値がいちばん大きいのは " + where(a.maximumSeries) + u" の " + sentenceNumber(a.maximum) + u" です。");
   a.lines.push_back(ruleLine(a));
 
   // The count of intervals is worked out on the exact width, as the scaling did; it is shown in
   // the text form.
   const double exactWidth = a.top - a.minimum.toDouble();
   const double width = toFifteenDigits(exactWidth);
-  a.lines.push_back(u"上端 " + num(a.top) + u" から最小値 " + textForm(a.minimum) + u" までの幅は " + num(width) +
+  a.lines.push_back(u"上端 " + num(a.top) + u" から最小値 " + sentenceNumber(a.minimum) + u" までの幅は " + num(width) +
                     u" です。");
   a.lines.push_back(u"区間の数は 幅 ÷ 刻み です。端数が 0.1 以上なら 1 区間ふやし、0.1 未満なら切り捨てます。");
   if (Int(exactWidth / a.step + 0.9) < 1) {
@@ -264,12 +285,18 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
       a.lines.push_back(u"刻み " + num(smaller) + u" では " + num(Int(exactWidth / smaller + 0.9)) +
                         u" 区間になり、10 をこえます。");
     }
+    // A quotient that does not come out is cut to two decimals: enough to see its fraction
+    // against 0.1, and cut rather than rounded so that the fraction never looks larger.
+    double quotient = toFifteenDigits(width / a.step);
+    if (quotientSign(Value::number(width), Value::number(a.step), Value::number(quotient)) != u" = ")
+      quotient = toFifteenDigits(std::floor(quotient * 100) / 100);
     a.lines.push_back(u"区間が 10 以下になる最も小さい刻みは " + num(a.step) + u" です（" + num(width) + u" ÷ " +
-                      num(a.step) + u" = " + num(toFifteenDigits(width / a.step)) + u" なので " + num(a.intervals) +
-                      u" 区間）。");
+                      operandText(a.step) +
+                      std::u16string(quotientSign(Value::number(width), Value::number(a.step), Value::number(quotient))) +
+                      num(quotient) + u" なので " + num(a.intervals) + u" 区間）。");
   }
-  a.lines.push_back(u"下端 = 上端 − 刻み × 区間数 = " + num(a.top) + u" − " + num(a.step) + u" × " + num(a.intervals) +
-                    u" = " + num(a.bottom));
+  a.lines.push_back(u"下端 = 上端 − 刻み × 区間数 = " + operandText(a.top) + u" − " + operandText(a.step) + u" × " +
+                    operandText(a.intervals) + u" = " + num(a.bottom));
   return a;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/notation.h"
 #include "views/value_labels.h"
 
 namespace hk {
@@ -53,7 +54,7 @@ void drawValues(Writer& w, const SeriesExplanation& e) {
   const int n = e.count;
   float cell = 700;
   for (int r = 1; r <= n; ++r) {
-    cell = std::max(cell, widthOf(textForm(e.sorted[static_cast<std::size_t>(r - 1)]), kValuePoints) + 240);
+    cell = std::max(cell, widthOf(sentenceNumber(e.sorted[static_cast<std::size_t>(r - 1)]), kValuePoints) + 240);
     cell = std::max(cell, widthOf(std::u16string(u"第1四分位数"), kMarkPoints) / 2 + 120);
   }
   const float usable = kExplanationWidth - 2 * kMargin;
@@ -80,7 +81,7 @@ void drawValues(Writer& w, const SeriesExplanation& e) {
       const float centre = left(r) + cell / 2;
       const std::string rank = std::to_string(r);
       w.sketch.text(centre, top, std::u16string(rank.begin(), rank.end()), kRankPoints, TextAnchor::TopCentre);
-      w.sketch.text(centre, top + 200, textForm(e.sorted[static_cast<std::size_t>(r - 1)]), kValuePoints,
+      w.sketch.text(centre, top + 200, sentenceNumber(e.sorted[static_cast<std::size_t>(r - 1)]), kValuePoints,
                     TextAnchor::TopCentre);
     }
 
@@ -188,12 +189,12 @@ Surface layoutAxisExplanation(const AxisExplanation& a) {
     const double v = a.top - a.step * i;
     const float y = yOf(v);
     w.sketch.line(axisX - 90, y, axisX, y, LineStyle::Solid, "tick " + std::to_string(i));
-    w.sketch.text(axisX - 150, y, numberText(v), kMarkPoints, TextAnchor::MiddleRight);
+    w.sketch.text(axisX - 150, y, sentenceNumber(v), kMarkPoints, TextAnchor::MiddleRight);
   }
   const float maxY = yOf(a.maximum.toDouble());
   const float minY = std::max(yOf(a.minimum.toDouble()), maxY + pitch(kMarkPoints));
-  w.sketch.text(axisX + 120, maxY, u"◀ 最大値 " + textForm(a.maximum), kMarkPoints, TextAnchor::MiddleLeft);
-  w.sketch.text(axisX + 120, minY, u"◀ 最小値 " + textForm(a.minimum), kMarkPoints, TextAnchor::MiddleLeft);
+  w.sketch.text(axisX + 120, maxY, u"◀ 最大値 " + sentenceNumber(a.maximum), kMarkPoints, TextAnchor::MiddleLeft);
+  w.sketch.text(axisX + 120, minY, u"◀ 最小値 " + sentenceNumber(a.minimum), kMarkPoints, TextAnchor::MiddleLeft);
   w.sketch.line(axisX - 60, maxY, axisX + 60, maxY, LineStyle::Thick, "maximum");
   w.sketch.line(axisX - 60, yOf(a.minimum.toDouble()), axisX + 60, yOf(a.minimum.toDouble()), LineStyle::Thick,
                 "minimum");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/notation.h"
 #include "views/axis.h"
 
 namespace hk {
@@ -34,7 +35,7 @@ std::u16string largest(const DataSet& d, Measure measure, std::u16string* text) 
     }
     if (m == best) names.push_back(textForm(d.SeriesName(k)));
   }
-  *text = numberText(best);
+  *text = sentenceNumber(best);
   return joined(names);
 }
 
@@ -50,17 +51,17 @@ std::u16string describeSummaryTable(const DataSet& d) {
       all += u"値がありません";
       continue;
     }
-    all += u"最小値 " + textForm(d.MinValue(k)) + u", 第1四分位数 " + textForm(d.FirstQuartile(k)) +
-           u", 中央値 " + textForm(d.Median(k)) + u", 第3四分位数 " + textForm(d.ThirdQuartile(k)) +
-           u", 最大値 " + textForm(d.MaxValue(k));
+    all += u"最小値 " + sentenceNumber(d.MinValue(k)) + u", 第1四分位数 " + sentenceNumber(d.FirstQuartile(k)) +
+           u", 中央値 " + sentenceNumber(d.Median(k)) + u", 第3四分位数 " + sentenceNumber(d.ThirdQuartile(k)) +
+           u", 最大値 " + sentenceNumber(d.MaxValue(k));
   }
   return all;
 }
 
 std::u16string describeBoxPlot(const DataSet& d, PlotOrientation orientation) {
   std::u16string all = orientation == PlotOrientation::Horizontal ? u"横軸 " : u"縦軸 ";
-  all += textForm(d.AxisBottom) + u" から " + textForm(d.AxisTop) + u"、" +
-         numberText(stepOf(d, toIndex(d.StepIndex))) + u" 刻みです。";
+  all += sentenceNumber(d.AxisBottom) + u" から " + sentenceNumber(d.AxisTop) + u"、" +
+         sentenceNumber(stepOf(d, toIndex(d.StepIndex))) + u" 刻みです。";
   std::u16string median, width;
   const std::u16string highest = largest(d, [&](int k) { return d.Median(k).toDouble(); }, &median);
   if (highest.empty()) return all;

@@ -60,7 +60,7 @@ TEST(ExplainCommand, OneSeriesOfTheSampleSheetAsJson) {
   EXPECT_EQ(s["inc"].toObject()["q3"].toDouble(), 77);
   EXPECT_EQ(s["exc"].toObject()["q1"].toDouble(), 55);
   EXPECT_EQ(s["exc"].toObject()["q3"].toDouble(), 79.5);
-  EXPECT_TRUE(s["text"].toArray().contains("第1四分位数 = 前半 10 個の中央値 = (5番目の 53 + 6番目の 57) ÷ 2 = 55"));
+  EXPECT_TRUE(s["text"].toArray().contains("第1四分位数 = 前半の中央値 = 5番目と6番目の平均 = (53 + 57) ÷ 2 = 55"));
 
   // The axis is the common one of all named series, whichever is explained.
   const QJsonObject axis = o["axis"].toObject();
@@ -79,7 +79,7 @@ TEST(ExplainCommand, TextOfEverySeriesAndTheAxis) {
   const Outcome r = runProgram("explain", {"--sheet", "サンプル"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   for (const char* line : {"\n１組（列 B）\n", "\n２組（列 C）\n", "\n３組（列 D）\n", "\n目盛りの決め方\n",
-                           "\n中央値 = (10番目の 68 + 11番目の 70) ÷ 2 = 69\n",
+                           "\n中央値（第2四分位数） = 10番目と11番目の平均 = (68 + 70) ÷ 2 = 69\n",
                            "\n下端 = 上端 − 刻み × 区間数 = 100 − 10 × 8 = 20\n"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }

@@ -386,7 +386,7 @@ TEST_F(Form1Test, TheExplanationOpensOnASeriesAndFollowsTheWindow) {
   EXPECT_EQ(tabs->currentIndex(), 0);
   // A組 is 3 1 2 5 4: the median is the third of 1 2 3 4 5.
   EXPECT_TRUE(e->currentText().startsWith(QStringLiteral("A組（列 B）\n")));
-  EXPECT_TRUE(e->currentText().contains(QStringLiteral("\n中央値 = 3番目の 3\n")));
+  EXPECT_TRUE(e->currentText().contains(QStringLiteral("\n中央値（第2四分位数） = 3番目の 3\n")));
   EXPECT_EQ(tabs->currentWidget()->accessibleDescription(), e->currentText());
   // The tab shows the drawn explanation, and offers its picture on the right button.
   ASSERT_NE(e->currentSurface(), nullptr);

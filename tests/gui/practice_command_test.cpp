@@ -84,7 +84,7 @@ TEST(PracticeCommand, ProblemOneAtFutsuuAsJson) {
   const ProgramRun r = practice({"--count=1", "--level=normal", "--seed=1", "--format=json"});
   ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
   const QJsonObject p = QJsonDocument::fromJson(r.standardOutput).object()["problems"].toArray()[0].toObject();
-  EXPECT_EQ(p["context"].toString(), QStringLiteral("１６日間の図書室の利用者数"));
+  EXPECT_EQ(p["context"].toString(), QStringLiteral("16日間の図書室の利用者数"));
   const QJsonObject a = p["answers"].toObject();
   EXPECT_EQ(a["min"].toDouble(), 5);
   EXPECT_EQ(a["q1"].toDouble(), 20);

@@ -327,7 +327,7 @@ TEST(RenderExplain, TheExplanationsAreWrittenLikeTheOtherSurfaces) {
   // ２組 of the sample sheet: 21 values, the middle one 67 at rank 11.
   EXPECT_TRUE(texts.contains(QString::fromUtf8("２組（列 C）")));
   EXPECT_TRUE(texts.contains(QString::fromUtf8("真ん中")));
-  EXPECT_TRUE(texts.contains(QString::fromUtf8("中央値 = 11番目の 67")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("中央値（第2四分位数） = 11番目の 67")));
   const QImage picture(axis);
   EXPECT_EQ(picture.width(), 11400 / 15 + 2);  // with the border the window draws round it
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,21 +56,21 @@ TEST(PracticeProblem, FixedNumbersGiveTheseProblems) {
     std::vector<double> values;
     std::array<double, kAnswerFieldCount> answers;  // min, Q1, median, Q3, max, IQR
   } cases[] = {
-      {PracticeLevel::Normal, 1, "１６日間の図書室の利用者数", "人",
+      {PracticeLevel::Normal, 1, "16日間の図書室の利用者数", "人",
        {35, 19, 14, 23, 26, 39, 6, 36, 21, 34, 38, 25, 43, 5, 31, 27}, {5, 20, 26.5, 35.5, 43, 15.5}},
-      {PracticeLevel::Normal, 3, "１１人の小テストの得点", "点", {0, 2, 13, 12, 9, 17, 19, 4, 11, 5, 7},
+      {PracticeLevel::Normal, 3, "11人の小テストの得点", "点", {0, 2, 13, 12, 9, 17, 19, 4, 11, 5, 7},
        {0, 4, 9, 13, 19, 9}},
-      {PracticeLevel::Normal, 6, "１０人の通学時間", "分", {47, 28, 10, 23, 8, 21, 29, 21, 9, 33},
+      {PracticeLevel::Normal, 6, "10人の通学時間", "分", {47, 28, 10, 23, 8, 21, 29, 21, 9, 33},
        {8, 10, 22, 29, 47, 19}},
-      {PracticeLevel::Easy, 100, "９人の反復横とびの回数", "回", {62, 31, 48, 64, 59, 53, 57, 47, 54},
+      {PracticeLevel::Easy, 100, "9人の反復横とびの回数", "回", {62, 31, 48, 64, 59, 53, 57, 47, 54},
        {31, 47.5, 54, 60.5, 64, 13}},
-      {PracticeLevel::Hard, 100, "７人の体重の1年間の変化", "kg", {2.5, -1.8, -0.4, -0.7, -1.4, -2.1, -2.1},
+      {PracticeLevel::Hard, 100, "7人の体重の1年間の変化", "kg", {2.5, -1.8, -0.4, -0.7, -1.4, -2.1, -2.1},
        {-2.1, -2.1, -1.4, -0.4, 2.5, 1.7}},
-      {PracticeLevel::Hard, 106, "１２人の体重の1年間の変化", "kg",
+      {PracticeLevel::Hard, 106, "12人の体重の1年間の変化", "kg",
        {-3, -3, 2.3, 4.8, 4.3, 1.4, 4.8, 5, -2.2, 4.2, 3.5, 4.8}, {-3, -0.4, 3.85, 4.8, 5, 5.2}},
-      {PracticeLevel::Hard, 113, "９人の小テストの得点", "点", {12, 19, 9, 16, 18, 0, 13, 6, 14},
+      {PracticeLevel::Hard, 113, "9人の小テストの得点", "点", {12, 19, 9, 16, 18, 0, 13, 6, 14},
        {0, 7.5, 13, 17, 19, 9.5}},
-      {PracticeLevel::Hard, 122, "１０日間の気温の前日との差", "℃", {8, -2, -1, 1, 10, 5, -6, -6, 7, 0},
+      {PracticeLevel::Hard, 122, "10日間の最高気温の前日との差", "℃", {8, -2, -1, 1, 10, 5, -6, -6, 7, 0},
        {-6, -2, 0.5, 7, 10, 9}},
   };
   for (const Case& c : cases) {
@@ -88,7 +89,8 @@ TEST(PracticeProblem, FixedNumbersGiveTheseProblems) {
 TEST(PracticeProblem, FixedNumberGivesThisReadingProblem) {
   // Problem 2 at ふつう: the highest temperatures of three months of 31 days (k = 7); ranges
   // 21 − 16 = 5, 32 − 22 = 10 and 32 − 25 = 7 from the values; 8月's five numbers (ranks 1, 8,
-  // 16, 24, 31) are 25, 27, 28, 29 and 32, so a day of 31 ℃ cannot be read off.
+  // 16, 24, 31) are 25, 27, 28, 29 and 32, so a day of 31 ℃ cannot be read off; 8月's least, 25,
+  // is above 5月's greatest, 21, so its mean is too.
   const Problem p = makeProblem(2, PracticeLevel::Normal);
   ASSERT_EQ(p.kind, ProblemKind::Read);
   ASSERT_EQ(p.reading.series.size(), 3u);
@@ -97,10 +99,12 @@ TEST(PracticeProblem, FixedNumberGivesThisReadingProblem) {
   EXPECT_EQ(u8(p.reading.series[2].name), "8月");
   ASSERT_EQ(p.reading.statements.size(), 4u);
   struct Expected { const char* text; Truth truth; const char* reason; } expected[] = {
+      {"平均値は、8月の方が5月より大きい。", Truth::True,
+       "8月の最小値 25 ℃は 5月の最大値 21 ℃より大きく、8月のどの値も 5月のどの値より大きいので、平均値も 8月の方が大きいです。正しいです。"},
+      {"8月には、31 ℃の日がある。", Truth::Unknown,
+       "31 ℃は 8月の最小値と最大値の間ですが、箱ひげ図からは一つ一つの値まではわからないので、31 ℃の日があるかどうかはわかりません。"},
       {"範囲が最も大きいのは、7月である。", Truth::True, "範囲が最も大きいのは 7月（32 − 22 = 10 ℃）なので、正しいです。"},
-      {"8月には、31 ℃の日がある。", Truth::Unknown, "箱ひげ図からは、一つ一つの値まではわかりません。"},
-      {"範囲は、8月の方が5月より大きい。", Truth::True, "範囲は 8月が 32 − 25 = 7 ℃、5月が 21 − 16 = 5 ℃なので、正しいです。"},
-      {"5月には、25 ℃の日がある。", Truth::False, "5月の最大値は 21 ℃なので、正しくありません。"},
+      {"5月には、25 ℃の日がある。", Truth::False, "5月の最大値は 21 ℃なので、25 ℃の日はありません。正しくありません。"},
   };
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
@@ -217,6 +221,33 @@ Truth judge(const ReadingProblem& r, const Statement& s) {
   return Truth::Unknown;
 }
 
+// What a context's values can plausibly be, in its unit, and the most one set of them spans (days
+// in a row lie within a few degrees).
+struct Plausible { const char* what; double low, high, widest; };
+const Plausible kPlausible[] = {
+    {"小テストの得点", 0, 20, 20},        {"数学のテストの得点", 0, 100, 100},
+    {"最高気温の前日との差", -10, 10, 20}, {"最高気温", 10, 38, 12},
+    {"最低気温", -10, 15, 12},            {"ハンドボール投げの記録", 5, 40, 35},
+    {"50m走の記録", 6, 11, 5},            {"1か月に読んだ本の冊数", 0, 30, 30},
+    {"図書室の利用者数", 0, 60, 60},      {"通学時間", 1, 60, 60},
+    {"身長", 135, 180, 45},               {"反復横とびの回数", 25, 70, 45},
+    {"体重の1年間の変化", -5, 8, 13},
+};
+
+bool hasFullWidthDigit(std::u16string_view t) {
+  return std::any_of(t.begin(), t.end(), [](char16_t c) { return c >= u'０' && c <= u'９'; });
+}
+
+// The share of the members a reason has to say it decided.
+std::vector<std::u16string> sharesOf(StatementKind kind) {
+  switch (kind) {
+    case StatementKind::HalfAtLeast: return {u"は半分以上", u"は半分より少ない"};
+    case StatementKind::QuarterAtLeast:
+    case StatementKind::QuarterAtMost: return {u"は全体の 25 % 以上", u"は全体の 25 % より少ない"};
+    default: return {};
+  }
+}
+
 TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
   constexpr int kNumbers = 10000;
   for (PracticeLevel level : kPracticeLevels) {
@@ -224,6 +255,7 @@ TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
     std::set<int> cases;
     int ties = 0, decimals = 0, negatives = 0, reads = 0;
     std::set<std::size_t> seriesCounts;
+    std::map<Truth, int> meanTruths;
     for (int number = 1; number <= kNumbers; ++number) {
       const Problem p = makeProblem(number, level);
       if (p.kind == ProblemKind::Compute) {
@@ -237,6 +269,17 @@ TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
         if (std::any_of(v.begin(), v.end(), [](double x) { return x != std::floor(x); })) ++decimals;
         if (sorted.front() < 0) ++negatives;
         for (double x : v) ASSERT_EQ(std::round(x * 10) / 10, x) << "one decimal at most";
+        if (std::any_of(v.begin(), v.end(), [](double x) { return x != std::floor(x); })) {
+          ASSERT_EQ(p.compute.decimals, 1) << number;
+        }
+        ASSERT_FALSE(hasFullWidthDigit(p.compute.context)) << number;
+        const Plausible* plausible = nullptr;
+        for (const Plausible& c : kPlausible)
+          if (!plausible && u8(p.compute.context).find(c.what) != std::string::npos) plausible = &c;
+        ASSERT_NE(plausible, nullptr) << u8(p.compute.context);
+        ASSERT_GE(sorted.front(), plausible->low) << u8(p.compute.context);
+        ASSERT_LE(sorted.back(), plausible->high) << u8(p.compute.context);
+        ASSERT_LE(sorted.back() - sorted.front(), plausible->widest) << number << " " << u8(p.compute.context);
 
         // The answers are the table's: SummariseSeries on the same values.
         DataSet d;
@@ -270,6 +313,21 @@ TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
         ASSERT_EQ(judge(r, s), s.truth) << number << " " << u8(s.text);
         ASSERT_FALSE(s.reason.empty());
         truths.insert(s.truth);
+        for (const std::u16string& t : {s.text, s.reason}) {
+          ASSERT_EQ(t.find(u'-'), std::u16string::npos) << u8(t);
+          ASSERT_FALSE(hasFullWidthDigit(t)) << u8(t);
+        }
+        if (s.kind == StatementKind::MeanGreater) ++meanTruths[s.truth];
+        if (s.kind == StatementKind::ValueExists) {
+          // Never so close to one of the five numbers that the eye cannot tell the side.
+          for (const Value& five : r.series[static_cast<std::size_t>(s.a)].five)
+            ASSERT_GE(std::fabs(five.toDouble() - s.x), r.axisStep / 2) << number << " " << u8(s.text);
+        }
+        const std::vector<std::u16string> shares = sharesOf(s.kind);
+        if (!shares.empty()) {
+          const std::u16string& decided = shares[s.truth == Truth::True ? 0 : 1];
+          ASSERT_NE(s.reason.find(decided), std::u16string::npos) << u8(s.reason);
+        }
       }
       ASSERT_TRUE(truths.count(Truth::True) && truths.count(Truth::False)) << number;
       if (level != PracticeLevel::Easy) {
@@ -277,6 +335,10 @@ TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
       }
     }
     EXPECT_EQ(cases.size(), 4u) << "4k, 4k+1, 4k+2 and 4k+3";
+    // The plot decides some comparisons of means, so わからない is not the pattern.
+    EXPECT_GT(meanTruths[Truth::True], 0);
+    EXPECT_GT(meanTruths[Truth::False], 0);
+    EXPECT_GT(meanTruths[Truth::Unknown], 0);
     EXPECT_GT(reads, kNumbers / 4);
     if (level == PracticeLevel::Easy) {
       EXPECT_EQ(ties + decimals + negatives, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/failure.h"
+#include "data/notation.h"
 #include "import/import.h"
 #include "stats/summary.h"
 #include "support/failures.h"
@@ -99,13 +100,14 @@ TEST(ExplainSeries, TheWholeTextOfAnOddCount) {
       u"A組（列 D）",
       u"値は 7 個です。小さい順に並べて、番号を付けます。",
       u"1〜7番目: 1, 3, 5, 7, 9, 11, 13",
-      u"7 = 4×1 + 3 なので、4k+3 の場合です（k = 1）。",
-      u"真ん中の 4番目の 7 が中央値で、前半にも後半にも入りません。",
-      u"前半は 1番目から 3番目までの 3 個、後半は 5番目から 7番目までの 3 個です。",
+      u"7 個は奇数なので、真ん中の 4番目が中央値です。",
+      u"中央値の 4番目は前半にも後半にも入りません。前半は 1〜3番目の 3 個、後半は 5〜7番目の 3 個です。",
+      u"前半の 3 個は奇数なので、真ん中の 2番目が第1四分位数です。",
+      u"後半の 3 個は奇数なので、真ん中の 6番目が第3四分位数です。",
       u"最小値 = 1番目の 1",
-      u"第1四分位数 = 前半 3 個の中央値 = 2番目の 3",
-      u"中央値 = 4番目の 7",
-      u"第3四分位数 = 後半 3 個の中央値 = 6番目の 11",
+      u"第1四分位数 = 前半の中央値 = 2番目の 3",
+      u"中央値（第2四分位数） = 4番目の 7",
+      u"第3四分位数 = 後半の中央値 = 6番目の 11",
       u"最大値 = 7番目の 13",
       u"範囲 = 最大値 − 最小値 = 13 − 1 = 12",
       u"四分位範囲 = 第3四分位数 − 第1四分位数 = 11 − 3 = 8",
@@ -117,19 +119,76 @@ TEST(ExplainSeries, TheWholeTextOfAnOddCount) {
   };
   EXPECT_EQ(e.lines, expected);
   // Each result points at its own line.
-  EXPECT_EQ(e.result(Quantity::Minimum).line, 6);
-  EXPECT_EQ(e.result(Quantity::Maximum).line, 10);
+  EXPECT_EQ(e.result(Quantity::Minimum).line, 7);
+  EXPECT_EQ(e.result(Quantity::Maximum).line, 11);
 }
 
 TEST(ExplainSeries, AveragedRanksAndRowsOfTen) {
   const SeriesExplanation e = explain(threes(12));
   EXPECT_EQ(e.lines[2], u"1〜10番目: 3, 6, 9, 12, 15, 18, 21, 24, 27, 30");
   EXPECT_EQ(e.lines[3], u"11〜12番目: 33, 36");
-  EXPECT_EQ(e.lines[4], u"12 = 4×3 なので、4k の場合です（k = 3）。");
+  EXPECT_EQ(e.lines[4], u"12 個は偶数なので、真ん中の 6番目と7番目の平均が中央値です。");
+  EXPECT_EQ(e.lines[5], u"前半は 1〜6番目の 6 個、後半は 7〜12番目の 6 個です。");
+  EXPECT_EQ(e.lines[6], u"前半の 6 個は偶数なので、真ん中の 3番目と4番目の平均が第1四分位数です。");
+  EXPECT_EQ(e.lines[7], u"後半の 6 個は偶数なので、真ん中の 9番目と10番目の平均が第3四分位数です。");
   EXPECT_EQ(e.lines[e.result(Quantity::FirstQuartile).line],
-            u"第1四分位数 = 前半 6 個の中央値 = (3番目の 9 + 4番目の 12) ÷ 2 = 10.5");
-  EXPECT_EQ(e.lines[e.result(Quantity::Median).line], u"中央値 = (6番目の 18 + 7番目の 21) ÷ 2 = 19.5");
+            u"第1四分位数 = 前半の中央値 = 3番目と4番目の平均 = (9 + 12) ÷ 2 = 10.5");
+  EXPECT_EQ(e.lines[e.result(Quantity::Median).line], u"中央値（第2四分位数） = 6番目と7番目の平均 = (18 + 21) ÷ 2 = 19.5");
   EXPECT_EQ(e.interquartileRange, Value::number(18));
+}
+
+// Small counts in whole sentences, and negative numbers as a textbook writes them: in
+// parentheses as operands, braces around a sum that holds them, one minus sign.
+TEST(ExplainSeries, SmallCountsAndNegativeOperandsInATextbooksWords) {
+  struct Case {
+    const char* label;
+    std::vector<double> values;
+    std::vector<std::u16string> lines;  // each one of the explanation's lines
+  } cases[] = {
+      {"n 2, both negative", {-2.3, -3.2},
+       {u"2 個は偶数なので、真ん中の 1番目と2番目の平均が中央値です。",
+        u"前半は 1番目の 1 個、後半は 2番目の 1 個です。",
+        u"前半は 1 個だけなので、その 1番目の値が第1四分位数です。",
+        u"後半は 1 個だけなので、その 2番目の値が第3四分位数です。",
+        u"中央値（第2四分位数） = 1番目と2番目の平均 = {(−3.2) + (−2.3)} ÷ 2 = −2.75",
+        u"範囲 = 最大値 − 最小値 = (−2.3) − (−3.2) = 0.9",
+        u"QUARTILE.EXC: 値が 3 個より少ないので、第1四分位数も第3四分位数も求められません。"}},
+      {"n 3, the middle value in neither half", {21.5, -7.6, 0},
+       {u"3 個は奇数なので、真ん中の 2番目が中央値です。",
+        u"中央値の 2番目は前半にも後半にも入りません。前半は 1番目の 1 個、後半は 3番目の 1 個です。",
+        u"最小値 = 1番目の −7.6",
+        u"範囲 = 最大値 − 最小値 = 21.5 − (−7.6) = 29.1",
+        // INC at ranks 1.5 and 2.5, EXC at ranks 1 and 3.
+        u"QUARTILE.INC: 第1四分位数 −3.8、第3四分位数 10.75",
+        u"QUARTILE.EXC: 第1四分位数 −7.6、第3四分位数 21.5"}},
+      {"n 4, signs mixed in a mean", {-5, 3, -1, 7},
+       {u"1〜4番目: −5, −1, 3, 7",
+        u"第1四分位数 = 前半の中央値 = 1番目と2番目の平均 = {(−5) + (−1)} ÷ 2 = −3",
+        u"中央値（第2四分位数） = 2番目と3番目の平均 = {(−1) + 3} ÷ 2 = 1",
+        u"第3四分位数 = 後半の中央値 = 3番目と4番目の平均 = (3 + 7) ÷ 2 = 5",
+        u"四分位範囲 = 第3四分位数 − 第1四分位数 = 5 − (−3) = 8"}},
+      {"n 21: odd, halves of 10", threes(21),
+       {u"21 個は奇数なので、真ん中の 11番目が中央値です。",
+        u"中央値の 11番目は前半にも後半にも入りません。前半は 1〜10番目の 10 個、後半は 12〜21番目の 10 個です。",
+        u"前半の 10 個は偶数なので、真ん中の 5番目と6番目の平均が第1四分位数です。",
+        u"後半の 10 個は偶数なので、真ん中の 16番目と17番目の平均が第3四分位数です。"}},
+      {"n 10: even, odd halves", threes(10),
+       {u"10 個は偶数なので、真ん中の 5番目と6番目の平均が中央値です。",
+        u"前半は 1〜5番目の 5 個、後半は 6〜10番目の 5 個です。",
+        u"前半の 5 個は奇数なので、真ん中の 3番目が第1四分位数です。",
+        u"後半の 5 個は奇数なので、真ん中の 8番目が第3四分位数です。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const SeriesExplanation e = explain(c.values);
+    for (const std::u16string& line : c.lines)
+      EXPECT_NE(std::find(e.lines.begin(), e.lines.end(), line), e.lines.end()) << toUtf8(line);
+    // No ASCII minus and no 4k shorthand is left in any sentence.
+    for (const std::u16string& line : e.lines) {
+      EXPECT_EQ(line.find(u'-'), std::u16string::npos) << toUtf8(line);
+      EXPECT_EQ(line.find(u"4k"), std::u16string::npos) << toUtf8(line);
+    }
+  }
 }
 
 TEST(ExplainSeries, NoValueAndOneValueInWords) {
@@ -142,9 +201,10 @@ TEST(ExplainSeries, NoValueAndOneValueInWords) {
   for (const Derivation& r : none.results) EXPECT_TRUE(r.ranks.empty());
 
   const SeriesExplanation one = explain({-2.5});
-  EXPECT_EQ(one.lines[1], u"値が１個なので、５つの値はすべてその値です。");
-  EXPECT_EQ(one.lines[2], u"1番目: -2.5");
-  EXPECT_EQ(one.lines[one.result(Quantity::ThirdQuartile).line], u"第3四分位数 = 1番目の -2.5");
+  EXPECT_EQ(one.lines[1], u"値は 1 個なので、5 つの値はすべてその値です。");
+  EXPECT_EQ(one.lines[2], u"1番目: −2.5");
+  EXPECT_EQ(one.lines[one.result(Quantity::ThirdQuartile).line], u"第3四分位数 = 1番目の −2.5");
+  EXPECT_EQ(one.lines[one.result(Quantity::Maximum).line + 1], u"範囲 = 最大値 − 最小値 = (−2.5) − (−2.5) = 0");
   EXPECT_EQ(one.interquartileRange, Value::number(0));
   EXPECT_EQ(one.inc->q1, Value::number(-2.5));
   EXPECT_TRUE(one.exc->q1.isEmpty());
@@ -154,13 +214,13 @@ TEST(ExplainSeries, DifferencesInTheTextForm) {
   // 0.3 - 0.1 is 0.19999999999999998 in binary; the pupil's 0.2 is what is kept.
   const SeriesExplanation e = explain({0.1, 0.3});
   EXPECT_EQ(e.range, Value::number(0.2));
-  EXPECT_EQ(e.lines[e.result(Quantity::Median).line], u"中央値 = (1番目の 0.1 + 2番目の 0.3) ÷ 2 = 0.2");
+  EXPECT_EQ(e.lines[e.result(Quantity::Median).line], u"中央値（第2四分位数） = 1番目と2番目の平均 = (0.1 + 0.3) ÷ 2 = 0.2");
 
   // A range too large for a double is said to be so; the interpolation does not overflow.
   const SeriesExplanation wide = explain({-1.7e308, 1.7e308});
   EXPECT_TRUE(wide.range.isEmpty());
   EXPECT_EQ(wide.lines[wide.result(Quantity::Maximum).line + 1],
-            u"範囲 = 最大値 − 最小値 = 1.7E+308 − -1.7E+308 は大きすぎて求められません");
+            u"範囲 = 最大値 − 最小値 = 1.7E+308 − (−1.7E+308) は大きすぎて求められません");
   EXPECT_EQ(wide.inc->q1, Value::number(-8.5e307));
 }
 
@@ -213,7 +273,7 @@ TEST(ExplainSeries, EveryDerivationGivesTheTablesNumberOnTheBundledWorkbook) {
         if (r.ranks.size() == 2)
           fromRanks = (fromRanks + e.sorted[static_cast<std::size_t>(r.ranks[1] - 1)]) / Value::number(2);
         EXPECT_EQ(fromRanks, *table[q]);
-        EXPECT_NE(e.lines[static_cast<std::size_t>(r.line)].find(textForm(*table[q])), std::u16string::npos);
+        EXPECT_NE(e.lines[static_cast<std::size_t>(r.line)].find(sentenceNumber(*table[q])), std::u16string::npos);
       }
     }
   }
@@ -225,23 +285,32 @@ struct AxisCase {
   std::optional<TopRule> rule;
   int minSeries, maxSeries;
   double top, step, intervals, bottom;
-  std::u16string ruleLine, stepLine;
+  std::u16string ruleLine, stepLine, bottomLine;
 };
 
 TEST(ExplainAxis, RuleStepAndBottom) {
   const AxisCase cases[] = {
       {"top 100 or below", {{12, 40}, {30, 87}}, TopRule::R2, 0, 1, 90, 10, 8, 10,
        u"最大値 87 は 50 以上 1000 未満なので、87 より大きい 10 の倍数のうち最も小さい 90 を上端にします。",
-       u"区間が 10 以下になる最も小さい刻みは 10 です（78 ÷ 10 = 7.8 なので 8 区間）。"},
+       u"区間が 10 以下になる最も小さい刻みは 10 です（78 ÷ 10 = 7.8 なので 8 区間）。",
+       u"下端 = 上端 − 刻み × 区間数 = 90 − 10 × 8 = 10"},
       {"positive top above 1000", {{45800, 3000}, {1200, 2000}}, TopRule::R1, 1, 0, 46000, 5000, 9, 1000,
        u"最大値 45800 は 1000 以上なので、1000 の倍数に切り上げて 46000 を上端にします。",
-       u"区間が 10 以下になる最も小さい刻みは 5000 です（44800 ÷ 5000 = 8.96 なので 9 区間）。"},
+       u"区間が 10 以下になる最も小さい刻みは 5000 です（44800 ÷ 5000 = 8.96 なので 9 区間）。",
+       u"下端 = 上端 − 刻み × 区間数 = 46000 − 5000 × 9 = 1000"},
       {"negative top", {{-55, -52}}, TopRule::R4, 0, 0, -50, 1, 5, -55,
-       u"最大値 -52 は -1000 より大きく -50 以下なので、-52 以上の 10 の倍数のうち最も小さい -50 を上端にします。",
-       u"区間が 10 以下になる最も小さい刻みは 1 です（5 ÷ 1 = 5 なので 5 区間）。"},
+       u"最大値 −52 は −1000 より大きく −50 以下なので、−52 以上の 10 の倍数のうち最も小さい −50 を上端にします。",
+       u"区間が 10 以下になる最も小さい刻みは 1 です（5 ÷ 1 = 5 なので 5 区間）。",
+       u"下端 = 上端 − 刻み × 区間数 = (−50) − 1 × 5 = −55"},
+      // 29.6 ÷ 2 = 14.8 makes 15 intervals; 29.6 ÷ 3 = 9.866… does not come out and is cut.
+      {"a quotient that does not come out", {{-7.6, 4}, {21.5, 3}}, TopRule::R3, 0, 1, 22, 3, 10, -8,
+       u"最大値 21.5 は −50 より大きく 50 未満なので、21.5 より大きい整数のうち最も小さい 22 を上端にします。",
+       u"区間が 10 以下になる最も小さい刻みは 3 です（29.6 ÷ 3 ≒ 9.86 なので 10 区間）。",
+       u"下端 = 上端 − 刻み × 区間数 = 22 − 3 × 10 = −8"},
       {"flat at a multiple of 1000", {{1000, 1000}}, std::nullopt, 0, 0, 1000, 1, 1, 999,
        u"最大値 1000 は 1000 の倍数なので、そのまま上端にします。",
-       u"幅が 0.1 より小さいので、刻み 1 で 1 区間にします。"},
+       u"幅が 0.1 より小さいので、刻み 1 で 1 区間にします。",
+       u"下端 = 上端 − 刻み × 区間数 = 1000 − 1 × 1 = 999"},
   };
   for (const AxisCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -261,6 +330,7 @@ TEST(ExplainAxis, RuleStepAndBottom) {
     EXPECT_EQ(a->bottom, c.bottom);
     EXPECT_EQ(a->lines[3], c.ruleLine);
     EXPECT_NE(std::find(a->lines.begin(), a->lines.end(), c.stepLine), a->lines.end());
+    EXPECT_EQ(a->lines.back(), c.bottomLine);
   }
 }
 

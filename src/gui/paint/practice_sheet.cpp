@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <functional>
 
+#include "data/notation.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/surface_export.h"
 #include "gui/paint/surface_painter.h"
@@ -37,12 +38,6 @@ QFont font(double pixels, bool bold = false) {
   f.setPixelSize(static_cast<int>(pixels));
   f.setBold(bold);
   return f;
-}
-
-QString valuesText(const std::vector<double>& values) {
-  QStringList parts;
-  for (double v : values) parts << q(textForm(Value::number(v)));
-  return parts.join(QStringLiteral(",  "));
 }
 
 // Lays blocks out down the pages: a block that does not fit on what is left of the page starts
@@ -90,7 +85,7 @@ double text(QPainter* p, const QFont& f, double x, double top, double width, con
 
 double computeBody(QPainter* p, const ComputeProblem& c, double top, double width) {
   double y = top;
-  y += text(p, font(kBodyPx + 1), 16, y, width - 16, valuesText(c.values)) + 10;
+  y += text(p, font(kBodyPx + 1), 16, y, width - 16, q(problemValuesText(c, u",  "))) + 10;
   // Six answer boxes in three rows of two.
   const double cell = (width - 16) / 2;
   const double boxHeight = 26;
@@ -151,7 +146,7 @@ double keyBlock(QPainter* p, const Problem& problem, int index, double top, doub
       QStringList parts;
       for (int i = row * 3; i < row * 3 + 3; ++i) {
         const AnswerField f = static_cast<AnswerField>(i);
-        parts << q(answerFieldName(f)) + QStringLiteral(" ") + q(textForm(problem.compute.answer(f)));
+        parts << q(answerFieldName(f)) + QStringLiteral(" ") + q(sentenceNumber(problem.compute.answer(f)));
       }
       y += text(p, font(kBodyPx), 16, y, width - 16, parts.join(QStringLiteral("　　"))) + 1;
     }

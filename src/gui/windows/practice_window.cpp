@@ -264,9 +264,7 @@ void PracticeWindow::showProblem(int number, PracticeLevel level) {
 }
 
 void PracticeWindow::fillCompute() {
-  QStringList values;
-  for (double v : problem_.compute.values) values << q(textForm(Value::number(v)));
-  values_->setText(values.join(QStringLiteral(",  ")));
+  values_->setText(q(problemValuesText(problem_.compute, u",  ")));
   for (int i = 0; i < kAnswerFieldCount; ++i) {
     answers_[i]->clear();
     marks_[i]->clear();
