@@ -23,7 +23,22 @@ char asciiOf(char16_t c) {
   }
 }
 
+// A full-width ASCII character (Ａ, ｍ, ％) as its ASCII one; any other as it is.
+char16_t narrowed(char16_t c) { return c >= u'！' && c <= u'～' ? static_cast<char16_t>(c - u'！' + u'!') : c; }
+
 }  // namespace
+
+std::u16string_view withoutUnit(std::u16string_view answer, std::u16string_view unit) {
+  std::size_t last = answer.size();
+  while (last > 0 && isBlank(answer[last - 1])) --last;
+  if (unit.empty() || last < unit.size()) return answer;
+  const std::u16string_view tail = answer.substr(last - unit.size(), unit.size());
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    if (narrowed(tail[i]) != narrowed(unit[i])) return answer;
+  std::size_t end = last - unit.size();
+  while (end > 0 && isBlank(answer[end - 1])) --end;
+  return answer.substr(0, end);
+}
 
 std::optional<double> readAnswer(std::u16string_view answer) {
   std::size_t first = 0, last = answer.size();

@@ -4,7 +4,8 @@
 // signs (－, −) and blanks around it are accepted as a Japanese input method types them. It is
 // right when its text form is the text form of the expected value, so 12.5 and 12.50 are the
 // same answer and 12.49 is not. Anything else ("十二", "12点", nothing) is not a number, which is
-// told apart from a wrong number. Pure functions.
+// told apart from a wrong number; the problem's own unit may follow the number (withoutUnit).
+// Pure functions.
 
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ enum class AnswerMark { Right, Wrong, NotANumber };
 std::optional<double> readAnswer(std::u16string_view answer);
 
 AnswerMark checkAnswer(std::u16string_view answer, const Value& expected);
+
+// The answer without the problem's own unit after its number ("8m", "8 m", "８ｍ" for the unit
+// "m"; "12点" for "点"), full-width letters matching their ASCII ones; the answer as it is when it
+// does not end in the unit, so that any other word after the number still reads as no number.
+// A view into `answer`.
+std::u16string_view withoutUnit(std::u16string_view answer, std::u16string_view unit);
 
 // What a field shows after 答え合わせ: "○", "×", "数で答えましょう".
 std::u16string_view markText(AnswerMark mark);

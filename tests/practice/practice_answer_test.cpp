@@ -41,6 +41,32 @@ TEST(PracticeAnswer, MarksAgainstTheTextForm) {
   }
 }
 
+// The problem's own unit may follow the number, with or without a blank, in either width;
+// nothing else may.
+TEST(PracticeAnswer, TheProblemsOwnUnitMayFollowTheNumber) {
+  struct Case { const char* label; const char16_t* answer; const char16_t* unit; double expected; AnswerMark mark; };
+  const Case cases[] = {
+      {"no unit", u"8", u"m", 8, AnswerMark::Right},
+      {"unit", u"8m", u"m", 8, AnswerMark::Right},
+      {"blank before the unit", u"8 m", u"m", 8, AnswerMark::Right},
+      {"full width", u"８ｍ", u"m", 8, AnswerMark::Right},
+      {"ideographic blank and a blank after", u"８　ｍ ", u"m", 8, AnswerMark::Right},
+      {"wrong number with unit", u"9m", u"m", 8, AnswerMark::Wrong},
+      {"decimal with unit", u"12.5点", u"点", 12.5, AnswerMark::Right},
+      {"another unit", u"8cm", u"m", 8, AnswerMark::NotANumber},
+      {"a unit in capitals", u"8M", u"m", 8, AnswerMark::NotANumber},
+      {"the unit twice", u"8mm", u"m", 8, AnswerMark::NotANumber},
+      {"the unit alone", u"m", u"m", 8, AnswerMark::NotANumber},
+      {"the unit in front", u"m8", u"m", 8, AnswerMark::NotANumber},
+      {"another word", u"8点", u"m", 8, AnswerMark::NotANumber},
+      {"no unit in the problem", u"8m", u"", 8, AnswerMark::NotANumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(checkAnswer(withoutUnit(c.answer, c.unit), Value::number(c.expected)), c.mark);
+  }
+}
+
 TEST(PracticeAnswer, MarkTexts) {
   EXPECT_EQ(toUtf8(markText(AnswerMark::NotANumber)), "数で答えましょう");
   EXPECT_EQ(toUtf8(markText(AnswerMark::Right)), "○");

@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -27,6 +26,7 @@
 #include <cmath>
 
 #include "gui/windows/form1/form1.h"
+#include "gui/windows/open_dialog.h"
 #include "gui/windows/zoom.h"
 #include "data/failure.h"
 #include "data/text.h"
@@ -55,7 +55,6 @@ constexpr int kOptionWidth = 975;
 constexpr int kListTextMargin = 4;
 
 const QString kRecentKey = QStringLiteral("recentFiles");
-const QString kFilters = QStringLiteral("ブック (*.xlsx *.ods);;CSV (*.csv *.txt);;すべて (*)");
 
 QSettings settings() { return QSettings(QStringLiteral("hakohige"), QStringLiteral("hakohige")); }
 
@@ -123,11 +122,7 @@ QString sourceCaption(const std::filesystem::path& file, bool pasted) {
 
 OwnDataPanel::OwnDataPanel(Form1& form, std::filesystem::path bundled) : QObject(&form), form_(form), bundled_(std::move(bundled)) {
   for (int i = 0; i < kWorksheetCount; ++i) sheets_.emplace_back(worksheetName(i));
-  fileChooser_ = [this] {
-    const QString last = recentFiles().value(0);
-    return QFileDialog::getOpenFileName(&form_, QStringLiteral("ブックを開く"),
-                                        last.isEmpty() ? QString() : QFileInfo(last).absolutePath(), kFilters);
-  };
+  fileChooser_ = [this] { return chooseFileToOpen(&form_, openStartFolder(recentFiles())); };
   columnChooser_ = [this](const std::vector<std::u16string>& names) { return askColumns(&form_, names); };
   build();
   sync();

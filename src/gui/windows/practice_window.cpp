@@ -327,7 +327,8 @@ void PracticeWindow::checkCompute(bool& allRight) {
   QStringList wrong;
   for (int i = 0; i < kAnswerFieldCount; ++i) {
     const AnswerField f = static_cast<AnswerField>(i);
-    const AnswerMark mark = checkAnswer(answers_[i]->text().toStdU16String(), problem_.compute.answer(f));
+    const std::u16string typed = answers_[i]->text().toStdU16String();
+    const AnswerMark mark = checkAnswer(withoutUnit(typed, problem_.compute.unit), problem_.compute.answer(f));
     showMark(marks_[i], mark);
     if (mark != AnswerMark::Right) allRight = false;
     if (mark == AnswerMark::Wrong) wrong << q(steps.step(f));
