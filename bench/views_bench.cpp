@@ -8,6 +8,8 @@
 #include "data/dataset.h"
 #include "views/axis.h"
 #include "stats/explanation.h"
+#include "stats/histogram.h"
+#include "stats/spread.h"
 #include "views/box_plot.h"
 #include "views/histogram_view.h"
 #include "views/horizontal_box_plot.h"
@@ -138,13 +140,13 @@ void BM_DrawMathOneTable(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMathOneTable)->Unit(benchmark::kMillisecond);
 
-// The histogram of one series of 500 at the plot's tick step.
+// The histogram of one series of 500 at its default class width.
 void BM_DrawHistogram(benchmark::State& state) {
   hk::DataSet d;
   fillRecord(d);
   hk::Surface table = hk::Surface::picture2();
   hk::DrawSummaryTable(d, table);
-  const double width = hk::plotTickStep(d);
+  const double width = hk::defaultClassWidth(hk::seriesValues(d, 0)).value_or(1);
   hk::Surface h = hk::histogramSurface();
   for (auto _ : state) {
     hk::DrawHistogram(d, 0, width, h);

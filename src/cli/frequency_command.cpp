@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_options.h"
+#include "data/failure.h"
 #include "cli/commands.h"
 #include "cli/frequency_report.h"
 #include "cli/usage.h"
@@ -32,7 +33,8 @@ const char kFrequencyHelp[] =
     "  --sheet NAME      ワークシートの名前（既定: 最初のワークシート）\n"
     "  --columns A,B     表（CSV など）から使う列の見出し、6 つまで（既定: 初めの 6 つ）\n"
     "  --series SERIES   表にする系列: 系列の名前か列の記号（B から G）\n"
-    "  --class-width W   階級の幅（既定: ヒストグラムと同じ幅）。階級は 50 までです\n"
+    "  --class-width W   階級の幅（既定: ヒストグラムと同じ、0.1、0.2、0.5、1、2、5、… のうち\n"
+    "                    階級が 5 から 10 ほどになる幅）。階級は 50 までです\n"
     "  --format FORMAT   text は表（既定）、json は JSON のオブジェクト一つ\n"
     "  --help            この説明を表示します\n"
     "\n"
@@ -63,7 +65,7 @@ std::optional<double> takeClassWidth(std::vector<char*>& args) {
     char* end = nullptr;
     const double w = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || !(w > 0) || !std::isfinite(w))
-      throw UsageError{"--class-width " + text + ": 階級の幅は 0 より大きい数にしてください。"};
+      throw UsageError{"--class-width " + text + ": " + std::string(notAClassWidth())};
     width = w;
   }
   return width;

@@ -12,7 +12,6 @@
 #include "lesson/lesson.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
-#include "views/histogram_view.h"
 
 namespace hk {
 
@@ -44,8 +43,10 @@ FrequencyReport makeFrequencyReport(const FrequencyRequest& request) {
   const DataSet& d = lesson.dataSet();
   const std::string name = toUtf8(textForm(d.SeriesName(k)));
   if (!hasSummary(d, k)) throw seriesWithoutValues(name);
-  const double width = request.classWidth ? *request.classWidth : plotTickStep(d);
   const std::vector<double> sorted = seriesValues(d, k);
+  const std::optional<double> chosen = request.classWidth ? request.classWidth : defaultClassWidth(sorted);
+  if (!chosen) throw valuesTooFarApart(name);
+  const double width = *chosen;
   const long long classes = classCount(sorted.front(), sorted.back(), width);
   if (classes > kMostClasses) throw tooManyClasses(name, number(width), classes, kMostClasses);
 

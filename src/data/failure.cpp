@@ -185,6 +185,13 @@ Failure tooManyClasses(std::string_view series, std::string_view width, long lon
                  "階級は " + std::to_string(most) + " までなので、もっと大きな階級の幅を指定してください。");
 }
 
+std::string_view notAClassWidth() { return "階級の幅は 0 より大きい数にしてください。"; }
+
+Failure valuesTooFarApart(std::string_view series) {
+  return Failure(FailureReason::Overflow, "系列「" + quotedText(series) + "」の値は離れすぎていて、階級に分けられません",
+                 "値の範囲が広すぎます。値を確かめてください。");
+}
+
 Failure seriesWithoutValues(std::string_view series) {
   return Failure(FailureReason::OutOfRange, "系列「" + quotedText(series) + "」には値がありません",
                  "値が 1 つ以上ある系列を選んでください。");

@@ -122,6 +122,13 @@ Failure tableWithoutSeries(std::string_view name, TableLack lack);
 // more than `most`; the advice asks for a wider class.
 Failure tooManyClasses(std::string_view series, std::string_view width, long long classes, long long most);
 
+// What a class width that is not a positive number is refused with, on the command line and in
+// the histogram window: "階級の幅は 0 より大きい数にしてください。"
+std::string_view notAClassWidth();
+
+// 6: series `series` has values too far apart for any class width (edges beyond a double).
+Failure valuesTooFarApart(std::string_view series);
+
 // 9: series `series` has no values to make a table or a figure of.
 Failure seriesWithoutValues(std::string_view series);
 

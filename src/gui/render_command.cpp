@@ -62,7 +62,7 @@ const char kRenderUsage[] =
     "  --histogram OUT  系列のヒストグラムと箱ひげ図を書き出すファイル\n"
     "  --explain OUT  系列の四分位数等の求め方を書き出すファイル\n"
     "  --series S     ヒストグラムと求め方の系列: 列 (B〜G) または系列名 (求め方では省略時は最初の系列)\n"
-    "  --class-width W  階級の幅 (省略時は箱ひげ図の目盛りの間隔)\n"
+    "  --class-width W  階級の幅 (省略時は 0.1、0.2、0.5、1、2、5、10、… のうち階級が 5 から 10 ほどになる幅)\n"
     "  --explain-axis OUT  目盛りの決め方を書き出すファイル\n"
     "  --handout OUT.pdf  配るプリント (A4 横、表と箱ひげ図) を書き出す PDF\n"
     "  --explain-pages  プリントに、系列ごとと目盛りの求め方のページを加える\n"
@@ -190,7 +190,7 @@ Options parse(int argc, char** argv) {
       char* end = nullptr;
       const double w = std::strtod(text, &end);
       if (end == text || *end != '\0' || !(w > 0) || !std::isfinite(w))
-        throw UsageError{"--class-width " + std::string(text) + ": 階級の幅は 0 より大きい数にしてください。"};
+        throw UsageError{"--class-width " + std::string(text) + ": " + std::string(notAClassWidth())};
       o.classWidth = w;
     } else if (name == "--horizontal" || name == "--values" || name == "--outliers") {
       if (value != nullptr) throw UsageError{name + " は値をとりません。"};
@@ -245,11 +245,12 @@ void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
   if (k < 0) throw RenderError{"シート「" + sheet + "」に系列「" + toUtf8(*o.series) + "」がありません。"};
   if (!hasSummary(d, k))
     throw RenderError{"シート「" + sheet + "」の系列「" + toUtf8(*o.series) + "」には値がありません。"};
-  const double width = o.classWidth ? *o.classWidth : plotTickStep(d);
-  if (classCount(d.MinValue(k).toDouble(), d.MaxValue(k).toDouble(), width) > kMostClasses)
-    throw RenderError{"階級の幅 " + toUtf8(numberText(width)) + " では階級が " + std::to_string(kMostClasses) +
-                      " を超えます。もっと大きな幅を指定してください。"};
-  DrawHistogram(d, k, width, out);
+  const std::string name = toUtf8(textForm(d.SeriesName(k)));
+  const std::optional<double> width = o.classWidth ? o.classWidth : defaultClassWidth(seriesValues(d, k));
+  if (!width) throw valuesTooFarApart(name);
+  const long long classes = classCount(d.MinValue(k).toDouble(), d.MaxValue(k).toDouble(), *width);
+  if (classes > kMostClasses) throw tooManyClasses(name, toUtf8(numberText(*width)), classes, kMostClasses);
+  DrawHistogram(d, k, *width, out);
 }
 
 // The explanation of the series asked for, or of the first named one.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/value.h"
+#include "stats/round_step.h"
 
 namespace hk {
 
@@ -28,6 +29,63 @@ long long classCount(double min, double max, double w) {
   if (!(span < 1e15) || !std::isfinite(first * w) || !std::isfinite((first + span + 1) * w))
     return static_cast<long long>(1e15);
   return std::max(1LL, static_cast<long long>(span));
+}
+
+namespace {
+
+constexpr long long kFewestOffered = 5, kMostOffered = 20;
+
+struct Offer {
+  double width = 0;
+  long long classes = 0;
+};
+
+std::vector<Offer> offers(std::span<const double> values) {
+  std::vector<Offer> all;
+  if (values.empty()) return all;
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  int places = 0;
+  for (double v : values) places = std::max(places, decimalPlaces(v));
+  const RoundStep finest{1, -places};
+  // From the last decimal's step upwards, the classes only get fewer; a range of doubles needs at
+  // most a few thousand steps.
+  for (RoundStep s = finest; s.exponent < 400; s = s.larger()) {
+    const double w = s.value();
+    if (!std::isfinite(w)) break;
+    const long long n = classCount(*low, *high, w);
+    if (n < kFewestOffered) break;
+    if (n <= kMostOffered) all.push_back({w, n});
+  }
+  // Values too close for five classes of the finest width make do with fewer; values too far
+  // apart for any width are offered none.
+  const long long fewest = classCount(*low, *high, finest.value());
+  if (all.empty() && fewest < kFewestOffered) all.push_back({finest.value(), fewest});
+  return all;
+}
+
+// How far a count of classes lies from 5 to 10, as a ratio.
+double offBand(long long n) {
+  const auto c = static_cast<double>(n);
+  if (c < 5) return 5 / c;
+  if (c > 10) return c / 10;
+  return 1;
+}
+
+}  // namespace
+
+std::vector<double> classWidthChoices(std::span<const double> values) {
+  std::vector<double> widths;
+  for (const Offer& o : offers(values)) widths.push_back(o.width);
+  return widths;
+}
+
+std::optional<double> defaultClassWidth(std::span<const double> values) {
+  const std::vector<Offer> all = offers(values);
+  if (all.empty()) return std::nullopt;
+  const Offer* best = &all.front();
+  for (const Offer& o : all)
+    if (offBand(o.classes) < offBand(best->classes)) best = &o;
+  return best->width;
 }
 
 Histogram makeHistogram(std::span<const double> sorted, double w) {

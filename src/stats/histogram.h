@@ -6,6 +6,7 @@
 // of w (edge i = (first + i) w), so no rounding accumulates along the row. Pure; values in the
 // series' unit.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,9 +26,22 @@ struct Histogram {
   int largestCount = 0;
 };
 
+// The most classes a histogram is drawn with.
+inline constexpr long long kMostClasses = 50;
+
 // The number of classes of width w (> 0) that cover min..max; at least 1, and 10^15 when there
 // are more or their edges lie beyond a double's range.
 long long classCount(double min, double max, double w);
+
+// The class widths offered for values (any order, at least one), ascending: the round steps
+// (0.1, 0.2, 0.5, 1, 2, 5, 10, …) no finer than the values' decimals that give 5 to 20 classes.
+// Values too close together for five classes (one value, all equal) are offered the step of their
+// last decimal alone; values too far apart for any width to hold (beyond a double's range), none.
+std::vector<double> classWidthChoices(std::span<const double> values);
+
+// The offered width whose count of classes is nearest to 5 to 10 (the smaller width on a tie);
+// none when none is offered.
+std::optional<double> defaultClassWidth(std::span<const double> values);
 
 // sorted: ascending values, at least one; w > 0 and classCount(...) small enough to hold.
 Histogram makeHistogram(std::span<const double> sorted, double w);

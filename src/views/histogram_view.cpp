@@ -25,19 +25,6 @@ std::u16string count16(int n) { return numberText(n); }
 
 }  // namespace
 
-double plotTickStep(const DataSet& d) { return recordAxis(d).step; }
-
-std::vector<double> classWidthChoices(const DataSet& d, int k) {
-  std::vector<double> widths;
-  const double min = d.MinValue(k).toDouble();
-  const double max = d.MaxValue(k).toDouble();
-  for (int i = 1; i <= kLastStepSlot; ++i) {
-    const double w = stepOf(d, i);
-    if (w > 0 && classCount(min, max, w) <= kMostClasses) widths.push_back(w);
-  }
-  return widths;
-}
-
 Surface histogramSurface() {
   return Surface::blank("Histogram", 15585, 7200, kPoints, SurfaceBackground::Paper, "ヒストグラム");
 }

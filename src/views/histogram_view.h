@@ -19,15 +19,7 @@ namespace hk {
 
 Surface histogramSurface();
 
-// Precondition: hasSummary(d, k); width > 0 with at most kMostClasses classes.
+// Precondition: hasSummary(d, k); width > 0 with at most kMostClasses classes (stats/histogram.h).
 void DrawHistogram(const DataSet& d, int k, double width, Surface& surface);
-
-inline constexpr long long kMostClasses = 50;
-
-// The default class width: the tick step ③ would choose for the record (worked out on a copy).
-double plotTickStep(const DataSet& d);
-
-// The widths of the step table that give series k at most kMostClasses classes, ascending.
-std::vector<double> classWidthChoices(const DataSet& d, int k);
 
 }  // namespace hk

@@ -10,9 +10,11 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QPalette>
 #include <QPushButton>
@@ -610,7 +612,7 @@ namespace hk {
 namespace {
 
 // ヒストグラム... after ②: one series at a time from the named series with values, the class
-// width from the table's steps, first the plot's tick step.
+// width from the round widths that suit the series, or typed in.
 TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
   const fs::path book = dir_ / "histogram.xlsx";
   writeZip(book, minimalWorkbook({{"サンプル", {shared("A1", "記録"), shared("B1", "A組"), shared("C1", "空"),
@@ -626,20 +628,42 @@ TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("ヒストグラム"));
   auto* series = window->findChild<QComboBox*>(QStringLiteral("HistogramSeries"));
   auto* widths = window->findChild<QComboBox*>(QStringLiteral("HistogramWidth"));
+  auto* note = window->findChild<QLabel*>(QStringLiteral("HistogramWidthNote"));
   ASSERT_NE(series, nullptr);
   ASSERT_NE(widths, nullptr);
+  ASSERT_NE(note, nullptr);
   ASSERT_EQ(series->count(), 2);  // 空 has no values
   EXPECT_EQ(series->itemText(0), QStringLiteral("A組"));
   EXPECT_EQ(series->itemText(1), QStringLiteral("C組"));
-  // 1 .. 30: the axis top 31, 10 steps of 3; A組 1 .. 3 has a class of 3.
-  EXPECT_EQ(widths->currentText(), QStringLiteral("3"));
+  // A組 1 .. 3 is too narrow for five classes of 1: width 1 alone.
+  EXPECT_EQ(widths->count(), 1);
+  EXPECT_EQ(widths->currentText(), QStringLiteral("1"));
   EXPECT_TRUE(window->surface().Visible);
-  EXPECT_NE(window->surface().sketch.findText(u"A組　階級の幅 3　度数の合計 3"), nullptr);
+  EXPECT_NE(window->surface().sketch.findText(u"A組　階級の幅 1　度数の合計 3"), nullptr);
 
+  // C組 10 .. 30: width 1 gives 20 classes, 2 gives 10, 5 only 4.
   series->setCurrentIndex(1);
-  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 3　度数の合計 2"), nullptr);
-  widths->setCurrentIndex(widths->findText(QStringLiteral("10")));
-  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 10　度数の合計 2"), nullptr);
+  EXPECT_EQ(widths->count(), 2);
+  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 2　度数の合計 2"), nullptr);
+  widths->setCurrentIndex(widths->findText(QStringLiteral("1")));
+  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 1　度数の合計 2"), nullptr);
+
+  // A width typed in: drawn when it can be, else refused with a sentence and the drawing stays.
+  auto type = [&](const QString& text) {
+    widths->lineEdit()->setText(text);
+    QTest::keyClick(widths->lineEdit(), Qt::Key_Return);
+  };
+  type(QStringLiteral("０．５"));  // 40 classes
+  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 0.5　度数の合計 2"), nullptr);
+  EXPECT_TRUE(note->text().isEmpty());
+  type(QStringLiteral("0.2"));
+  EXPECT_EQ(note->text(), QStringLiteral("系列「C組」を階級の幅 0.2 で分けると、階級が 100 になります。"
+                                         "階級は 50 までなので、もっと大きな階級の幅を指定してください。"));
+  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 0.5　度数の合計 2"), nullptr);
+  for (const QString& bad : {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("広い")}) {
+    type(bad);
+    EXPECT_EQ(note->text(), QStringLiteral("階級の幅は 0 より大きい数にしてください。")) << bad.toStdString();
+  }
   EXPECT_TRUE(reports_.empty());
 
   // Pressed again, the button opens one window in place of the first; ① closes it.

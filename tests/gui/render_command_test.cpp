@@ -279,7 +279,7 @@ TEST(RenderOptions, AHistogramOfNoSuchSeriesIsRefused) {
   struct Case { QStringList args; const char* message; } cases[] = {
       {{"--histogram", out, "--series", "Z"}, "シート「サンプル」に系列「Z」がありません。"},
       {{"--histogram", out, "--series", "E"}, "シート「サンプル」に系列「E」がありません。"},
-      {{"--histogram", out, "--series", "B", "--class-width", "0.01"}, "階級の幅 0.01 では階級が 50 を超えます。"},
+      {{"--histogram", out, "--series", "B", "--class-width", "0.01"}, "系列「１組」を階級の幅 0.01 で分けると、階級が"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace hk {
@@ -53,6 +54,46 @@ TEST(ClassCount, CoversMinimumToMaximum) {
   EXPECT_EQ(classCount(0, 100000, 0.001), 100000000);
   EXPECT_GE(classCount(-1e300, 1e300, 1), 1000000000000000LL);  // too many to make, still counted
   EXPECT_GE(classCount(-1.7e308, 1.7e308, 1e308), 1000000000000000LL);  // edges beyond a double
+}
+
+// The widths offered are round steps no finer than the data's decimals with 5 to 20 classes; the
+// default is the one nearest 5 to 10 classes, the smaller on a tie.
+TEST(ClassWidthChoices, RoundWidthsAtTheDataPrecision) {
+  struct Case {
+    const char* label;
+    std::vector<double> values;
+    std::vector<double> widths;
+    std::optional<double> chosen;
+  } cases[] = {
+      // 8.4 .. 10.2 s: 0.1 gives 84..102, 18 classes; 0.2 gives 8.4..10.2, 9; 0.5 gives 8..10.5, 5;
+      // 1 gives 8..11, 3. 9 and 5 are both in 5..10: the smaller width.
+      {"データ１ ５年男子", {8.4, 9.1, 10.2, 8.6, 9.5}, {0.1, 0.2, 0.5}, 0.2},
+      // 7.7 .. 10.5 s: 0.1 gives 28 classes; 0.2 gives 7.6..10.6, 15; 0.5 gives 7.5..10.5, 6; 1, 4.
+      {"データ１ ５年女子", {7.7, 10.5, 9.1, 10}, {0.2, 0.5}, 0.5},
+      // 3134 .. 10476 歩: 200 gives 3000..10600, 38; 500 gives 3000..10500, 15; 1000 gives
+      // 3000..11000, 8; 2000 gives 2000..12000, 5; 5000 gives 0..15000, 3.
+      {"データ３ 月", {3134, 6524, 7431, 9214, 10476}, {500, 1000, 2000}, 1000},
+      // 2952 .. 11136 歩: 500 gives 2500..11500, 18; 1000 gives 2000..12000, 10; 2000, 5.
+      {"データ３ 火", {2952, 11136, 8129}, {500, 1000, 2000}, 1000},
+      // 0 .. 100 点: 5 gives 20 classes (100 closes the last); 10 gives 10; 20 gives 5.
+      {"a test out of 100", {0, 100, 55}, {5, 10, 20}, 10},
+      {"one value", {8}, {1}, 1},
+      {"all equal, one decimal", {7.5, 7.5, 7.5}, {0.1}, 0.1},
+      {"too close for five classes", {8, 9}, {1}, 1},
+      // -3.25 .. 1.5: 0.01 gives far too many; 0.2 gives -3.4..1.6, 25; 0.5 gives -3.5..1.5, 10;
+      // 1 gives -4..2, 6; 2 gives -4..2, 3.
+      {"negative, two decimals", {-3.25, 1.5, 0}, {0.5, 1}, 0.5},
+      // 0.000001 gives 8 classes, 0.000002 gives 0..0.00001, 5; 0.000005 gives 2.
+      {"tiny values", {0.000001, 0.000009}, {0.000001, 0.000002}, 0.000001},
+      // 0 .. 1e12: 5e10 gives 20 classes, 1e11 gives 10, 2e11 gives 5.
+      {"huge values", {0, 1e12}, {5e10, 1e11, 2e11}, 1e11},
+      {"too far apart for any width", {-1.7e308, 1.7e308}, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(classWidthChoices(c.values), c.widths);
+    EXPECT_EQ(defaultClassWidth(c.values), c.chosen);
+  }
 }
 
 }  // namespace

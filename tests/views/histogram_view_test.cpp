@@ -93,16 +93,5 @@ TEST(HistogramView, QuartilesThatAreValuesAreSaidToBeOnTheBorders) {
   EXPECT_TRUE(said);
 }
 
-TEST(HistogramView, ClassWidthsOfferedAndTheDefault) {
-  const DataSet d = record();
-  // 0 .. 10: the axis rounds the top to 11 and takes step 2; every table step up to 10000 gives
-  // at most 50 classes.
-  EXPECT_EQ(plotTickStep(d), 2);
-  EXPECT_EQ(classWidthChoices(d, 1), (std::vector<double>{1, 2, 3, 4, 5, 10, 20, 50, 100, 1000, 5000, 10000}));
-  DataSet wide = d;
-  wide.MaxValue(1) = Value::number(60);  // 0 .. 60: width 1 gives 60 classes, too many
-  EXPECT_EQ(classWidthChoices(wide, 1).front(), 2);
-}
-
 }  // namespace
 }  // namespace hk

@@ -1,9 +1,11 @@
 #pragma once
 // HistogramWindow ("ヒストグラム"): one series' histogram above its box plot. The series is chosen
-// from a list (the named series that have values), the class width from the widths of the step
-// table that give at most 50 classes, first the plot's tick step. It works on its own copy of the
-// record as ② left it, so the window and its lesson are never touched; the picture can be copied
-// and saved from its menu as the window's surfaces can.
+// from a list (the named series that have values), the class width from the round widths that
+// give the series 5 to 20 classes (first the one nearest 5 to 10 classes) or typed in; a typed
+// width that is not a positive number or gives more than 50 classes is refused with a sentence
+// under the choices, and the histogram drawn stays. It works on its own copy of the record as ②
+// left it, so the window and its lesson are never touched; the picture can be copied and saved
+// from its menu as the window's surfaces can.
 
 #include <QDialog>
 
@@ -11,6 +13,7 @@
 #include "views/surface.h"
 
 class QComboBox;
+class QLabel;
 
 namespace hk {
 
@@ -26,13 +29,17 @@ public:
 
 private:
   void fillWidths();
+  // The width typed or chosen: drawn when it can be, else refused in the note.
+  void takeWidth();
   void draw();
 
   DataSet dataSet_;
   Surface surface_;
   QComboBox* series_ = nullptr;
   QComboBox* widths_ = nullptr;
+  QLabel* widthNote_ = nullptr;
   SurfaceWidget* view_ = nullptr;
+  double width_ = 0;
 };
 
 }  // namespace hk
