@@ -19,6 +19,7 @@ FailureReason usualReason(FailureNumber number) {
     case FailureNumber::DivisionByZero: return FailureReason::DivisionByZero;
     case FailureNumber::TypeMismatch: return FailureReason::TypeMismatch;
     case FailureNumber::FileNotFound: return FailureReason::NotFound;
+    case FailureNumber::CannotWrite: return FailureReason::NotWritable;
     case FailureNumber::SpreadsheetUnavailable: return FailureReason::SpreadsheetUnavailable;
     case FailureNumber::WorkbookUnreadable: return FailureReason::Damaged;
   }
@@ -40,6 +41,7 @@ FailureNumber numberOf(FailureReason reason) {
     case FailureReason::NotFound:
     case FailureReason::NotAFile: return FailureNumber::FileNotFound;
     case FailureReason::SpreadsheetUnavailable: return FailureNumber::SpreadsheetUnavailable;
+    case FailureReason::NotWritable: return FailureNumber::CannotWrite;
     case FailureReason::Unreadable:
     case FailureReason::NotWorkbook:
     case FailureReason::Protected:
@@ -61,6 +63,7 @@ std::string_view describe(FailureNumber number) {
     case FailureNumber::DivisionByZero: return "0 で除算しました。";
     case FailureNumber::TypeMismatch: return "型が一致しません。";
     case FailureNumber::FileNotFound: return "ファイルが見つかりません。";
+    case FailureNumber::CannotWrite: return "ファイルに書き込めません。";
     case FailureNumber::SpreadsheetUnavailable: return "表計算ソフトでブックを開けません。";
     case FailureNumber::WorkbookUnreadable: return "ブックを読み込めません。";
   }
@@ -195,6 +198,50 @@ Failure valuesTooFarApart(std::string_view series) {
 Failure seriesWithoutValues(std::string_view series) {
   return Failure(FailureReason::OutOfRange, "系列「" + quotedText(series) + "」には値がありません",
                  "値が 1 つ以上ある系列を選んでください。");
+}
+
+Failure cannotWriteFile(std::string_view path, WriteProblem problem, int error) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string_view::npos ? std::string(".")
+                             : slash == 0                    ? std::string("/")
+                                                             : std::string(path.substr(0, slash));
+  const std::string file = fileAndFolder(path);
+  std::string why, advice;
+  switch (problem) {
+    case WriteProblem::SameAsInput:
+      why = "入力のファイルと同じです";
+      advice = "書き出すファイル" + file + "は読み込むファイルと同じなので、別の名前を指定してください。";
+      break;
+    case WriteProblem::NotRegular:
+      why = "普通のファイルではありません";
+      advice = file + "はフォルダーや特別なファイルなので、書き出すファイルには別の名前を指定してください。";
+      break;
+    case WriteProblem::NoFolder:
+      why = "フォルダーがありません";
+      advice = "フォルダー「" + folder + "」が見つからないので、名前を確かめるか、先にフォルダーを作ってください。";
+      break;
+    case WriteProblem::NoPermission:
+      why = "書き込む権限がありません";
+      advice = "フォルダー「" + folder + "」に書き込む権限がないので、書き込めるフォルダーを指定してください。";
+      break;
+    case WriteProblem::ReadOnly:
+      why = "読み取り専用の場所です";
+      advice = "フォルダー「" + folder + "」は読み取り専用なので、書き込めるフォルダーを指定してください。";
+      break;
+    case WriteProblem::Full:
+      why = "空き容量が足りません";
+      advice = "フォルダー「" + folder + "」のある所の空き容量が足りないので、要らないファイルを消すか、別の場所を指定してください。";
+      break;
+    case WriteProblem::TooLong:
+      why = "名前が長すぎます";
+      advice = "ファイルかフォルダーの名前が長すぎるので、短い名前にしてください。";
+      break;
+    case WriteProblem::Other:
+      why = "書き込みに失敗しました（システムのエラー番号 " + std::to_string(error) + "）";
+      advice = file + "に書き込めなかったので、別の場所を指定して、もう一度試してください。";
+      break;
+  }
+  return Failure(FailureReason::NotWritable, std::string(path) + "（" + why + "）", std::move(advice));
 }
 
 std::string noScreenReport(std::string_view why) {

@@ -22,6 +22,7 @@ enum class FailureNumber : int {
   DivisionByZero = 11,
   TypeMismatch = 13,
   FileNotFound = 53,
+  CannotWrite = 75,
   SpreadsheetUnavailable = 429,
   WorkbookUnreadable = 1004,
 };
@@ -47,6 +48,7 @@ enum class FailureReason {
   NotAWorksheet,          // 1004: the part a sheet leads to is not a worksheet
   NoSuchColumn,           // 9: no series column of the asked name in a table, or too many asked
   NotTable,               // 1004: text that is no table: not text at all, no numbers, cut short
+  NotWritable,            // 75: an output that must not or cannot be written
 };
 
 FailureNumber numberOf(FailureReason reason);
@@ -131,6 +133,15 @@ Failure valuesTooFarApart(std::string_view series);
 
 // 9: series `series` has no values to make a table or a figure of.
 Failure seriesWithoutValues(std::string_view series);
+
+// Why an output cannot be written: refused before writing (an input, not a regular file), or
+// what the system said (by its errno).
+enum class WriteProblem { SameAsInput, NotRegular, NoFolder, NoPermission, ReadOnly, Full, TooLong, Other };
+
+// 75: the output `path` (UTF-8) is not written, for `problem`; `error` is the errno of Other.
+// "エラー 75: ファイルに書き込めません。 /tmp/t.png（書き込む権限がありません）" with advice that
+// names the file and its folder and says what to do.
+Failure cannotWriteFile(std::string_view path, WriteProblem problem, int error = 0);
 
 // The window's report when no screen can be opened, `why` (plain words, such as "DISPLAY が設定
 // されていません") inside its parentheses, with the advice of the commands that need none:

@@ -21,6 +21,7 @@
 #include "cli/commands.h"
 #include "cli/explain_report.h"
 #include "cli/failure_catcher.h"
+#include "cli/output_files.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/handout_print.h"
 #include "gui/paint/headless_application.h"
@@ -262,7 +263,17 @@ SeriesExplanation chosenSeries(const Lesson& lesson, const std::optional<std::u1
                 "シート「" + toUtf8(lesson.sheet()) + "」に名前のある系列がありません。");
 }
 
+// The outputs asked for, in the order they are written.
+std::vector<std::filesystem::path> outputPaths(const Options& o) {
+  std::vector<std::filesystem::path> paths;
+  for (const std::optional<Output>* out : {&o.table, &o.plot, &o.histogram, &o.explain, &o.explainAxis, &o.handout})
+    if (*out) paths.push_back(localPath((*out)->path));
+  return paths;
+}
+
 int render(const Options& o) {
+  // An output that is the input, or no regular file, is refused before anything is read.
+  checkOutputs(outputPaths(o), {o.file});
   Lesson lesson(o.file);
   lesson.setPlotOptions(o.view);
   lesson.choose(o.sheet);
@@ -292,12 +303,18 @@ int render(const Options& o) {
     handout = makeHandout(lesson, o.handoutOptions, handoutDate(today.year(), today.month(), today.day()));
   }
 
-  if (o.table) exportSurface(lesson.picture2(), o.table->path, o.table->format, o.scale);
-  if (o.plot) exportSurface(lesson.picture3(), o.plot->path, o.plot->format, o.scale);
-  if (o.histogram) exportSurface(histogram, o.histogram->path, o.histogram->format, o.scale);
-  if (o.explain) exportSurface(*explanation, o.explain->path, o.explain->format, o.scale);
-  if (o.explainAxis) exportSurface(*axisExplanation, o.explainAxis->path, o.explainAxis->format, o.scale);
-  if (o.handout) writeHandoutPdf(*handout, o.handout->path);
+  // Every output in full before the first is written; then all of them or none.
+  std::vector<OutputFile> files;
+  auto add = [&files](const Output& out, const QByteArray& bytes) {
+    files.push_back({localPath(out.path), byteString(bytes)});
+  };
+  if (o.table) add(*o.table, surfaceBytes(lesson.picture2(), o.table->format, o.scale));
+  if (o.plot) add(*o.plot, surfaceBytes(lesson.picture3(), o.plot->format, o.scale));
+  if (o.histogram) add(*o.histogram, surfaceBytes(histogram, o.histogram->format, o.scale));
+  if (o.explain) add(*o.explain, surfaceBytes(*explanation, o.explain->format, o.scale));
+  if (o.explainAxis) add(*o.explainAxis, surfaceBytes(*axisExplanation, o.explainAxis->format, o.scale));
+  if (o.handout) add(*o.handout, handoutPdf(*handout));
+  writeOutputs(files, {o.file});
   return 0;
 }
 
@@ -318,8 +335,6 @@ int runRenderCommand(int argc, char** argv) {
         const HeadlessApplication app(argv[0]);
         try {
           code = render(options);
-        } catch (const ExportError& e) {
-          std::fprintf(stderr, "%s\n", e.what());  // names the output it could not write
         } catch (const RenderError& e) {
           std::fprintf(stderr, "hakohige render: %s\n", e.message.c_str());
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 
 #include "data/failure.h"
@@ -39,9 +40,28 @@ private:
   std::string_view rest_;
 };
 
+std::mutex inputsLock;
+std::vector<std::filesystem::path>& inputs() {
+  static std::vector<std::filesystem::path> read;
+  return read;
+}
+
 }  // namespace
 
+std::vector<std::filesystem::path> inputsRead() {
+  const std::lock_guard<std::mutex> hold(inputsLock);
+  return inputs();
+}
+
 void requireRegularFile(const std::filesystem::path& file) {
+  {
+    const std::lock_guard<std::mutex> hold(inputsLock);
+    // Absolute, since the folder the run works in may change before it writes.
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(file, ec);
+    const std::filesystem::path& kept = ec ? file : whole;
+    if (std::find(inputs().begin(), inputs().end(), kept) == inputs().end()) inputs().push_back(kept);
+  }
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
   if (!std::filesystem::exists(status)) throw missingBook(FailureReason::NotFound, pathText(file));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hk {
 
@@ -20,8 +21,13 @@ public:
   virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
 };
 
-// Fails with 53 when there is no regular file at `file` (nothing, a folder, a device).
+// Fails with 53 when there is no regular file at `file` (nothing, a folder, a device). Every file
+// the program reads passes here, and is remembered as one of the run's inputs.
 void requireRegularFile(const std::filesystem::path& file);
+
+// Every file this process has read (or was about to read), in the order first met: what no
+// output of the same run may overwrite. Safe to call from any thread.
+std::vector<std::filesystem::path> inputsRead();
 
 // Failures: 53 when there is no regular file at `file`; 1004 when it cannot be opened for reading.
 std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& file);

@@ -185,8 +185,8 @@ TEST_F(HandoutCommand, FailuresWriteNothing) {
   const QString missing = path("no/such/folder/handout.pdf");
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
   const Case cases[] = {
-      {"unwritable path", {"--handout", missing}, 1, "エラー: ファイルに書き込めません。"},
-      {"a folder", {"--handout", path("folder.pdf")}, 1, "(フォルダーです)"},
+      {"unwritable path", {"--handout", missing}, 1, "エラー 75: ファイルに書き込めません。"},
+      {"a folder", {"--handout", path("folder.pdf")}, 1, "（普通のファイルではありません）"},
       {"not a PDF", {"--handout", path("handout.png")}, 2, "プリントは .pdf に書き出します。"},
       {"--blank alone", {"--plot", path("plot.png"), "--blank"}, 2, "--explain-pages と --blank は --handout と一緒に使います。"},
       {"a missing workbook", {"--handout", path("x.pdf"), "--file", path("none.xlsx")}, 1, "エラー 53"},

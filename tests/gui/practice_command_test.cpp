@@ -160,7 +160,8 @@ TEST(PracticeCommand, UnwritablePdfIsAFailureNamingTheFile) {
   const QString out = dir.filePath(QStringLiteral("無い/sheet.pdf"));
   const ProgramRun r = practice({"--count", "2", "--level", "ふつう", "--seed", "1", "--pdf", out}, dir.path());
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(r.standardError.startsWith(QStringLiteral("エラー: ファイルに書き込めません。 ") + out))
+  EXPECT_TRUE(r.standardError.startsWith(QStringLiteral("エラー 75: ファイルに書き込めません。 ") + out +
+                                         QStringLiteral("（フォルダーがありません）\n")))
       << r.standardError.toStdString();
 }
 

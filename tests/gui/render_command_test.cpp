@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "cli/commands.h"
@@ -353,13 +357,61 @@ TEST(RenderNotes, CellsReadByTheRuleAreNotedOnStandardErrorAndTheRenderGoesOn) {
   EXPECT_FALSE(readAll(out).isEmpty());
 }
 
-TEST(RenderFailure, AnOutputThatCannotBeWrittenIsNamed) {
+// No output is written over an input or a special file, and several outputs are written all or
+// none: whatever fails, the folder is as it was.
+TEST(RenderFailure, AnOutputThatMustNotOrCannotBeWrittenLeavesEverythingAsItWas) {
   QTemporaryDir dir;
-  const QString out = dir.filePath(QStringLiteral("無いフォルダー/plot.svg"));
-  const ProgramRun r = runProgram({"--plot", out}, dir.path());
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(r.standardError.contains(QString::fromUtf8("エラー: ファイルに書き込めません。 ") + out))
-      << r.standardError.toStdString();
+  const QString csv = dir.filePath(QStringLiteral("2組.csv"));
+  const QByteArray table = "国語\n3\n5\n";
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(table);
+  }
+  for (const char* name : {"成績.pdf", "data.json"}) {
+    QFile f(dir.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(table);
+  }
+  ASSERT_TRUE(QFile::link(csv, dir.filePath(QStringLiteral("図.svg"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.png"))).constData(), 0644), 0);
+  const bool root = ::geteuid() == 0;  // only root may make a device node, in a folder of the test's own
+  if (root) {
+    ASSERT_EQ(::mknod(QFile::encodeName(dir.filePath(QStringLiteral("null.png"))).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
+  const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+  struct Case {
+    const char* label;
+    QStringList args;
+    QString firstLine;
+  };
+  const auto p = [&dir](const char* name) { return dir.filePath(QString::fromUtf8(name)); };
+  std::vector<Case> cases = {
+      {"the input", {"--file", p("data.json"), "--plot", p("data.json")},
+       "エラー 75: ファイルに書き込めません。 " + p("data.json") + "（入力のファイルと同じです）"},
+      {"a link to the input", {"--file", csv, "--plot", p("図.svg")},
+       "エラー 75: ファイルに書き込めません。 " + p("図.svg") + "（入力のファイルと同じです）"},
+      {"the input as the handout", {"--file", p("成績.pdf"), "--table", p("t.png"), "--handout", p("成績.pdf")},
+       "エラー 75: ファイルに書き込めません。 " + p("成績.pdf") + "（入力のファイルと同じです）"},
+      {"a FIFO", {"--file", csv, "--plot", p("fifo.png")},
+       "エラー 75: ファイルに書き込めません。 " + p("fifo.png") + "（普通のファイルではありません）"},
+      {"one of two in a missing folder", {"--file", csv, "--table", p("t.png"), "--plot", p("no/such/p.png")},
+       "エラー 75: ファイルに書き込めません。 " + p("no/such/p.png") + "（フォルダーがありません）"},
+  };
+  if (root)
+    cases.push_back({"a device node", {"--file", csv, "--plot", p("null.png")},
+                     "エラー 75: ファイルに書き込めません。 " + p("null.png") + "（普通のファイルではありません）"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ProgramRun r = runProgram(c.args, dir.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.standardError.section(u'\n', 0, 0), c.firstLine) << r.standardError.toStdString();
+    EXPECT_EQ(r.standardError.count(u'\n'), 2) << "the failure and its advice";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    EXPECT_EQ(readAll(csv), table);
+    EXPECT_EQ(readAll(p("成績.pdf")), table);
+    EXPECT_EQ(readAll(p("data.json")), table);
+  }
 }
 
 // Usage errors are found before anything is read or written; they run in this process.

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/failure.h"
 #include "gui/paint/surface_export.h"
 #include "gui/paint/surface_menu.h"
 #include "gui/paint/surface_painter.h"
@@ -198,10 +199,9 @@ TEST(ExportSurface, AFileThatCannotBeWrittenIsNamedInTheFailure) {
     try {
       hk::exportSurface(hk::Surface::picture3(), c.path, *hk::exportFormatFor(c.path), 2);
       ADD_FAILURE() << "no failure";
-    } catch (const hk::ExportError& e) {
-      const QString message = QString::fromUtf8(e.what());
-      EXPECT_TRUE(message.startsWith(QStringLiteral("エラー: ファイルに書き込めません。 ") + c.path))
-          << e.what();
+    } catch (const hk::Failure& e) {
+      EXPECT_TRUE(QString::fromStdString(e.message()).startsWith(QStringLiteral("エラー 75: ファイルに書き込めません。 ") + c.path))
+          << e.message();
     }
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,8 +10,10 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
 
+#include "cli/output_files.h"
+#include "data/failure.h"
 #include "gui/paint/surface_export.h"
 #include "gui/paint/surface_painter.h"
 #include "views/twips.h"
@@ -72,26 +73,24 @@ void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, cons
   }
 }
 
-void writeHandoutPdf(const Handout& handout, const QString& path) {
-  if (QFileInfo(path).isDir()) cannotWrite(path, QStringLiteral("フォルダーです"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) cannotWrite(path, file.errorString());
-  QPdfWriter pdf(&file);
+QByteArray handoutPdf(const Handout& handout) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
   pdf.setResolution(kPdfResolution);
   pdf.setCreator(QStringLiteral("hakohige"));
   pdf.setTitle(QStringLiteral("四分位数と箱ひげ図"));
   setHandoutPage(pdf);
   QPainter painter;
-  if (!painter.begin(&pdf)) {
-    file.cancelWriting();
-    cannotWrite(path, file.errorString());
-  }
+  // In memory only an exhausted memory can stop the painter.
+  if (!painter.begin(&pdf)) throw Failure(FailureReason::OutOfMemory);
   paintHandout(painter, pdf, kPdfResolution, handout);
-  if (!painter.end()) {
-    file.cancelWriting();
-    cannotWrite(path, file.errorString());
-  }
-  if (!file.commit()) cannotWrite(path, file.errorString());
+  if (!painter.end()) throw Failure(FailureReason::OutOfMemory);
+  return buffer.data();
+}
+
+void writeHandoutPdf(const Handout& handout, const QString& path) {
+  writeOutputs({OutputFile{localPath(path), byteString(handoutPdf(handout))}}, {});
 }
 
 bool printHandout(const Handout& handout, QPrinter& printer) {

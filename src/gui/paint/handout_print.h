@@ -3,9 +3,10 @@
 // or the print dialog, and a printer or its preview. Every surface goes through the window's
 // surface painter, black on white whatever the desktop's colours; the pages are A4 landscape,
 // painted from the paper's corner (no margins of the device's own: the layout keeps its own).
-// The PDF is vector with its fonts embedded and replaces an existing file only once complete
-// (a temporary file beside it, then a rename); failures throw ExportError naming the file.
+// The PDF is vector with its fonts embedded, made in memory and written through the program's
+// output writer (cli/output_files.h); failures are hk::Failure naming the file.
 
+#include <QByteArray>
 #include <QString>
 
 #include "views/handout_layout.h"
@@ -26,6 +27,9 @@ void setHandoutPage(QPagedPaintDevice& device);
 // margin is narrower is painted a little smaller about its centre.
 void paintHandout(QPainter& painter, QPagedPaintDevice& device, double dpi, const Handout& handout,
                   int first = 0, int last = 0, float unprintable = 0);
+
+// The handout as the bytes of a PDF.
+QByteArray handoutPdf(const Handout& handout);
 
 void writeHandoutPdf(const Handout& handout, const QString& path);
 

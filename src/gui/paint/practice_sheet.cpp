@@ -1,6 +1,5 @@
 #include "gui/paint/practice_sheet.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMarginsF>
@@ -8,11 +7,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <functional>
 
 #include "data/notation.h"
 #include "gui/paint/fonts.h"
+#include "cli/output_files.h"
+#include "data/failure.h"
 #include "gui/paint/surface_export.h"
 #include "gui/paint/surface_painter.h"
 #include "practice/practice_plot.h"
@@ -202,21 +203,21 @@ void setSheetLayout(QPagedPaintDevice& device) {
                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
 }
 
-void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, const QString& path) {
-  if (QFileInfo(path).isDir()) cannotWrite(path, QStringLiteral("フォルダーです"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) cannotWrite(path, file.errorString());
-
-  QPdfWriter pdf(&file);
+QByteArray practiceSheetPdf(const std::vector<Problem>& problems, PracticeLevel level) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
   pdf.setResolution(static_cast<int>(kResolution));
   pdf.setCreator(QStringLiteral("hakohige"));
   pdf.setTitle(QStringLiteral("箱ひげ図の練習問題"));
   setSheetLayout(pdf);
-  if (!paintPracticeSheet(problems, level, pdf)) {
-    file.cancelWriting();
-    cannotWrite(path, file.errorString());
-  }
-  if (!file.commit()) cannotWrite(path, file.errorString());
+  // In memory only an exhausted memory can stop the painter.
+  if (!paintPracticeSheet(problems, level, pdf)) throw Failure(FailureReason::OutOfMemory);
+  return buffer.data();
+}
+
+void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, const QString& path) {
+  writeOutputs({OutputFile{localPath(path), byteString(practiceSheetPdf(problems, level))}}, {});
 }
 
 }  // namespace hk

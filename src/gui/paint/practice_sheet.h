@@ -3,9 +3,10 @@
 // problem's number beside it, a line for the pupil's name, then the answer key on pages of its
 // own (the six answers of a compute problem; each statement's truth with its one-line reason).
 // A vector PDF through Qt, its fonts embedded; the reading problems' plots are painted by the
-// window's surface painter. The file is replaced only once complete (a temporary file, then a
-// rename); failures throw ExportError naming the file.
+// window's surface painter. Made in memory and written through the program's output writer
+// (cli/output_files.h); failures are hk::Failure naming the file.
 
+#include <QByteArray>
 #include <QString>
 #include <QPagedPaintDevice>
 #include <vector>
@@ -20,6 +21,9 @@ void setSheetLayout(QPagedPaintDevice& device);
 // Paints the sheet on a paged device (a printer, a PDF writer) at its page layout; false when
 // the device cannot be painted on or finished.
 bool paintPracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, QPagedPaintDevice& device);
+
+// The sheet as the bytes of a PDF.
+QByteArray practiceSheetPdf(const std::vector<Problem>& problems, PracticeLevel level);
 
 void writePracticeSheet(const std::vector<Problem>& problems, PracticeLevel level, const QString& path);
 

@@ -1,21 +1,21 @@
 #include "gui/paint/surface_export.h"
 
 #include <cmath>
-#include <system_error>
 #include <variant>
 
 #include <QBuffer>
-#include <QDir>
 #include <QFontInfo>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "cli/output_files.h"
+#include "data/failure.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/surface_painter.h"
 #include "data/json.h"
@@ -29,17 +29,12 @@ namespace {
 // The picture's border, in logical pixels, as the window's frame draws it.
 constexpr int kPictureBorder = 1;
 
-std::string utf8(const QString& s) {
-  const QByteArray bytes = s.toUtf8();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 }  // namespace
 
-void cannotWrite(const QString& path, const QString& reason) {
-  std::string message = "エラー: ファイルに書き込めません。 " + utf8(QDir::toNativeSeparators(path));
-  if (!reason.isEmpty()) message += " (" + utf8(reason) + ")";
-  throw ExportError(message);
+std::filesystem::path localPath(const QString& path) { return std::filesystem::path(byteString(QFile::encodeName(path))); }
+
+std::string byteString(const QByteArray& bytes) {
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void paintPicture(QPainter& painter, const Surface& s) {
@@ -78,35 +73,20 @@ QByteArray withFontFallbacks(QByteArray svg, const Surface& s) {
   return svg.replace(family, fallbacks);
 }
 
-// The file behind an export: a temporary file beside `path` that replaces it on commit, and
-// that is thrown away when the export fails before then.
-class Output {
-public:
-  explicit Output(const QString& path) : path_(path), file_(path) {
-    if (QFileInfo(path).isDir()) cannotWrite(path, QStringLiteral("フォルダーです"));
-    if (!file_.open(QIODevice::WriteOnly)) cannotWrite(path, file_.errorString());
-  }
-  QSaveFile& device() { return file_; }
-  void fail(const QString& reason) {
-    file_.cancelWriting();
-    cannotWrite(path_, reason);
-  }
-  void commit() {
-    if (!file_.commit()) cannotWrite(path_, file_.errorString());
-  }
+// A picture that could not be painted in memory: nothing else fails there.
+[[noreturn]] void paintingFailed() { throw Failure(FailureReason::OutOfMemory); }
 
-private:
-  QString path_;
-  QSaveFile file_;
-};
-
-void writePng(const Surface& s, Output& out, double scale) {
+QByteArray pngBytes(const Surface& s, double scale) {
   const QImage image = surfaceImage(s, scale);
-  QImageWriter writer(&out.device(), "png");
-  if (!writer.write(image)) out.fail(writer.errorString());
+  if (image.isNull()) paintingFailed();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) paintingFailed();
+  return buffer.data();
 }
 
-void writeSvg(const Surface& s, Output& out) {
+QByteArray svgBytes(const Surface& s) {
   const QSize size = picturePixelSize(s);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -118,16 +98,17 @@ void writeSvg(const Surface& s, Output& out) {
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(QString::fromStdString(s.name()));
   QPainter painter;
-  if (!painter.begin(&svg)) out.fail(out.device().errorString());
+  if (!painter.begin(&svg)) paintingFailed();
   paintPicture(painter, s);
-  if (!painter.end()) out.fail(out.device().errorString());
-  const QByteArray bytes = withFontFallbacks(buffer.data(), s);
-  if (out.device().write(bytes) != bytes.size()) out.fail(out.device().errorString());
+  if (!painter.end()) paintingFailed();
+  return withFontFallbacks(buffer.data(), s);
 }
 
-void writePdf(const Surface& s, Output& out) {
+QByteArray pdfBytes(const Surface& s) {
   const QSize size = picturePixelSize(s);
-  QPdfWriter pdf(&out.device());
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
   pdf.setResolution(96);
   pdf.setCreator(QStringLiteral("hakohige"));
   pdf.setTitle(QString::fromStdString(s.name()));
@@ -137,16 +118,12 @@ void writePdf(const Surface& s, Output& out) {
                             QPageSize::ExactMatch));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
-  if (!painter.begin(&pdf)) out.fail(out.device().errorString());
+  if (!painter.begin(&pdf)) paintingFailed();
   // The strip that rounding the page up adds takes the surface's background as well.
   painter.fillRect(QRect(0, 0, size.width() + 2, size.height() + 2), pictureColours(s).background);
   paintPicture(painter, s);
-  if (!painter.end()) out.fail(out.device().errorString());
-}
-
-void writeJson(const Surface& s, Output& out) {
-  const QByteArray json = surfaceJson(s);
-  if (out.device().write(json) != json.size()) out.fail(out.device().errorString());
+  if (!painter.end()) paintingFailed();
+  return buffer.data();
 }
 
 const char* styleName(LineStyle style) {
@@ -299,15 +276,18 @@ QByteArray surfaceJson(const Surface& s) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale) {
-  Output out(path);
+QByteArray surfaceBytes(const Surface& s, ExportFormat format, double scale) {
   switch (format) {
-    case ExportFormat::Png: writePng(s, out, scale); break;
-    case ExportFormat::Svg: writeSvg(s, out); break;
-    case ExportFormat::Pdf: writePdf(s, out); break;
-    case ExportFormat::Json: writeJson(s, out); break;
+    case ExportFormat::Png: return pngBytes(s, scale);
+    case ExportFormat::Svg: return svgBytes(s);
+    case ExportFormat::Pdf: return pdfBytes(s);
+    case ExportFormat::Json: return surfaceJson(s);
   }
-  out.commit();
+  return {};
+}
+
+void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale) {
+  writeOutputs({OutputFile{localPath(path), byteString(surfaceBytes(s, format, scale))}}, {});
 }
 
 }  // namespace hk

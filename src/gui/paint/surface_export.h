@@ -6,11 +6,12 @@
 // included: W / 15 + 2 x H / 15 + 2 logical pixels; a PNG has that size times its scale. They
 // are always black on white, whatever the desktop's palette, as a picture for a worksheet or a
 // slide must be; SVG names the font with its fallbacks, so that other viewers keep the layout.
-// An existing file is replaced only once the new one is complete (a temporary file beside it,
-// then a rename), so a failed export leaves whatever was there untouched.
+// The bytes are made in memory first and written through the program's one output writer
+// (cli/output_files.h): never over an input or a special file, an existing file replaced only
+// once the new one is complete. Failures are hk::Failure (75 for a file not written).
 
+#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include <QByteArray>
@@ -30,14 +31,11 @@ enum class ExportFormat { Png, Svg, Pdf, Json };
 // The format an output name asks for by its extension (case-insensitive), none for any other.
 std::optional<ExportFormat> exportFormatFor(const QString& path);
 
-// A file that could not be written. The message is Japanese UTF-8 and names the file.
-class ExportError : public std::runtime_error {
-public:
-  explicit ExportError(const std::string& message) : std::runtime_error(message) {}
-};
+// A path of Qt's as the file system names it.
+std::filesystem::path localPath(const QString& path);
 
-// Throws the ExportError of a file that could not be written, for the reason given (may be empty).
-[[noreturn]] void cannotWrite(const QString& path, const QString& reason);
+// Bytes of a QByteArray, as the output writer takes them.
+std::string byteString(const QByteArray& bytes);
 
 // The surface's inner size in logical pixels (twips / 15, rounded up to whole pixels).
 QSize surfacePixelSize(const Surface& s);
@@ -59,7 +57,10 @@ QImage surfaceImage(const Surface& s, double scale);
 // The surface model as JSON text (UTF-8).
 QByteArray surfaceJson(const Surface& s);
 
-// Writes the surface to `path` in `format`; `scale` applies to PNG only. Throws ExportError.
+// The surface as a file in `format`; `scale` applies to PNG only.
+QByteArray surfaceBytes(const Surface& s, ExportFormat format, double scale);
+
+// Writes the surface to `path` in `format` through the output writer.
 void exportSurface(const Surface& s, const QString& path, ExportFormat format, double scale);
 
 }  // namespace hk

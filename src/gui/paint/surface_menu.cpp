@@ -68,16 +68,8 @@ void saveWithDialog(QWidget* parent, const Surface& surface) {
 // Runs one menu action; a failure is shown, never passed on into the event loop.
 template <typename Action>
 void guarded(QWidget* parent, Action action) {
-  std::optional<std::string> exportFailure;
-  const std::optional<Failure> failure = catchFailure([&] {
-    try {
-      action();
-    } catch (const ExportError& e) {
-      exportFailure = e.what();  // names the file it could not write
-    }
-  });
-  if (exportFailure) reportFailure(parent, exportFailure->c_str());
-  if (failure) reportFailure(parent, failure->message().c_str());
+  // A file not written names itself and says why, with what to do on a line of its own.
+  if (const std::optional<Failure> failure = catchFailure(action)) reportFailure(parent, failure->report().c_str());
 }
 
 }  // namespace

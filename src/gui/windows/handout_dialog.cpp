@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 
+#include "cli/failure_catcher.h"
 #include "gui/paint/handout_print.h"
 #include "gui/paint/surface_export.h"
 
@@ -145,14 +147,12 @@ void HandoutDialog::saveAsPdf() {
   QString path = chooser_(this);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-  try {
-    writeHandoutPdf(handout_, path);
+  // A file not written (naming the file, with advice) or a memory exhausted: said, and the
+  // window goes on; nothing escapes into the event loop.
+  if (const std::optional<Failure> failure = catchFailure([&] { writeHandoutPdf(handout_, path); }))
+    QMessageBox::warning(this, QStringLiteral("PDF に保存"), QString::fromStdString(failure->report()));
+  else
     status_->setText(QStringLiteral("保存しました: %1").arg(QDir::toNativeSeparators(path)));
-  } catch (const std::exception& e) {
-    // An unwritable place (ExportError, naming the file) or a memory exhausted: said, and the
-    // window goes on; nothing escapes into the event loop.
-    QMessageBox::warning(this, QStringLiteral("PDF に保存"), QString::fromUtf8(e.what()));
-  }
 }
 
 }  // namespace hk

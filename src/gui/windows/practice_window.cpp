@@ -23,7 +23,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "cli/failure_catcher.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/practice_sheet.h"
 #include "gui/paint/surface_export.h"
@@ -406,11 +408,8 @@ void PracticeWindow::askForSheet() {
                                                     QStringLiteral("練習問題_%1.pdf").arg(problem_.number),
                                                     QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
-  try {
-    saveSheet(path);
-  } catch (const ExportError& e) {
-    QMessageBox::warning(this, QStringLiteral("練習"), QString::fromUtf8(e.what()));
-  }
+  if (const std::optional<Failure> failure = catchFailure([&] { saveSheet(path); }))
+    QMessageBox::warning(this, QStringLiteral("練習"), QString::fromStdString(failure->report()));
 }
 
 }  // namespace hk

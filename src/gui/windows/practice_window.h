@@ -40,7 +40,7 @@ public:
   void showProblem(int number, PracticeLevel level);
   void check();   // 答え合わせ
   void next();    // 次の問題
-  void saveSheet(const QString& path);  // throws ExportError
+  void saveSheet(const QString& path);  // throws hk::Failure
   // Prints the sheet on the printer as it is set up; false when it could not be printed.
   bool printSheet(QPrinter& printer);
 
