@@ -206,42 +206,30 @@ Failure cannotWriteFile(std::string_view path, WriteProblem problem, int error) 
                              : slash == 0                    ? std::string("/")
                                                              : std::string(path.substr(0, slash));
   const std::string file = fileAndFolder(path);
-  std::string why, advice;
-  switch (problem) {
-    case WriteProblem::SameAsInput:
-      why = "入力のファイルと同じです";
-      advice = "書き出すファイル" + file + "は読み込むファイルと同じなので、別の名前を指定してください。";
-      break;
-    case WriteProblem::NotRegular:
-      why = "普通のファイルではありません";
-      advice = file + "はフォルダーや特別なファイルなので、書き出すファイルには別の名前を指定してください。";
-      break;
-    case WriteProblem::NoFolder:
-      why = "フォルダーがありません";
-      advice = "フォルダー「" + folder + "」が見つからないので、名前を確かめるか、先にフォルダーを作ってください。";
-      break;
-    case WriteProblem::NoPermission:
-      why = "書き込む権限がありません";
-      advice = "フォルダー「" + folder + "」に書き込む権限がないので、書き込めるフォルダーを指定してください。";
-      break;
-    case WriteProblem::ReadOnly:
-      why = "読み取り専用の場所です";
-      advice = "フォルダー「" + folder + "」は読み取り専用なので、書き込めるフォルダーを指定してください。";
-      break;
-    case WriteProblem::Full:
-      why = "空き容量が足りません";
-      advice = "フォルダー「" + folder + "」のある所の空き容量が足りないので、要らないファイルを消すか、別の場所を指定してください。";
-      break;
-    case WriteProblem::TooLong:
-      why = "名前が長すぎます";
-      advice = "ファイルかフォルダーの名前が長すぎるので、短い名前にしてください。";
-      break;
-    case WriteProblem::Other:
-      why = "書き込みに失敗しました（システムのエラー番号 " + std::to_string(error) + "）";
-      advice = file + "に書き込めなかったので、別の場所を指定して、もう一度試してください。";
-      break;
-  }
-  return Failure(FailureReason::NotWritable, std::string(path) + "（" + why + "）", std::move(advice));
+  // The reason in the message, and the advice.
+  const auto words = [&]() -> std::pair<std::string, std::string> {
+    switch (problem) {
+      case WriteProblem::SameAsInput:
+        return {"入力のファイルと同じです", "書き出すファイル" + file + "は読み込むファイルと同じなので、別の名前を指定してください。"};
+      case WriteProblem::NotRegular:
+        return {"普通のファイルではありません", file + "はフォルダーや特別なファイルなので、書き出すファイルには別の名前を指定してください。"};
+      case WriteProblem::NoFolder:
+        return {"フォルダーがありません", "フォルダー「" + folder + "」が見つからないので、名前を確かめるか、先にフォルダーを作ってください。"};
+      case WriteProblem::NoPermission:
+        return {"書き込む権限がありません", "フォルダー「" + folder + "」に書き込む権限がないので、書き込めるフォルダーを指定してください。"};
+      case WriteProblem::ReadOnly:
+        return {"読み取り専用の場所です", "フォルダー「" + folder + "」は読み取り専用なので、書き込めるフォルダーを指定してください。"};
+      case WriteProblem::Full:
+        return {"空き容量が足りません", "フォルダー「" + folder + "」のある所の空き容量が足りないので、要らないファイルを消すか、別の場所を指定してください。"};
+      case WriteProblem::TooLong:
+        return {"名前が長すぎます", "ファイルかフォルダーの名前が長すぎるので、短い名前にしてください。"};
+      case WriteProblem::Other:
+        return {"書き込みに失敗しました（システムのエラー番号 " + std::to_string(error) + "）", file + "に書き込めなかったので、別の場所を指定して、もう一度試してください。"};
+    }
+    return {};
+  };
+  const auto [why, advice] = words();
+  return Failure(FailureReason::NotWritable, std::string(path) + "（" + why + "）", advice);
 }
 
 std::string noScreenReport(std::string_view why) {
