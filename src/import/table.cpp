@@ -109,6 +109,8 @@ public:
     for (std::size_t i = 0; i < table_.columns.size(); ++i) {
       TableColumn& c = table_.columns[i];
       const ColumnTally& t = tallies_[i];
+      c.numbers = t.numbers;
+      c.others = t.others;
       if (t.numbers == 0 && t.others == 0) c.role = ColumnRole::Empty;
       else if (isIdentifierHeader(c.name)) c.role = ColumnRole::PupilNumber;
       else if (t.others >= t.numbers) c.role = ColumnRole::Text;

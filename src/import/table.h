@@ -33,6 +33,8 @@ struct TableColumn {
   std::vector<double> values;    // at most kMaxSeriesValues
   int skipped = 0;               // blanks between values, and cells that are not numbers
   bool restLeftOut = false;      // more stood below the 500th value
+  int numbers = 0;               // cells that read as numbers, every role, also past the 500th
+  int others = 0;                // non-blank cells that do not
 };
 
 // A file's first row is its header. A paste's first row is the header unless it is all numbers:

@@ -82,9 +82,17 @@ std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& 
   std::vector<int> unchosen, passedOver;
   for (int i : seriesColumns(table))
     if (std::find(chosen.begin(), chosen.end(), i) == chosen.end()) unchosen.push_back(i);
+  std::vector<std::string> mostlyText;
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    const ColumnRole role = table.columns[i].role;
-    if (role == ColumnRole::PupilNumber || role == ColumnRole::Text) passedOver.push_back(static_cast<int>(i));
+    const TableColumn& c = table.columns[i];
+    // A column of numbers with many 「欠」 or 「－」 among them is passed over too, but says so with
+    // its counts: the user may well have meant it as a series.
+    if (c.role == ColumnRole::Text && c.numbers > 0)
+      mostlyText.push_back("「" + quotedText(toUtf8(c.name)) + "」は数でないセルが " + std::to_string(c.others) +
+                           " 個、数が " + std::to_string(c.numbers) +
+                           " 個で、数でないセルのほうが多いので、系列にしていません。");
+    else if (c.role == ColumnRole::PupilNumber || c.role == ColumnRole::Text)
+      passedOver.push_back(static_cast<int>(i));
   }
   if (!unchosen.empty()) {
     const bool full = chosen.size() == static_cast<std::size_t>(kSeriesCount);
@@ -93,6 +101,7 @@ std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& 
   }
   if (!passedOver.empty())
     notes.push_back(quotedNames(table, passedOver) + "は番号や文字の列なので、系列にしていません。");
+  notes.insert(notes.end(), mostlyText.begin(), mostlyText.end());
   if (table.rowsLeftOut)
     notes.push_back("データが大きいので、初めの " + std::to_string(table.rowsRead) + " 行だけを読みました。");
   if (table.columnsLeftOut)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
@@ -13,10 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOption>
 #include <QUrl>
 #include <fstream>
 #include <memory>
 
+#include "gui/windows/notice_details.h"
 #include "support/ods_builder.h"
 #include "support/workbook_builder.h"
 #include "window_stage.h"
@@ -81,6 +85,42 @@ TEST_F(OwnDataPanelTest, ATableFileHidesTheSheetsAndLoadsItsColumns) {
   EXPECT_EQ(form_->workbook(), bundled_);
 }
 
+// Notes too long for the line: the line is cut and 「詳しく」 lists every note, copyable; a short
+// line has no 「詳しく」.
+TEST_F(OwnDataPanelTest, ANoticeTooLongForItsLineShowsEveryNoteUnderDetails) {
+  panel_->openFile(writeText("短い.csv", "氏名,国語\nA,80\n"));
+  child<QPushButton>("Command2")->click();
+  EXPECT_TRUE(child<QLabel>("readingNotice")->isVisible());
+  EXPECT_FALSE(child<QPushButton>("noticeDetails")->isVisible());
+
+  panel_->openFile(writeText("３組.csv", "出席番号,氏名,国語,数学,社会\n1,A,80,90,欠\n2,B,欠,60,欠\n3,C,70,50,5\n"));
+  child<QPushButton>("Command2")->click();
+  auto* notice = child<QLabel>("readingNotice");
+  auto* details = child<QPushButton>("noticeDetails");
+  const QStringList notes = {
+      QStringLiteral("「国語」では、空欄や数でないセルを 1 個飛ばしました。"),
+      QStringLiteral("「出席番号」「氏名」は番号や文字の列なので、系列にしていません。"),
+      QStringLiteral("「社会」は数でないセルが 2 個、数が 1 個で、数でないセルのほうが多いので、系列にしていません。"),
+  };
+  ASSERT_TRUE(details->isVisible());
+  EXPECT_TRUE(notice->text().endsWith(u'…'));
+  EXPECT_EQ(notice->accessibleName(), notes.join(u' '));
+  // The button lies at the line's end, the cut text before it.
+  EXPECT_EQ(details->geometry().right(), notice->geometry().right());
+  details->click();
+  ASSERT_TRUE(form_->noticeDetails());
+  EXPECT_TRUE(form_->noticeDetails()->isVisible());
+  EXPECT_EQ(form_->noticeDetails()->notes(), notes);
+  form_->noticeDetails()->copyAll();
+  EXPECT_EQ(QApplication::clipboard()->text(), notes.join(u'\n'));
+  child<QPushButton>("noticeCopyAll")->click();
+  EXPECT_TRUE(form_->noticeDetails()->findChild<QWidget*>("copiedConfirmation"));
+  // Another sheet: the open list follows the notes, here none.
+  child<QPushButton>("bundledBook")->click();
+  EXPECT_TRUE(form_->noticeDetails()->notes().isEmpty());
+  EXPECT_FALSE(details->isVisible());
+}
+
 TEST_F(OwnDataPanelTest, AWorkbookOfManySheetsTakesTheButtonsAndAList) {
   std::vector<std::pair<std::string, std::string>> tables;
   for (int i = 1; i <= 8; ++i) tables.emplace_back("S" + std::to_string(i), "");
@@ -107,6 +147,28 @@ TEST_F(OwnDataPanelTest, AWorkbookOfManySheetsTakesTheButtonsAndAList) {
   EXPECT_EQ(radio(1), QStringLiteral("裏"));
   EXPECT_EQ(radio(2), QStringLiteral("(hidden)"));
   EXPECT_FALSE(list->isVisible());
+
+  // A long name on a button: cut where the button's room ends, not short of it; the whole name is
+  // the tool tip and what a screen reader hears; at 150 % as at 100 %.
+  writeZip(ods, odsParts({{"2組_lunch_survey", ""}, {"裏", ""}}));
+  panel_->openFile(ods);
+  for (ZoomChoice zoom : {ZoomChoice::Percent100, ZoomChoice::Percent150}) {
+    SCOPED_TRACE(zoomCaption(zoom).toStdString());
+    form_->applyZoom(zoom);
+    QRadioButton* o = option(0);
+    const QString name = QStringLiteral("2組_lunch_survey");
+    EXPECT_TRUE(o->text().endsWith(u'…')) << o->text().toStdString();
+    EXPECT_EQ(o->toolTip(), name);
+    EXPECT_EQ(o->accessibleName(), name);
+    QStyleOptionButton style;
+    style.initFrom(o);
+    const int room = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, o).width();
+    const QFontMetrics metrics(o->font());
+    // One more letter of the name would not have fitted.
+    const QString longer = name.left(o->text().size()) + u'…';
+    EXPECT_LE(metrics.horizontalAdvance(o->text()), room);
+    EXPECT_GT(metrics.horizontalAdvance(longer), room - 1);
+  }
 }
 
 // A sheet name too long for the list is cut with "…"; the whole name is in the tool tips.

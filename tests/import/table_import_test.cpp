@@ -90,5 +90,17 @@ TEST(TableImport, NotesSayWhatWasSkippedOrLeftOut) {
   EXPECT_TRUE(tableNotes(tableOf("a\n1\n"), {0}).empty());
 }
 
+// 社会 with more 「欠」 than numbers is passed over, with its counts; 氏名, text alone, is not
+// counted; a tie of numbers and text is passed over too.
+TEST(TableImport, AColumnPassedOverForItsTextSaysHowManyCellsWereNumbers) {
+  const Table t = tableOf("氏名,国語,社会,理科\nA,50,欠,欠\nB,60,欠,40\nC,70,80,\n");
+  EXPECT_EQ(tableNotes(t, chooseColumns(t, {})),
+            (std::vector<std::string>{
+                "「氏名」は番号や文字の列なので、系列にしていません。",
+                "「社会」は数でないセルが 2 個、数が 1 個で、数でないセルのほうが多いので、系列にしていません。",
+                "「理科」は数でないセルが 1 個、数が 1 個で、数でないセルのほうが多いので、系列にしていません。",
+            }));
+}
+
 }  // namespace
 }  // namespace hk

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionComboBox>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -311,9 +312,15 @@ void OwnDataPanel::sync() {
     o->setVisible(used);
     if (!used) continue;
     const QString name = QString::fromStdU16String(sheets_[static_cast<std::size_t>(i)]);
-    const int room = form_.px(kOptionWidth) - 24;
+    // The caption takes the whole button right of its mark, as the style lays it out at this
+    // zoom; a name longer than that is cut, whole in the tool tip and for a screen reader.
+    QStyleOptionButton option;
+    option.initFrom(o);
+    option.rect = QRect(0, 0, form_.px(kOptionWidth), o->height());
+    const int room = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, o).width() - 1;
     o->setText(bundled ? name : QFontMetrics(o->font()).elidedText(name, Qt::ElideRight, room));
     o->setToolTip(bundled || o->text() == name ? QString() : name);
+    o->setAccessibleName(name);
     if (checked < 0 && sheets_[static_cast<std::size_t>(i)] == current) checked = i;
   }
   // A sheet chosen from the list beyond the six leaves no radio button checked.
