@@ -1,6 +1,7 @@
 #include "cli/explain_report.h"
 
 #include "cli/summary_report.h"
+#include "data/dataset.h"
 #include "data/failure.h"
 #include "data/json.h"
 #include "lesson/lesson.h"
@@ -121,21 +122,6 @@ std::string textLine(const std::u16string& line) {
 }
 
 }  // namespace
-
-int selectSeries(const DataSet& d, std::u16string_view wanted) {
-  for (int k = 0; k < kSeriesCount; ++k)
-    if (d.isNamed(k) && !d.SeriesName(k).isError() && textForm(d.SeriesName(k)) == wanted) return k;
-  if (wanted.size() == 1) {
-    const char16_t c = wanted[0] >= u'a' && wanted[0] <= u'z' ? static_cast<char16_t>(wanted[0] - u'a' + u'A') : wanted[0];
-    if (c >= u'B' && c < u'B' + kSeriesCount) {
-      const int k = c - u'B';
-      if (d.isNamed(k)) return k;
-      throw Failure(FailureNumber::SubscriptOutOfRange, "列 " + columnLetter(k) + " に系列の名前がありません。");
-    }
-  }
-  throw Failure(FailureNumber::SubscriptOutOfRange,
-                "系列「" + toUtf8(wanted) + "」が" + (d.SheetName.empty() ? std::string("表") : "シート「" + toUtf8(d.SheetName) + "」") + "にありません。");
-}
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series,

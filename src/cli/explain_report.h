@@ -24,11 +24,6 @@ struct ExplainReport {
   std::vector<std::string> tableNotes;     // what a table's load skipped or left out
 };
 
-// The named series that `wanted` asks for: a header's text form first, else a column letter B..G
-// (either case). Fails with 9 naming what was asked for when the sheet has no such name or the
-// column has no name.
-int selectSeries(const DataSet& d, std::u16string_view wanted);
-
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series,
                                 const std::vector<std::u16string>& columns = {});

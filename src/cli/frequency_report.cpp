@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/explain_report.h"
 #include "cli/summary_report.h"
+#include "data/dataset.h"
 #include "data/failure.h"
 #include "data/json.h"
 #include "data/utf8.h"

@@ -115,7 +115,6 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
   return report;
 }
 
-std::string columnLetter(int k) { return std::string(1, static_cast<char>('B' + k)); }
 
 int displayWidth(std::string_view utf8) {
   int width = 0;

@@ -49,9 +49,6 @@ struct SummaryReport {
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::vector<std::u16string>& columns = {});
 
-// The column letter of series k, "B" to "G".
-std::string columnLetter(int k);
-
 std::string formatJson(const SummaryReport& report);
 std::string formatText(const SummaryReport& report);
 // The notes as one line for standard error, with its line end; empty when there are none.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/failure.h"
+#include "data/utf8.h"
 
 namespace hk {
 
@@ -59,6 +60,23 @@ std::u16string_view worksheetName(int index) {
                                                          u"データ３", u"データ４", u"データ５"};
   if (index < 0 || index >= kWorksheetCount) outOfRange("Option1", index);
   return names[index];
+}
+
+std::string columnLetter(int k) { return std::string(1, static_cast<char>('B' + k)); }
+
+int selectSeries(const DataSet& d, std::u16string_view wanted) {
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (d.isNamed(k) && !d.SeriesName(k).isError() && textForm(d.SeriesName(k)) == wanted) return k;
+  if (wanted.size() == 1) {
+    const char16_t c = wanted[0] >= u'a' && wanted[0] <= u'z' ? static_cast<char16_t>(wanted[0] - u'a' + u'A') : wanted[0];
+    if (c >= u'B' && c < u'B' + kSeriesCount) {
+      const int k = c - u'B';
+      if (d.isNamed(k)) return k;
+      throw Failure(FailureNumber::SubscriptOutOfRange, "列 " + columnLetter(k) + " に系列の名前がありません。");
+    }
+  }
+  throw Failure(FailureNumber::SubscriptOutOfRange,
+                "系列「" + toUtf8(wanted) + "」が" + (d.SheetName.empty() ? std::string("表") : "シート「" + toUtf8(d.SheetName) + "」") + "にありません。");
 }
 
 }  // namespace hk

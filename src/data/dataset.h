@@ -86,4 +86,12 @@ void startUpRecord(DataSet& d);
 inline constexpr int kWorksheetCount = 6;
 std::u16string_view worksheetName(int index);
 
+// The column letter of series k, "B" to "G".
+std::string columnLetter(int k);
+
+// The named series that `wanted` asks for, the one rule of every --series: a series' own name
+// (its header's text form) first, else a column letter B..G (either case). Fails with 9 naming
+// what was asked for when the sheet has no such name or the column has no name.
+int selectSeries(const DataSet& d, std::u16string_view wanted);
+
 }  // namespace hk

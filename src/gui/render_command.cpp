@@ -19,7 +19,6 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
-#include "cli/explain_report.h"
 #include "cli/failure_catcher.h"
 #include "cli/output_files.h"
 #include "gui/paint/fonts.h"
@@ -96,7 +95,8 @@ struct Options {
   HandoutOptions handoutOptions;
 };
 
-// A request the loaded sheet cannot meet (no such series); UTF-8, printed as it is.
+// A request the loaded sheet cannot meet (a series without values, too many classes); UTF-8,
+// printed as it is.
 struct RenderError {
   std::string message;
 };
@@ -227,23 +227,10 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-// The series a --series names: a column letter B to G, else a series name.
-int seriesIndex(const DataSet& d, const std::u16string& wanted) {
-  if (wanted.size() == 1) {
-    const char16_t c = wanted[0];
-    const int k = c >= u'B' && c <= u'G' ? c - u'B' : c >= u'b' && c <= u'g' ? c - u'b' : -1;
-    if (k >= 0 && d.isNamed(k)) return k;
-  }
-  for (int k = 0; k < kSeriesCount; ++k)
-    if (d.isNamed(k) && textForm(d.SeriesName(k)) == wanted) return k;
-  return -1;
-}
-
 void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
   const DataSet& d = lesson.dataSet();
-  const int k = seriesIndex(d, *o.series);
+  const int k = selectSeries(d, *o.series);
   const std::string sheet = toUtf8(lesson.sheet());
-  if (k < 0) throw RenderError{"シート「" + sheet + "」に系列「" + toUtf8(*o.series) + "」がありません。"};
   if (!hasSummary(d, k))
     throw RenderError{"シート「" + sheet + "」の系列「" + toUtf8(*o.series) + "」には値がありません。"};
   const std::string name = toUtf8(textForm(d.SeriesName(k)));

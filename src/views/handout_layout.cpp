@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
 #include <variant>
 
-#include "views/horizontal_box_plot.h"
 #include "views/value_labels.h"
 
 namespace hk {
@@ -170,8 +168,6 @@ std::vector<Span> spansOf(const Surface& s) {
   return spans;
 }
 
-bool startsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
-
 }  // namespace
 
 float PlacedSurface::width() const {
@@ -219,13 +215,7 @@ Surface blankTable(const Surface& table) {
   const float namesBottom = table.line("Line2", 0).Y1;
   auto isValue = [&](float x, float y) { return x >= left && x < right && y > namesBottom; };
   Surface s = table;
-  s.Cls();
-  for (const PrintedText& t : table.texts()) {
-    if (isValue(t.x, t.y)) continue;
-    s.CurrentX = t.x;
-    s.CurrentY = t.y;
-    s.Print(Value::text(t.text));
-  }
+  s.eraseTexts([&](const PrintedText& t) { return isValue(t.x, t.y); });
   std::erase_if(s.sketch.texts, [&](const SketchText& t) { return isValue(t.x, t.y); });
   return s;
 }
@@ -235,14 +225,9 @@ Surface plotWithoutBoxes(const Surface& plot) {
   for (const char* array : {"Line5", "Line6", "Line7", "Line8"})
     for (int i = 0; i < s.count(array); ++i) s.line(array, i).Visible = false;
   for (int i = 0; i < s.count("Shape1"); ++i) s.rect("Shape1", i).Visible = false;
-  std::erase_if(s.sketch.figures, [](const SketchFigure& f) {
-    const auto* l = std::get_if<SketchLine>(&f);
-    if (l == nullptr) return true;  // a box, a mean's "+" or an outlier's "○"
-    for (std::string_view series : {"whisker", "max cap", "min cap", "median"})
-      if (startsWith(l->label, series)) return true;
-    return false;
-  });
-  std::erase_if(s.sketch.texts, [](const SketchText& t) { return t.points == kValueLabelPoints; });
+  std::erase_if(s.sketch.figures,
+                [](const SketchFigure& f) { return showsAnswer(std::visit([](const auto& g) { return g.role; }, f)); });
+  std::erase_if(s.sketch.texts, [](const SketchText& t) { return showsAnswer(t.role); });
   return s;
 }
 

@@ -34,14 +34,14 @@ constexpr double kNameRoom = 40;
 void printRowName(Sketch& s, const std::u16string& name, double right, double yc, double rowHeight, double points) {
   const double room = right - kNameRoom;
   if (estimatedNameWidth(name, points) <= room) {
-    s.text(static_cast<float>(right), static_cast<float>(yc), name, points, TextAnchor::MiddleRight);
+    s.text(static_cast<float>(right), static_cast<float>(yc), name, points, TextAnchor::MiddleRight, ItemRole::Name);
     return;
   }
   const FittedName fit = fitName(name, points, room, rowHeight);
   const double h = lineHeight(fit.points);
   double y = yc - h * static_cast<double>(fit.lines.size() - 1) / 2;
   for (const std::u16string& line : fit.lines) {
-    s.text(static_cast<float>(right), static_cast<float>(y), line, fit.points, TextAnchor::MiddleRight);
+    s.text(static_cast<float>(right), static_cast<float>(y), line, fit.points, TextAnchor::MiddleRight, ItemRole::Name);
     y += h;
   }
 }
@@ -85,17 +85,17 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
   // Grid and rules first, so that the boxes lie over them.
   for (int i = 0; i <= count; ++i) {
     const auto x = static_cast<float>(0.95 * W - i * tickSpacing);
-    s.line(x, static_cast<float>(0.04 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i));
-    s.line(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 200), LineStyle::Solid, numbered("tick", i));
+    s.line(x, static_cast<float>(0.04 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i), ItemRole::Grid);
+    s.line(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 200), LineStyle::Solid, numbered("tick", i), ItemRole::Tick);
     const double v = top - axis.TickStep * i;
-    s.text(x, static_cast<float>(axisY + 250), printedForm(Value::number(v)), tickPoints, TextAnchor::TopCentre);
+    s.text(x, static_cast<float>(axisY + 250), printedForm(Value::number(v)), tickPoints, TextAnchor::TopCentre, ItemRole::TickLabel);
   }
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const auto y = static_cast<float>(0.04 * H + static_cast<double>(j) * V);
-    s.line(ruleLeft, y, ruleRight, y, LineStyle::Solid, numbered("rule", static_cast<int>(j)));
+    s.line(ruleLeft, y, ruleRight, y, LineStyle::Solid, numbered("rule", static_cast<int>(j)), ItemRole::Rule);
   }
-  s.line(ruleLeft, static_cast<float>(axisY), ruleRight, static_cast<float>(axisY), LineStyle::Solid, "axis");
-  s.text(0, static_cast<float>(axisY + 250), textForm(unitCaption(d.Unit)), F, TextAnchor::TopLeft);
+  s.line(ruleLeft, static_cast<float>(axisY), ruleRight, static_cast<float>(axisY), LineStyle::Solid, "axis", ItemRole::Axis);
+  s.text(0, static_cast<float>(axisY + 250), textForm(unitCaption(d.Unit)), F, TextAnchor::TopLeft, ItemRole::Unit);
 
   // Thin enough in six rows to leave room above the box for its labels.
   const double thickness = std::min(600.0, 0.34 * V);
@@ -108,17 +108,17 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
     const SeriesFigure f = seriesFigure(d, k, options.mathOne);
     const auto half = static_cast<float>(thickness / 2);
     const auto cap = static_cast<float>(thickness / 3);
-    s.line(xOf(f.whiskerLow), yc, xOf(f.whiskerHigh), yc, LineStyle::Solid, numbered("whisker", k));
-    s.line(xOf(f.whiskerHigh), yc - cap, xOf(f.whiskerHigh), yc + cap, LineStyle::Solid, numbered("max cap", k));
-    s.line(xOf(f.whiskerLow), yc - cap, xOf(f.whiskerLow), yc + cap, LineStyle::Solid, numbered("min cap", k));
-    s.rect(xOf(f.q1), yc - half, static_cast<float>((f.q3 - f.q1) * r), 2 * half, RectFill::Opaque, numbered("box", k));
-    s.line(xOf(f.median), yc - half, xOf(f.median), yc + half, LineStyle::Thick, numbered("median", k));
+    s.line(xOf(f.whiskerLow), yc, xOf(f.whiskerHigh), yc, LineStyle::Solid, numbered("whisker", k), ItemRole::Whisker);
+    s.line(xOf(f.whiskerHigh), yc - cap, xOf(f.whiskerHigh), yc + cap, LineStyle::Solid, numbered("max cap", k), ItemRole::Cap);
+    s.line(xOf(f.whiskerLow), yc - cap, xOf(f.whiskerLow), yc + cap, LineStyle::Solid, numbered("min cap", k), ItemRole::Cap);
+    s.rect(xOf(f.q1), yc - half, static_cast<float>((f.q3 - f.q1) * r), 2 * half, RectFill::Opaque, numbered("box", k), ItemRole::Box);
+    s.line(xOf(f.median), yc - half, xOf(f.median), yc + half, LineStyle::Thick, numbered("median", k), ItemRole::Median);
 
     if (options.mathOne == MathOne::On) {
-      s.mark(xOf(f.mean), yc, 240, MarkKind::Plus, numbered("mean", k));
+      s.mark(xOf(f.mean), yc, 240, MarkKind::Plus, numbered("mean", k), ItemRole::MeanMark);
       for (std::size_t o = 0; o < f.outliers.size(); ++o) {
         if (o > 0 && f.outliers[o] == f.outliers[o - 1]) continue;  // a repeated value is one mark
-        s.mark(xOf(f.outliers[o]), yc, 200, MarkKind::Circle, numbered("outlier", k));
+        s.mark(xOf(f.outliers[o]), yc, 200, MarkKind::Circle, numbered("outlier", k), ItemRole::OutlierMark);
       }
     }
     if (options.values == ValueLabels::Shown) {
@@ -126,7 +126,8 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
       for (double v : {f.min, f.q1, f.median, f.q3, f.max}) labels.push_back({xOf(v), valueText(v)});
       const auto width = [](const std::u16string& t) { return estimatedTextWidth(t, kValueLabelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, width, 60))
-        s.text(static_cast<float>(l.position), yc - half - 30, l.text, kValueLabelPoints, TextAnchor::BottomCentre).ground =
+        s.text(static_cast<float>(l.position), yc - half - 30, l.text, kValueLabelPoints, TextAnchor::BottomCentre,
+               ItemRole::ValueLabel).ground =
             TextGround::Knockout;
     }
   }

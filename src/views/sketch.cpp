@@ -14,20 +14,37 @@ template <class T> const T* findFigure(const std::vector<SketchFigure>& figures,
 
 }  // namespace
 
-SketchLine& Sketch::line(float x1, float y1, float x2, float y2, LineStyle style, std::string label) {
-  return std::get<SketchLine>(figures.emplace_back(SketchLine{x1, y1, x2, y2, style, std::move(label)}));
+bool showsAnswer(ItemRole role) {
+  switch (role) {
+    case ItemRole::Whisker:
+    case ItemRole::Cap:
+    case ItemRole::Box:
+    case ItemRole::Median:
+    case ItemRole::MeanMark:
+    case ItemRole::OutlierMark:
+    case ItemRole::ValueLabel: return true;
+    default: return false;
+  }
 }
 
-SketchRect& Sketch::rect(float left, float top, float width, float height, RectFill fill, std::string label) {
-  return std::get<SketchRect>(figures.emplace_back(SketchRect{left, top, width, height, fill, std::move(label)}));
+SketchLine& Sketch::line(float x1, float y1, float x2, float y2, LineStyle style, std::string label,
+                         ItemRole role) {
+  return std::get<SketchLine>(figures.emplace_back(SketchLine{x1, y1, x2, y2, style, std::move(label), role}));
 }
 
-SketchMark& Sketch::mark(float x, float y, float size, MarkKind kind, std::string label) {
-  return std::get<SketchMark>(figures.emplace_back(SketchMark{x, y, size, kind, std::move(label)}));
+SketchRect& Sketch::rect(float left, float top, float width, float height, RectFill fill, std::string label,
+                         ItemRole role) {
+  return std::get<SketchRect>(figures.emplace_back(SketchRect{left, top, width, height, fill, std::move(label), role}));
 }
 
-SketchText& Sketch::text(float x, float y, std::u16string t, double points, TextAnchor anchor) {
-  return texts.emplace_back(SketchText{x, y, std::move(t), points, anchor});
+SketchMark& Sketch::mark(float x, float y, float size, MarkKind kind, std::string label,
+                         ItemRole role) {
+  return std::get<SketchMark>(figures.emplace_back(SketchMark{x, y, size, kind, std::move(label), role}));
+}
+
+SketchText& Sketch::text(float x, float y, std::u16string t, double points, TextAnchor anchor,
+                         ItemRole role) {
+  return texts.emplace_back(SketchText{x, y, std::move(t), points, anchor, TextGround::Clear, role});
 }
 
 const SketchLine* Sketch::findLine(const std::string& label) const { return findFigure<SketchLine>(figures, label); }

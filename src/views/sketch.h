@@ -3,7 +3,9 @@
 // rectangles, markers ("+", "○") and texts with a size and an anchor. Coordinates in twips
 // inside the surface, y downwards. Texts lie beneath every figure; figures lie in the order they
 // were added, the last on top, all of them over the surface's own printed text and figures.
-// Each figure carries a label ("box 2", "outlier 0.1") for tests, messages and JSON.
+// Each figure carries a label ("box 2", "outlier 0.1") for tests, messages and JSON, and every
+// figure and text a role: what it stands for, so a variant of a layout (the blank handout) keeps
+// or drops items by meaning, never by their size or the wording of their labels.
 
 #include <string>
 #include <variant>
@@ -11,6 +13,15 @@
 
 
 namespace hk {
+
+enum class ItemRole {
+  Other,
+  Grid, Tick, TickLabel, Rule, Axis, Unit,  // the frame of a plot
+  Name,                                     // a series' name
+  Whisker, Cap, Box, Median, MeanMark, OutlierMark, ValueLabel,  // what a series' numbers draw
+};
+// The items of a plot that show a series' answer: a blank version drops these.
+bool showsAnswer(ItemRole role);
 
 enum class LineStyle { Solid, Thick, Dotted };  // 1 pixel; BorderWidth 2; BorderStyle 3 (dotted)
 
@@ -23,12 +34,14 @@ struct SketchLine {
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   LineStyle style = LineStyle::Solid;
   std::string label;
+  ItemRole role = ItemRole::Other;
 };
 
 struct SketchRect {
   float Left = 0, Top = 0, Width = 0, Height = 0;
   RectFill fill = RectFill::Opaque;
   std::string label;
+  ItemRole role = ItemRole::Other;
 };
 
 struct SketchMark {
@@ -36,6 +49,7 @@ struct SketchMark {
   float size = 0;  // the marker's extent across, twips
   MarkKind kind = MarkKind::Plus;
   std::string label;
+  ItemRole role = ItemRole::Other;
 };
 
 // Clear: painted with the printed text, beneath every figure. Knockout: painted last, over every
@@ -48,6 +62,7 @@ struct SketchText {
   double points = 0;
   TextAnchor anchor = TextAnchor::TopLeft;
   TextGround ground = TextGround::Clear;
+  ItemRole role = ItemRole::Other;
 };
 
 using SketchFigure = std::variant<SketchLine, SketchRect, SketchMark>;
@@ -60,10 +75,14 @@ struct Sketch {
     figures.clear();
     texts.clear();
   }
-  SketchLine& line(float x1, float y1, float x2, float y2, LineStyle style, std::string label);
-  SketchRect& rect(float left, float top, float width, float height, RectFill fill, std::string label);
-  SketchMark& mark(float x, float y, float size, MarkKind kind, std::string label);
-  SketchText& text(float x, float y, std::u16string text, double points, TextAnchor anchor);
+  SketchLine& line(float x1, float y1, float x2, float y2, LineStyle style, std::string label,
+                   ItemRole role = ItemRole::Other);
+  SketchRect& rect(float left, float top, float width, float height, RectFill fill, std::string label,
+                   ItemRole role = ItemRole::Other);
+  SketchMark& mark(float x, float y, float size, MarkKind kind, std::string label,
+                   ItemRole role = ItemRole::Other);
+  SketchText& text(float x, float y, std::u16string text, double points, TextAnchor anchor,
+                   ItemRole role = ItemRole::Other);
 
   // The figure of that label, or null: for tests and messages.
   const SketchLine* findLine(const std::string& label) const;

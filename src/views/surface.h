@@ -58,6 +58,7 @@ struct PrintedText {
   std::u16string text;   // the printed form (a number with its blanks)
   double points = 0;     // its size when not the surface's (a name set smaller to fit)
   std::u16string whole;  // the whole text when this one is cut short, for a tool tip
+  friend bool operator==(const PrintedText&, const PrintedText&) = default;
 };
 
 // What a surface is painted on: the inside of a text field (the palette's base colour), or
@@ -101,6 +102,11 @@ public:
   // A text printed at (x, y) at a size of its own, with the whole of it when it is cut short;
   // the print position stays where it was.
   void printSized(float x, float y, std::u16string text, double points, std::u16string whole = {});
+  // Erases the printed texts `drop` picks; the others keep their size and whole text.
+  template <typename Pred>
+  void eraseTexts(Pred drop) {
+    std::erase_if(texts_, drop);
+  }
 
   // Figures by array and index, the index given as a value going through rule 6. An index with
   // no element, an array the surface lacks, or a figure of another kind fails with 9, naming

@@ -32,10 +32,10 @@ void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& op
       whisker.Y2 = yOf(f.whiskerLow);
       p.line("Line6", k).Y1 = p.line("Line6", k).Y2 = whisker.Y1;
       p.line("Line8", k).Y1 = p.line("Line8", k).Y2 = whisker.Y2;
-      s.mark(x, yOf(f.mean), 240, MarkKind::Plus, "mean " + n);
+      s.mark(x, yOf(f.mean), 240, MarkKind::Plus, "mean " + n, ItemRole::MeanMark);
       for (std::size_t o = 0; o < f.outliers.size(); ++o) {
         if (o > 0 && f.outliers[o] == f.outliers[o - 1]) continue;  // a repeated value is one mark
-        s.mark(x, yOf(f.outliers[o]), 200, MarkKind::Circle, "outlier " + n);
+        s.mark(x, yOf(f.outliers[o]), 200, MarkKind::Circle, "outlier " + n, ItemRole::OutlierMark);
       }
     }
     if (options.values == ValueLabels::Shown) {
@@ -44,7 +44,8 @@ void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& op
       for (double v : {f.min, f.q1, f.median, f.q3, f.max}) labels.push_back({-yOf(v), valueText(v)});
       const auto height = [](const std::u16string&) { return lineHeight(kValueLabelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, height, 10))
-        s.text(x + 360, static_cast<float>(-l.position), l.text, kValueLabelPoints, TextAnchor::MiddleLeft).ground =
+        s.text(x + 360, static_cast<float>(-l.position), l.text, kValueLabelPoints, TextAnchor::MiddleLeft,
+               ItemRole::ValueLabel).ground =
             TextGround::Knockout;
     }
   }

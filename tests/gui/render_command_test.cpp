@@ -281,8 +281,8 @@ TEST(RenderOptions, AHistogramOfNoSuchSeriesIsRefused) {
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("h.png"));
   struct Case { QStringList args; const char* message; } cases[] = {
-      {{"--histogram", out, "--series", "Z"}, "シート「サンプル」に系列「Z」がありません。"},
-      {{"--histogram", out, "--series", "E"}, "シート「サンプル」に系列「E」がありません。"},
+      {{"--histogram", out, "--series", "Z"}, "エラー 9: インデックスが有効範囲にありません。 系列「Z」がシート「サンプル」にありません。"},
+      {{"--histogram", out, "--series", "H"}, "エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「サンプル」にありません。"},
       {{"--histogram", out, "--series", "B", "--class-width", "0.01"}, "系列「１組」を階級の幅 0.01 で分けると、階級が"},
   };
   for (const Case& c : cases) {
@@ -342,6 +342,38 @@ TEST(RenderExplain, TheExplanationsAreWrittenLikeTheOtherSurfaces) {
   EXPECT_EQ(missing.standardError,
             QString::fromUtf8("エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「サンプル」にありません。\n"));
   EXPECT_FALSE(QFile::exists(none));
+}
+
+// One rule picks the series of every output: its own name first, then a column letter. Headers
+// A, B, C stand in columns B, C, D, so "B" is the series in column C and "D" the one named C.
+TEST(RenderSeries, EveryOutputOfOneCommandShowsTheSameSeries) {
+  QTemporaryDir dir;
+  const QString table = dir.filePath(QStringLiteral("組.csv"));
+  {
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("A,B,C\n7,10,100\n3,20,200\n5,30,300\n");
+  }
+  const QString histogram = dir.filePath(QStringLiteral("h.json"));
+  const QString explain = dir.filePath(QStringLiteral("e.json"));
+  struct Case { const char* series; const char* name; const char* column; } cases[] = {
+      {"B", "B", "C"}, {"D", "C", "D"}, {"b", "A", "B"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.series);
+    const ProgramRun r =
+        runProgram({"--file", table, "--histogram", histogram, "--explain", explain, "--series", c.series}, dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+    auto firstText = [](const QString& path) {
+      return QJsonDocument::fromJson(readAll(path)).object()["sketchTexts"].toArray()[0].toObject()["text"].toString();
+    };
+    EXPECT_TRUE(firstText(histogram).startsWith(QString::fromUtf8(c.name) + QString::fromUtf8("　階級の幅")))
+        << firstText(histogram).toStdString();
+    QStringList texts;
+    for (const QJsonValue& t : QJsonDocument::fromJson(readAll(explain)).object()["sketchTexts"].toArray())
+      texts << t.toObject()["text"].toString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(c.name) + QString::fromUtf8("（列 ") + c.column + QString::fromUtf8("）")))
+        << texts.join(u'|').toStdString();
+  }
 }
 
 TEST(RenderNotes, CellsReadByTheRuleAreNotedOnStandardErrorAndTheRenderGoesOn) {

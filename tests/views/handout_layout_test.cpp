@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,8 +74,7 @@ TEST(HandoutBlank, TableKeepsLabelsNamesAndUnitOnly) {
 }
 
 // The example's plot with the values shown and the 数学I marks, upright or lying.
-Surface plotOf(PlotOrientation orientation) {
-  DataSet d = example();
+Surface plotOf(PlotOrientation orientation, DataSet d = example()) {
   Surface table = Surface::picture2();
   DrawSummaryTable(d, table);
   const AxisScale axis = ScaleAxis(d);
@@ -122,6 +123,54 @@ TEST(HandoutBlank, LyingPlotKeepsTicksGridRulesAndLabels) {
             static_cast<std::size_t>(std::count_if(plot.sketch.texts.begin(), plot.sketch.texts.end(), [](const SketchText& t) {
               return t.points != kValueLabelPoints;
             })));
+}
+
+// A name of 31 characters is fitted smaller (and on two lines) in the table and the lying plot; the
+// blank version keeps it exactly as fitted, though its size is also that of a value label.
+TEST(HandoutBlank, KeepsALongNameAtItsFittedSize) {
+  const std::u16string name = u"第一学年二組と三組の合同の数学の期末テストの得点記録表（前期）";
+  ASSERT_EQ(name.size(), 31u);
+  DataSet d = example();
+  d.SeriesName(0) = Value::text(name);
+
+  Surface table = Surface::picture2();
+  DrawSummaryTable(d, table);
+  std::vector<PrintedText> fitted;
+  for (const PrintedText& t : table.texts())
+    if (t.points != 0) fitted.push_back(t);
+  ASSERT_FALSE(fitted.empty());
+  ASSERT_LT(fitted.front().points, table.FontSize());
+  const Surface blank = blankTable(table);
+  std::vector<PrintedText> kept;
+  for (const PrintedText& t : blank.texts())
+    if (t.points != 0) kept.push_back(t);
+  EXPECT_EQ(kept, fitted);  // the same lines at the same size, with the whole name
+  for (const PrintedText& t : blank.texts()) EXPECT_NE(t.text, u" 8 ");
+
+  for (PlotOrientation orientation : {PlotOrientation::Upright, PlotOrientation::Horizontal}) {
+    SCOPED_TRACE(orientation == PlotOrientation::Upright ? "upright" : "lying");
+    const Surface plot = plotOf(orientation, d);
+    const Surface bare = plotWithoutBoxes(plot);
+    EXPECT_EQ(bare.texts(), plot.texts());  // the upright plot prints its names
+    std::vector<std::pair<std::u16string, double>> names, left;
+    for (const SketchText& t : plot.sketch.texts)
+      if (t.role == ItemRole::Name) names.emplace_back(t.text, t.points);
+    for (const SketchText& t : bare.sketch.texts) {
+      EXPECT_NE(t.role, ItemRole::ValueLabel) << "a value label is left: " << t.points;
+      if (t.role == ItemRole::Name) left.emplace_back(t.text, t.points);
+    }
+    EXPECT_EQ(left, names);
+    if (orientation == PlotOrientation::Horizontal) {
+      ASSERT_FALSE(names.empty());
+      EXPECT_EQ(names.front().second, kValueLabelPoints);  // fitted down to the labels' size
+      EXPECT_EQ(bare.sketch.figures.size(), std::size_t(std::count_if(
+          plot.sketch.figures.begin(), plot.sketch.figures.end(), [](const SketchFigure& f) {
+            const auto* l = std::get_if<SketchLine>(&f);
+            return l != nullptr && (l->role == ItemRole::Grid || l->role == ItemRole::Tick ||
+                                    l->role == ItemRole::Rule || l->role == ItemRole::Axis);
+          })));
+    }
+  }
 }
 
 TEST(HandoutCut, FallsInTheClearSpaceBetweenTexts) {
