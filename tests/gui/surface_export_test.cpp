@@ -27,6 +27,7 @@
 #include "gui/paint/surface_painter.h"
 #include "data/value.h"
 #include "views/surface.h"
+#include "views/surface_json.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(SurfaceJson, KeepsTextsAsPrintedAndCoordinatesAsHeld) {
   rule.Visible = false;
 
   QJsonParseError error;
-  const QJsonDocument doc = QJsonDocument::fromJson(hk::surfaceJson(s), &error);
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(hk::surfaceJson(s)), &error);
   ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
   const QJsonObject o = doc.object();
   EXPECT_EQ(o["surface"].toString(), u"Picture2");

@@ -13,7 +13,7 @@
 #include <QPainter>
 
 #include "gui/paint/fonts.h"
-#include "gui/paint/surface_export.h"
+#include "views/surface_json.h"
 #include "gui/paint/surface_widget.h"
 #include "views/box_plot.h"
 #include "views/summary_table.h"
@@ -200,7 +200,7 @@ TEST(SurfacePainter, LongNamesFitTheirColumnsInThePaintedFont) {
   const QPoint onIt(static_cast<int>(cut->x / 15) + 3, static_cast<int>(cut->y / 15) + 3);
   EXPECT_EQ(widget.wholeTextAt(onIt), QString::fromStdU16String(names[4]));
   EXPECT_EQ(widget.wholeTextAt(QPoint(5, 5)), QString());
-  const QJsonArray texts = QJsonDocument::fromJson(surfaceJson(table)).object()["texts"].toArray();
+  const QJsonArray texts = QJsonDocument::fromJson(QByteArray::fromStdString(surfaceJson(table))).object()["texts"].toArray();
   int wholes = 0;
   for (const QJsonValue& t : texts)
     if (t.toObject().contains("whole")) {

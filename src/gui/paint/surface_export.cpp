@@ -1,7 +1,6 @@
 #include "gui/paint/surface_export.h"
 
 #include <cmath>
-#include <variant>
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -18,8 +17,7 @@
 #include "data/failure.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/surface_painter.h"
-#include "data/json.h"
-#include "data/utf8.h"
+#include "views/surface_json.h"
 #include "views/twips.h"
 
 namespace hk {
@@ -126,15 +124,6 @@ QByteArray pdfBytes(const Surface& s) {
   return buffer.data();
 }
 
-const char* styleName(LineStyle style) {
-  switch (style) {
-    case LineStyle::Solid: return "solid";
-    case LineStyle::Thick: return "thick";
-    case LineStyle::Dotted: return "dotted";
-  }
-  return "solid";
-}
-
 }  // namespace
 
 std::optional<ExportFormat> exportFormatFor(const QString& path) {
@@ -173,115 +162,12 @@ QImage surfaceImage(const Surface& s, double scale) {
   return image;
 }
 
-namespace {
-
-void writeFigure(JsonWriter& json, const LineFigure& l) {
-  json.key("kind").string("line")
-      .key("x1").number(l.X1)
-      .key("y1").number(l.Y1)
-      .key("x2").number(l.X2)
-      .key("y2").number(l.Y2)
-      .key("style").string(styleName(l.style))
-      .key("visible").boolean(l.Visible);
-}
-
-void writeFigure(JsonWriter& json, const RectFigure& r) {
-  json.key("kind").string("rect")
-      .key("left").number(r.Left)
-      .key("top").number(r.Top)
-      .key("width").number(r.Width)
-      .key("height").number(r.Height)
-      .key("visible").boolean(r.Visible);
-}
-
-const char* anchorName(TextAnchor a) {
-  switch (a) {
-    case TextAnchor::TopLeft: return "topLeft";
-    case TextAnchor::TopCentre: return "topCentre";
-    case TextAnchor::TopRight: return "topRight";
-    case TextAnchor::MiddleLeft: return "middleLeft";
-    case TextAnchor::MiddleCentre: return "middleCentre";
-    case TextAnchor::MiddleRight: return "middleRight";
-    case TextAnchor::BottomCentre: return "bottomCentre";
-  }
-  return "topLeft";
-}
-
-// The open figures of the optional views, bottom first, after the fixed ones.
-void writeSketch(JsonWriter& json, const Sketch& sketch) {
-  json.key("sketchTexts").beginArray(JsonLayout::Lines);
-  for (const SketchText& t : sketch.texts) {
-    json.beginObject()
-        .key("x").number(t.x)
-        .key("y").number(t.y)
-        .key("points").number(t.points)
-        .key("anchor").string(anchorName(t.anchor))
-        .key("text").string(toUtf8(t.text));
-    if (t.ground == TextGround::Knockout) json.key("knockout").boolean(true);  // painted over the figures
-    json.endObject();
-  }
-  json.endArray();
-  json.key("sketchFigures").beginArray(JsonLayout::Lines);
-  for (const SketchFigure& f : sketch.figures) {
-    json.beginObject();
-    if (const auto* l = std::get_if<SketchLine>(&f)) {
-      json.key("name").string(l->label).key("kind").string("line")
-          .key("x1").number(l->X1).key("y1").number(l->Y1).key("x2").number(l->X2).key("y2").number(l->Y2)
-          .key("style").string(styleName(l->style));
-    } else if (const auto* r = std::get_if<SketchRect>(&f)) {
-      json.key("name").string(r->label).key("kind").string("rect")
-          .key("left").number(r->Left).key("top").number(r->Top)
-          .key("width").number(r->Width).key("height").number(r->Height)
-          .key("fill").string(r->fill == RectFill::Shaded ? "shaded" : "opaque");
-    } else if (const auto* k = std::get_if<SketchMark>(&f)) {
-      json.key("name").string(k->label).key("kind").string(k->kind == MarkKind::Plus ? "plus" : "circle")
-          .key("x").number(k->x).key("y").number(k->y).key("size").number(k->size);
-    }
-    json.endObject();
-  }
-  json.endArray();
-}
-
-}  // namespace
-
-QByteArray surfaceJson(const Surface& s) {
-  // Control characters in texts have always been written as \u escapes in these files.
-  JsonWriter json(ControlEscapes::Numeric);
-  json.beginObject(JsonLayout::Lines)
-      .key("surface").string(s.name())
-      .key("scaleWidth").number(s.ScaleWidth())
-      .key("scaleHeight").number(s.ScaleHeight())
-      .key("fontSize").number(s.FontSize());
-
-  json.key("texts").beginArray(JsonLayout::Lines);
-  for (const PrintedText& t : s.texts()) {
-    json.beginObject().key("x").number(t.x).key("y").number(t.y).key("text").string(toUtf8(t.text));
-    // A name set smaller, or cut short, says so; the others are as the surface prints.
-    if (t.points > 0) json.key("points").number(t.points);
-    if (!t.whole.empty()) json.key("whole").string(toUtf8(t.whole));
-    json.endObject();
-  }
-  json.endArray();
-
-  json.key("figures").beginArray(JsonLayout::Lines);
-  for (const FigureRef& ref : s.stackingOrder()) {
-    json.beginObject().key("name").string(ref.array).key("index").integer(ref.index);
-    std::visit([&json](const auto& f) { writeFigure(json, f); }, s.figure(ref));
-    json.endObject();
-  }
-  json.endArray();
-  if (!s.sketch.figures.empty() || !s.sketch.texts.empty()) writeSketch(json, s.sketch);
-  json.endObject();
-  const std::string text = json.finish();
-  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QByteArray surfaceBytes(const Surface& s, ExportFormat format, double scale) {
   switch (format) {
     case ExportFormat::Png: return pngBytes(s, scale);
     case ExportFormat::Svg: return svgBytes(s);
     case ExportFormat::Pdf: return pdfBytes(s);
-    case ExportFormat::Json: return surfaceJson(s);
+    case ExportFormat::Json: return QByteArray::fromStdString(surfaceJson(s));
   }
   return {};
 }

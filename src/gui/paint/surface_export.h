@@ -1,8 +1,7 @@
 #pragma once
 // Writing one drawing surface (Picture2, Picture3) to a file, through the same painter as the
 // window: PNG (a raster image), SVG and PDF (vector, one page), or JSON (the surface model
-// itself: sizes, printed texts in the order printed and every figure, topmost first, in twips as
-// the model holds them). The pictures show the surface as the window does, its one-pixel border
+// itself, as the core writes it: views/surface_json.h). The pictures show the surface as the window does, its one-pixel border
 // included: W / 15 + 2 x H / 15 + 2 logical pixels; a PNG has that size times its scale. They
 // are always black on white, whatever the desktop's palette, as a picture for a worksheet or a
 // slide must be; SVG names the font with its fallbacks, so that other viewers keep the layout.
@@ -53,9 +52,6 @@ void paintPicture(QPainter& painter, const Surface& s);
 // The surface painted with its border into an image of picturePixelSize() x scale device pixels
 // (its device pixel ratio is the scale), black on white.
 QImage surfaceImage(const Surface& s, double scale);
-
-// The surface model as JSON text (UTF-8).
-QByteArray surfaceJson(const Surface& s);
 
 // The surface as a file in `format`; `scale` applies to PNG only.
 QByteArray surfaceBytes(const Surface& s, ExportFormat format, double scale);
