@@ -56,9 +56,11 @@ Handout makeHandout(const Lesson& lesson, const HandoutOptions& options, const s
       c.data.push_back(std::move(d));
     }
   if (options.explanations == HandoutExplanations::Added) {
-    for (const SeriesExplanation& e : series) c.explanations.push_back(layoutSeriesExplanation(e, std::nullopt));
+    // Laid out a column wide, so that two stand side by side on a page.
+    for (const SeriesExplanation& e : series)
+      c.explanations.push_back(layoutSeriesExplanation(e, std::nullopt, kHandoutColumnWidth));
     if (const std::optional<AxisExplanation> axis = lesson.explainAxis())
-      c.explanations.push_back(layoutAxisExplanation(*axis));
+      c.explanations.push_back(layoutAxisExplanation(*axis, kHandoutColumnWidth));
   }
   return layoutHandout(c);
 }

@@ -14,13 +14,13 @@ constexpr float kContentWidth = kA4LongTwips - 2 * kHandoutMargin;
 constexpr float kContentBottom = kA4ShortTwips - kHandoutMargin;
 constexpr float kContentHeight = kContentBottom - kHandoutMargin;
 constexpr float kFrame = 15;  // the one-pixel frame, surface twips on each side
-constexpr float kGap = 240;   // between the blocks of a page
+constexpr float kGap = kHandoutGap;
 constexpr double kHeadingPoints = 16, kTitlePoints = 12, kSmallPoints = 10, kDataPoints = 10;
 // The data stay on the first page while they take no more than this; else they get pages of their own.
 constexpr float kInlineDataLimit = 2400;
-// A band of an explanation shorter than this does not start at the foot of a page.
-constexpr float kShortestBand = 2000;
 constexpr float kCutClearance = 30;
+// The smallest scale an explanation is set at to fit a column whole; a taller one is cut.
+constexpr float kSmallestFit = 0.8f;
 
 float pitch(double points) { return static_cast<float>(lineHeight(points) * 1.1); }
 
@@ -97,26 +97,36 @@ PlacedSurface placed(Surface s, float left, float top, float scale, PictureFrame
   return p;
 }
 
-// The explanations one after another, each whole where it fits, else in bands down the pages.
+// The explanations one after another down the columns (two to a page where every one fits a
+// column, else one), each whole where it fits, else from the top of a column in bands.
 void placeExplanations(const std::vector<Surface>& explanations, Handout& h) {
   if (explanations.empty()) return;
-  h.pages.emplace_back();
+  const bool twoColumns = std::all_of(explanations.begin(), explanations.end(),
+                                      [](const Surface& e) { return e.ScaleWidth() <= kHandoutColumnWidth; });
+  const int perPage = twoColumns ? 2 : 1;
+  const float columnWidth = twoColumns ? kHandoutColumnWidth : kContentWidth;
+  int column = perPage - 1;
   float y = kHandoutMargin;
-  auto newPage = [&] {
-    h.pages.emplace_back();
+  auto nextColumn = [&] {
+    if (++column == perPage) {
+      h.pages.emplace_back();
+      column = 0;
+    }
     y = kHandoutMargin;
   };
+  nextColumn();
   for (const Surface& e : explanations) {
-    const float scale = std::min(1.0f, kContentWidth / e.ScaleWidth());
-    const float left = kHandoutMargin + (kContentWidth - e.ScaleWidth() * scale) / 2;
+    // One a little taller than a column is set a little smaller rather than cut.
+    const float fitHeight = kContentHeight / e.ScaleHeight() >= kSmallestFit ? kContentHeight / e.ScaleHeight() : 1.0f;
+    const float scale = std::min({1.0f, columnWidth / e.ScaleWidth(), fitHeight});
     const float tall = e.ScaleHeight() * scale;
-    if (y > kHandoutMargin && y + tall > kContentBottom &&
-        (tall <= kContentHeight || kContentBottom - y < kShortestBand))
-      newPage();
+    if (y > kHandoutMargin && y + tall > kContentBottom) nextColumn();
     float from = 0;
     while (true) {
       const float limit = from + (kContentBottom - y) / scale;
       const float cut = limit >= e.ScaleHeight() ? e.ScaleHeight() : safeCut(e, from, limit);
+      const float left = kHandoutMargin + static_cast<float>(column) * (columnWidth + kGap) +
+                         (columnWidth - e.ScaleWidth() * scale) / 2;
       PlacedSurface p = placed(e, left, y, scale, PictureFrame::Bare);
       p.bandTop = from;
       p.bandHeight = cut - from;
@@ -124,7 +134,7 @@ void placeExplanations(const std::vector<Surface>& explanations, Handout& h) {
       y += (cut - from) * scale + kGap;
       from = cut;
       if (from >= e.ScaleHeight()) break;
-      newPage();
+      nextColumn();
     }
   }
 }

@@ -3,9 +3,11 @@
 // page holds a heading block (the heading, the sheet's title and unit, the file's name, the
 // date), then the table and the plot, scaled alike to fit; the blank version adds the data and
 // a line for the pupil's name; the drawn explanations, when asked for, follow on pages of their
-// own. A page is a list of surfaces placed on it: each keeps its own twips and is drawn at a
-// scale from a point of the page, perhaps only a band of it, since a long explanation runs on
-// over several pages, cut where no text or figure is crossed.
+// own, two side by side where they are no wider than a column, each starting at the top of a
+// column where it does not fit whole below the one before. A page is a list of surfaces placed
+// on it: each keeps its own twips and is drawn at a scale from a point of the page, perhaps only a
+// band of it, since a long explanation runs on down the columns, cut where no text or figure is
+// crossed.
 // Page twips, y downwards, from the paper's top-left corner. A margin of 15 mm is kept on every
 // side, wider than the edge any printer cannot reach. Pure, no fonts: text widths are estimated
 // on the safe side (value_labels.h).
@@ -21,6 +23,9 @@ namespace hk {
 inline constexpr float kA4LongTwips = 16838;   // 297 mm
 inline constexpr float kA4ShortTwips = 11906;  // 210 mm
 inline constexpr float kHandoutMargin = 850;   // 15 mm
+inline constexpr float kHandoutGap = 240;      // between the blocks of a page
+// Explanations this wide or narrower stand two side by side on a page.
+inline constexpr float kHandoutColumnWidth = (kA4LongTwips - 2 * kHandoutMargin - kHandoutGap) / 2;
 
 // Bordered: a one-pixel frame in the text colour around the surface, as the window draws it.
 enum class PictureFrame { Bare, Bordered };

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,13 +168,28 @@ TEST_F(HandoutCommand, ExplanationPagesFollowTheFirst) {
   const std::vector<Page> pages = wordsOf(pdf);
   ASSERT_GE(pages.size(), 2u);
   // Every series' explanation and the axis's, each once, after the first page: their titles,
-  // set larger than the sentences that name the series too.
+  // set larger than the sentences that name the series too; two side by side on a page, each
+  // with the sentence after it on its own page (a heading never ends a page).
   QStringList titles;
-  for (std::size_t p = 1; p < pages.size(); ++p)
-    for (const Word& w : pages[p])
-      if (w.yMax - w.yMin > 13 && (w.text.contains(u'組') || w.text.contains(QStringLiteral("目盛り"))))
-        titles << w.text;
+  std::map<std::size_t, std::set<int>> columns;
+  for (std::size_t p = 1; p < pages.size(); ++p) {
+    std::vector<double> heights;
+    for (const Word& w : pages[p]) heights.push_back(w.yMax - w.yMin);
+    std::sort(heights.begin(), heights.end());
+    const double usual = heights[heights.size() / 2];
+    for (const Word& w : pages[p]) {
+      if (w.yMax - w.yMin < usual * 1.15 || !(w.text.contains(u'組') || w.text.contains(QStringLiteral("目盛り"))))
+        continue;
+      titles << w.text;
+      columns[p].insert(w.xMin < 421 ? 0 : 1);  // left or right of the middle of 842 points
+      const bool followed = std::any_of(pages[p].begin(), pages[p].end(), [&](const Word& next) {
+        return next.yMin > w.yMax && next.yMin < w.yMax + 40 && std::abs(next.xMin - w.xMin) < 40;
+      });
+      EXPECT_TRUE(followed) << w.text.toStdString();
+    }
+  }
   EXPECT_EQ(titles, QStringList({"１組（列", "２組（列", "３組（列", "目盛りの決め方"}));
+  EXPECT_EQ(columns.begin()->second, (std::set<int>{0, 1})) << "two explanations side by side";
 }
 
 TEST_F(HandoutCommand, FailuresWriteNothing) {

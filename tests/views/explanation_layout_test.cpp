@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,9 @@ const SketchText& valueAt(const Surface& s, int rank) {
 
 TEST(ExplanationLayout, BracketsCoverExactlyTheirHalfAndTheMiddleIsBoxedApart) {
   struct Case { int n; std::vector<std::string> pieces; std::optional<int> middle; } cases[] = {
-      {12, {"lower 1-6", "upper 7-10", "upper 11-12"}, std::nullopt},
-      {13, {"lower 1-6", "upper 8-10", "upper 11-13"}, 7},
+      {12, {"lower 1-6", "upper 7-12"}, std::nullopt},
+      {13, {"lower 1-6", "upper 8-13"}, 7},
+      {23, {"lower 1-10", "lower 11-11", "upper 13-22", "upper 23-23"}, 12},
       {3, {"lower 1-1", "upper 3-3"}, 2},
       {1, {}, std::nullopt},
   };
@@ -98,7 +101,7 @@ TEST(ExplanationLayout, BracketsCoverExactlyTheirHalfAndTheMiddleIsBoxedApart) {
 }
 
 TEST(ExplanationLayout, MarksStandOnOrBetweenTheirValues) {
-  // n 13: Q1 between ranks 3 and 4, the median on 7, Q3 between 10 and 11 (the end of a row).
+  // n 13: Q1 between ranks 3 and 4, the median on 7, Q3 between 10 and 11.
   const Surface s = layoutSeriesExplanation(explained(13), std::nullopt);
   EXPECT_EQ(s.caption(), "求め方");  // the name a saved picture is offered under
   std::vector<float> marks;
@@ -107,8 +110,53 @@ TEST(ExplanationLayout, MarksStandOnOrBetweenTheirValues) {
   ASSERT_EQ(marks.size(), 3u);
   EXPECT_FLOAT_EQ(marks[0], (valueAt(s, 3).x + valueAt(s, 4).x) / 2);
   EXPECT_FLOAT_EQ(marks[1], valueAt(s, 7).x);
-  EXPECT_GT(marks[2], valueAt(s, 10).x);
-  EXPECT_FLOAT_EQ(marks[2] - valueAt(s, 10).x, (valueAt(s, 4).x - valueAt(s, 3).x) / 2);
+  EXPECT_FLOAT_EQ(marks[2], (valueAt(s, 10).x + valueAt(s, 11).x) / 2);
+}
+
+// The y of the value of that rank, or none where it is left out of a long series.
+std::optional<float> rowOfRank(const Surface& s, int rank) {
+  const SketchText* t = s.sketch.findText(valueText(rank));
+  return t ? std::optional<float>(t->y) : std::nullopt;
+}
+
+TEST(ExplanationLayout, EachHalfAndTheMiddleStartRowsOfTheirOwn) {
+  for (int n : {2, 12, 13, 20, 21, 500}) {
+    SCOPED_TRACE("n " + std::to_string(n));
+    const SeriesExplanation e = explained(n);
+    const Surface s = layoutSeriesExplanation(e, std::nullopt);
+    // The rows each value lies on, by part: no row holds values of two parts.
+    std::set<float> lower, middle, upper;
+    for (int r = 1; r <= n; ++r) {
+      const std::optional<float> y = rowOfRank(s, r);
+      if (!y) continue;
+      (r <= e.lower->last ? lower : r >= e.upper->first ? upper : middle).insert(*y);
+    }
+    EXPECT_LT(*lower.rbegin(), middle.empty() ? *upper.begin() : *middle.begin());
+    if (!middle.empty()) {
+      EXPECT_LT(*middle.rbegin(), *upper.begin());
+    }
+    // Each half is named once, whatever rows it takes.
+    int named = 0;
+    for (const SketchText& t : s.sketch.texts) named += t.text == u"前半" || t.text == u"後半";
+    EXPECT_EQ(named, 2);
+    // Every value a result comes from is shown.
+    for (const Derivation& d : e.results)
+      for (int r : d.ranks) EXPECT_TRUE(rowOfRank(s, r)) << "rank " << r;
+    // An even count's median is marked between the halves (▼ over the upper half's first value),
+    // an odd count's under its middle value, above the upper half.
+    bool marked = false;
+    for (const SketchText& t : s.sketch.texts) {
+      if (n % 2 == 0) marked = marked || (t.text == u"▼" && t.y > *lower.rbegin() && t.y < *upper.begin());
+      else marked = marked || (t.text == u"▲" && t.x == valueAt(s, *e.middle).x && t.y > *middle.begin() && t.y < *upper.begin());
+    }
+    EXPECT_TRUE(marked);
+  }
+  // 500 values: rows of twenty at most, the rows between those that matter named in one line.
+  const Surface s = layoutSeriesExplanation(explained(500), std::nullopt);
+  int elided = 0;
+  for (const SketchText& t : s.sketch.texts) elided += t.text.starts_with(u"…");
+  EXPECT_GE(elided, 4);
+  EXPECT_LT(s.ScaleHeight(), 30000) << "500 values take a few screens at most";
 }
 
 TEST(ExplanationLayout, TheMarkedLineIsMarkedAndNoOther) {
@@ -130,6 +178,7 @@ TEST(ExplanationLayout, TheMarkedLineIsMarkedAndNoOther) {
 TEST(ExplanationLayout, NoTwoTextsMeetAndAllLieOnTheSurface) {
   struct Case { const char* label; SeriesExplanation e; } cases[] = {
       {"500 values", explained(500)},
+      {"21 values", explained(21)},
       {"2 values: three marks on two cells", explained(2)},
       {"1 value: three marks on one", explained(1)},
   };
