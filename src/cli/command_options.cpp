@@ -1,9 +1,12 @@
 #include "cli/command_options.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "cli/failure_catcher.h"
+#include "cli/option_parser.h"
 #include "cli/usage.h"
 #include "cli/workbook_location.h"
 #include "data/dataset.h"
@@ -35,59 +38,56 @@ std::vector<std::u16string> splitColumns(std::u16string_view list) {
 }
 
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
-                        CommandOptions& options) {
-  for (int i = 2; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      continue;
-    }
-    std::string_view name = arg;
-    std::optional<std::string_view> value;
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    const bool known = name == "--file" || name == "--sheet" || name == "--format" || name == "--columns" ||
-                       (name == "--series" && series == SeriesOption::Accepted);
-    if (!known)
-      return badUsage(command, usage,
-                      arg.starts_with("-") ? "不明なオプションです: " + std::string(arg)
-                                           : "余分な引数です: " + std::string(arg));
-    if (!value) {
-      if (i + 1 >= argc) return badUsage(command, usage, std::string(name) + " の値がありません。");
-      value = argv[++i];
-    }
-    if (name == "--file") {
-      if (value->empty()) return badUsage(command, usage, "--file の値が空です。");
-      options.file = std::filesystem::path(std::string(*value));
-    } else if (name == "--sheet") {
-      options.sheet = fromUtf8(*value);
-    } else if (name == "--columns") {
-      options.columns = splitColumns(fromUtf8(*value));
-      if (options.columns.empty()) return badUsage(command, usage, "--columns の値が空です。");
-      if (options.columns.size() > static_cast<std::size_t>(kSeriesCount))
-        return badUsage(command, usage, "--columns で選べる列は 6 つまでです。");
-    } else if (name == "--series") {
-      if (value->empty()) return badUsage(command, usage, "--series の値が空です。");
-      options.series = fromUtf8(*value);
-    } else if (*value == "text") {
-      options.format = OutputFormat::Text;
-    } else if (*value == "json") {
-      options.format = OutputFormat::Json;
-    } else {
-      return badUsage(command, usage, "--format には text か json を指定してください: " + std::string(*value));
-    }
+                        CommandOptions& options, const std::vector<OptionSpec>& extra) {
+  std::vector<OptionSpec> table = {
+      {"--file", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) { options.file = std::filesystem::path(std::string(v)); }},
+      {"--sheet", OptionValue::MayBeEmpty, OptionRepeat::Once, [&](std::string_view v) { options.sheet = fromUtf8(v); }},
+      {"--columns", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) { options.columns = readColumns(v); }},
+      {"--format", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) {
+         if (v == "text") options.format = OutputFormat::Text;
+         else if (v == "json") options.format = OutputFormat::Json;
+         else throw UsageError{"--format には text か json を指定してください: " + std::string(v)};
+       }},
+  };
+  if (series == SeriesOption::Accepted)
+    table.push_back({"--series", OptionValue::Required, OptionRepeat::Once,
+                     [&](std::string_view v) { options.series = fromUtf8(v); }});
+  table.insert(table.end(), extra.begin(), extra.end());
+  options.help = asksForHelp(argc, argv, 2);
+  try {
+    parseOptions(argc, argv, 2, table);
+  } catch (const UsageError& e) {
+    return badUsage(command, usage, e.reason);
   }
   return 0;
 }
 
+std::vector<std::u16string> readColumns(std::string_view value) {
+  std::vector<std::u16string> columns = splitColumns(fromUtf8(value));
+  if (columns.empty()) throw UsageError{emptyValueText("--columns")};
+  if (columns.size() > static_cast<std::size_t>(kSeriesCount)) throw UsageError{"--columns で選べる列は 6 つまでです。"};
+  return columns;
+}
+
+double readClassWidth(std::string_view value) {
+  const std::string text(value);
+  char* end = nullptr;
+  const double w = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !(w > 0) || !std::isfinite(w))
+    throw UsageError{"--class-width " + text + ": " + std::string(notAClassWidth())};
+  return w;
+}
+
 int runPrintingCommand(int argc, char** argv, const char* command, const char* usage, const char* help,
                        SeriesOption series,
-                       const std::function<std::string(const CommandOptions&, const std::filesystem::path&)>& work) {
+                       const std::function<std::string(const CommandOptions&, const std::filesystem::path&)>& work,
+                       const std::vector<OptionSpec>& extra) {
   if (asksForHelp(argc, argv, 2)) return printHelp(usage, help);
   CommandOptions options;
-  if (const int code = parseCommandOptions(argc, argv, command, usage, series, options); code != 0) return code;
+  if (const int code = parseCommandOptions(argc, argv, command, usage, series, options, extra); code != 0) return code;
 
   std::string output;
   if (const auto failure =

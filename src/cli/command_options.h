@@ -1,14 +1,17 @@
 #pragma once
 // The options `summary` and `explain` share: --file PATH, --sheet NAME, --columns A,B,... (the
-// series of a table, at most six), --format text|json and,
-// for `explain`, --series COLUMN|NAME; each as "--name value" or "--name=value". Bad usage is
-// reported on standard error with the command's usage and gives exit code 2.
+// series of a table, at most six), --format text|json and, for `explain`, --series COLUMN|NAME;
+// read by the one option parser (option_parser.h). Bad usage is reported on standard error with
+// the command's usage and gives exit code 2.
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "cli/option_parser.h"
 
 namespace hk {
 
@@ -28,11 +31,16 @@ struct CommandOptions {
 
 // "国語, 数学,英語" -> 国語, 数学, 英語 (blanks around a name dropped, empty names too).
 std::vector<std::u16string> splitColumns(std::u16string_view list);
+// The value of --columns: its names, one at least and six at most, else a UsageError (usage.h).
+std::vector<std::u16string> readColumns(std::string_view value);
+// The value of --class-width: a number greater than 0, else a UsageError.
+double readClassWidth(std::string_view value);
 
 // Parses argv[2..] of `hakohige COMMAND`. Returns 0 when the options are good, else 2 after
 // saying why, with `usage`, on standard error.
+// `extra`: the command's own options beside the shared ones.
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
-                        CommandOptions& options);
+                        CommandOptions& options, const std::vector<OptionSpec>& extra = {});
 
 // Writes a command's output to standard output; a full disk or a closed pipe is reported on
 // standard error and gives 1, else 0.
@@ -44,6 +52,7 @@ int writeOutput(const std::string& output);
 // or a closed pipe, which must not pass for success.
 int runPrintingCommand(int argc, char** argv, const char* command, const char* usage, const char* help,
                        SeriesOption series,
-                       const std::function<std::string(const CommandOptions&, const std::filesystem::path&)>& work);
+                       const std::function<std::string(const CommandOptions&, const std::filesystem::path&)>& work,
+                       const std::vector<OptionSpec>& extra = {});
 
 }  // namespace hk

@@ -1,16 +1,13 @@
 // hakohige frequency: loads one worksheet or table and prints one series' 度数分布表 (階級, 階級値,
 // 度数, 相対度数, 累積度数, 累積相対度数) as a table or as JSON. No window, no Qt object.
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
-#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_options.h"
-#include "data/failure.h"
 #include "cli/commands.h"
 #include "cli/frequency_report.h"
 #include "cli/usage.h"
@@ -43,58 +40,27 @@ const char kFrequencyHelp[] =
     "\n"
     "例: hakohige frequency --sheet データ１ --series C --class-width 0.5\n";
 
-// --class-width is this command's own option; the others are the shared ones. It is taken out
-// of the arguments before the shared parser sees them.
-std::optional<double> takeClassWidth(std::vector<char*>& args) {
-  std::optional<double> width;
-  for (std::size_t i = 2; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    std::string text;
-    if (arg == "--class-width") {
-      if (i + 1 >= args.size()) throw UsageError{"--class-width の値がありません。"};
-      text = args[i + 1];
-      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    } else if (arg.starts_with("--class-width=")) {
-      text = std::string(arg.substr(std::strlen("--class-width=")));
-      args.erase(args.begin() + static_cast<long>(i));
-    } else {
-      continue;
-    }
-    --i;
-    if (width) throw UsageError{"--class-width が二度指定されています。"};
-    char* end = nullptr;
-    const double w = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !(w > 0) || !std::isfinite(w))
-      throw UsageError{"--class-width " + text + ": " + std::string(notAClassWidth())};
-    width = w;
-  }
-  return width;
-}
-
 }  // namespace
 
 int runFrequencyCommand(int argc, char** argv) {
   if (asksForHelp(argc, argv, 2)) return printHelp(kFrequencyUsage, kFrequencyHelp);
-  std::vector<char*> args(argv, argv + argc);
+  // --class-width is this command's own option beside the shared ones.
   std::optional<double> width;
-  try {
-    width = takeClassWidth(args);
-  } catch (const UsageError& e) {
-    return reportUsageError("frequency", kFrequencyUsage, e.reason);
-  }
+  const std::vector<OptionSpec> own = {{"--class-width", OptionValue::Required, OptionRepeat::Once,
+                                        [&](std::string_view v) { width = readClassWidth(v); }}};
   CommandOptions options;
-  if (const int code = parseCommandOptions(static_cast<int>(args.size()), args.data(), "frequency", kFrequencyUsage,
-                                           SeriesOption::Accepted, options);
+  if (const int code = parseCommandOptions(argc, argv, "frequency", kFrequencyUsage, SeriesOption::Accepted, options, own);
       code != 0)
     return code;
   if (!options.series) return reportUsageError("frequency", kFrequencyUsage, "--series で系列を指定してください。");
   return runPrintingCommand(
-      static_cast<int>(args.size()), args.data(), "frequency", kFrequencyUsage, kFrequencyHelp, SeriesOption::Accepted,
+      argc, argv, "frequency", kFrequencyUsage, kFrequencyHelp, SeriesOption::Accepted,
       [&](const CommandOptions& o, const std::filesystem::path& file) {
         const FrequencyReport report = makeFrequencyReport({file, o.sheet, o.columns, *o.series, width});
         for (const std::string& note : report.tableNotes) std::fprintf(stderr, "%s\n", note.c_str());
         return o.format == OutputFormat::Json ? formatFrequencyJson(report) : formatFrequencyText(report);
-      });
+      },
+      own);
 }
 
 }  // namespace hk

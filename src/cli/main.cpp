@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/option_parser.h"
 #include "cli/qt_arguments.h"
 #include "cli/qt_module_loader.h"
 #include "cli/usage.h"
@@ -47,12 +48,13 @@ int main(int argc, char** argv) {
       std::printf("hakohige %s\n", HK_VERSION);
       return 0;
     }
-    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) return hk::printHelp(kUsage);
+    // Help anywhere beside the window's arguments (hakohige 組.csv --help) is the program's.
+    if (hk::asksForHelp(argc, argv, 1)) return hk::printHelp(kUsage);
     // Qt's standard arguments (-style Fusion, -platform ..., -reverse) go to the window.
     if (hk::isQtArgument(command)) return hk::runWindowThroughModule(argc, argv);
     // Anything else that is not an option is a file to open in the window.
     if (command[0] != '-') return hk::runWindowThroughModule(argc, argv);
-    return hk::reportUsageError("", kUsage, std::string("不明なオプションです: ") + command);
+    return hk::reportUsageError("", kUsage, hk::unknownOptionText(command));
   }
   return hk::runWindowThroughModule(argc, argv);
 }

@@ -6,7 +6,9 @@
 #include <optional>
 #include <system_error>
 #include <string_view>
+#include <vector>
 
+#include "cli/option_parser.h"
 #include "cli/usage.h"
 #include "data/json.h"
 #include "data/utf8.h"
@@ -35,58 +37,39 @@ std::optional<int> readWhole(std::string_view text) {
 PracticeOptions parsePracticeOptions(int argc, char** argv) {
   PracticeOptions o;
   bool countSeen = false, levelSeen = false, seedSeen = false, jsonSeen = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    std::string name(arg);
-    std::optional<std::string> value;
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      name = std::string(arg.substr(0, eq));
-      value = std::string(arg.substr(eq + 1));
-    }
-    auto take = [&]() -> std::string {
-      if (value) return *value;
-      if (i + 1 >= argc) throw UsageError{name + " の値がありません。"};
-      return argv[++i];
-    };
-    auto once = [&](bool& seen) {
-      if (seen) throw UsageError{name + " が二度指定されています。"};
-      seen = true;
-    };
-    if (name == "--help" || name == "-h") {
-      o.help = true;
-    } else if (name == "--count") {
-      once(countSeen);
-      const std::string t = take();
-      const std::optional<int> n = readWhole(t);
-      if (!n || *n < 1 || *n > kLargestSheetCount)
-        throw UsageError{"--count " + t + ": 問題の数は 1 から 100 までの整数にしてください。"};
-      o.count = *n;
-    } else if (name == "--level") {
-      once(levelSeen);
-      const std::string t = take();
-      const std::optional<PracticeLevel> level = levelFromName(fromUtf8(t));
-      if (!level)
-        throw UsageError{"--level " + t + ": やさしい、ふつう、むずかしい のどれかにしてください。"};
-      o.level = *level;
-    } else if (name == "--seed") {
-      once(seedSeen);
-      const std::string t = take();
-      const std::optional<int> n = readWhole(t);
-      if (!n || *n < kFirstProblemNumber || *n > kLastProblemNumber)
-        throw UsageError{"--seed " + t + ": 問題番号は 1 から 999999 までの整数にしてください。"};
-      o.seed = *n;
-    } else if (name == "--pdf") {
-      if (!o.pdf.empty()) throw UsageError{name + " が二度指定されています。"};
-      o.pdf = take();
-      if (o.pdf.empty()) throw UsageError{"--pdf の値が空です。"};
-    } else if (name == "--format") {
-      once(jsonSeen);
-      const std::string t = take();
-      if (t != "json") throw UsageError{"--format " + t + ": 形式は json だけです。"};
-    } else {
-      throw UsageError{"知らないオプションです: " + std::string(arg)};
-    }
-  }
+  const std::vector<OptionSpec> table = {
+      {"--count", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view t) {
+         const std::optional<int> n = readWhole(t);
+         if (!n || *n < 1 || *n > kLargestSheetCount)
+           throw UsageError{"--count " + std::string(t) + ": 問題の数は 1 から 100 までの整数にしてください。"};
+         o.count = *n;
+         countSeen = true;
+       }},
+      {"--level", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view t) {
+         const std::optional<PracticeLevel> level = levelFromName(fromUtf8(t));
+         if (!level) throw UsageError{"--level " + std::string(t) + ": やさしい、ふつう、むずかしい のどれかにしてください。"};
+         o.level = *level;
+         levelSeen = true;
+       }},
+      {"--seed", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view t) {
+         const std::optional<int> n = readWhole(t);
+         if (!n || *n < kFirstProblemNumber || *n > kLastProblemNumber)
+           throw UsageError{"--seed " + std::string(t) + ": 問題番号は 1 から 999999 までの整数にしてください。"};
+         o.seed = *n;
+         seedSeen = true;
+       }},
+      {"--pdf", OptionValue::Required, OptionRepeat::Once, [&](std::string_view t) { o.pdf = std::string(t); }},
+      {"--format", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view t) {
+         if (t != "json") throw UsageError{"--format " + std::string(t) + ": 形式は json だけです。"};
+         jsonSeen = true;
+       }},
+  };
+  parseOptions(argc, argv, 2, table);
+  o.help = asksForHelp(argc, argv, 2);
   if (o.help) return o;
   if (!countSeen) throw UsageError{"--count がありません。"};
   if (!levelSeen) throw UsageError{"--level がありません。"};

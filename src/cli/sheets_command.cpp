@@ -1,7 +1,6 @@
 // hakohige sheets --file PATH: the worksheets of a workbook (.xlsx or .ods), one a line, in the
 // workbook's order, as --sheet takes them. A table has none, and says so on standard error.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/failure_catcher.h"
+#include "cli/option_parser.h"
 #include "cli/usage.h"
 #include "cli/workbook_location.h"
 #include "data/failure.h"
@@ -36,21 +36,14 @@ int badUsage(const std::string& why) { return reportUsageError("sheets", kSheets
 }  // namespace
 
 int runSheetsCommand(int argc, char** argv) {
+  if (asksForHelp(argc, argv, 2)) return printHelp(kSheetsUsage, kSheetsHelp);
   std::filesystem::path file = defaultWorkbookPath();
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") return printHelp(kSheetsUsage, kSheetsHelp);
-    std::string_view value;
-    if (arg.starts_with("--file=")) {
-      value = arg.substr(7);
-    } else if (arg == "--file") {
-      if (i + 1 >= argc) return badUsage("--file の値がありません。");
-      value = argv[++i];
-    } else {
-      return badUsage((arg.starts_with("-") ? "不明なオプションです: " : "余分な引数です: ") + std::string(arg));
-    }
-    if (value.empty()) return badUsage("--file の値が空です。");
-    file = std::filesystem::path(std::string(value));
+  try {
+    parseOptions(argc, argv, 2,
+                 {{"--file", OptionValue::Required, OptionRepeat::Once,
+                   [&](std::string_view v) { file = std::filesystem::path(std::string(v)); }}});
+  } catch (const UsageError& e) {
+    return badUsage(e.reason);
   }
   std::string out;
   bool table = false;

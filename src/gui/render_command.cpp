@@ -3,10 +3,10 @@
 // Everything is computed before the first file is written, so a failing load or draw leaves the
 // outputs untouched.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +20,7 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/failure_catcher.h"
+#include "cli/option_parser.h"
 #include "cli/output_files.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/handout_print.h"
@@ -128,86 +129,51 @@ bool samePlace(const QString& a, const QString& b) {
 
 Options parse(int argc, char** argv) {
   Options o;
-  bool fileSeen = false, sheetSeen = false, scaleSeen = false, columnsSeen = false;
-  for (int i = 2; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    std::string name(arg);
-    const char* value = nullptr;
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      name = std::string(arg.substr(0, eq));
-      value = argv[i] + eq + 1;
-    }
-    auto takeValue = [&]() -> const char* {
-      if (value != nullptr) return value;
-      if (i + 1 >= argc) throw UsageError{name + " の値がありません。"};
-      return argv[++i];
-    };
-    auto once = [&](bool& seen) {
-      if (seen) throw UsageError{name + " が二度指定されています。"};
-      seen = true;
-    };
-    if (name == "--file") {
-      once(fileSeen);
-      o.file = std::filesystem::path(takeValue());
-    } else if (name == "--sheet") {
-      once(sheetSeen);
-      o.sheet = fromUtf8(takeValue());
-    } else if (name == "--columns") {
-      once(columnsSeen);
-      o.columns = splitColumns(fromUtf8(takeValue()));
-      if (o.columns.empty()) throw UsageError{"--columns の値が空です。"};
-      if (o.columns.size() > static_cast<std::size_t>(kSeriesCount)) throw UsageError{"--columns で選べる列は 6 つまでです。"};
-    } else if (name == "--table") {
-      if (o.table) throw UsageError{name + " が二度指定されています。"};
-      o.table = readOutput("--table", takeValue());
-    } else if (name == "--plot") {
-      if (o.plot) throw UsageError{name + " が二度指定されています。"};
-      o.plot = readOutput("--plot", takeValue());
-    } else if (name == "--histogram") {
-      if (o.histogram) throw UsageError{name + " が二度指定されています。"};
-      o.histogram = readOutput("--histogram", takeValue());
-    } else if (name == "--explain" || name == "--explain-axis") {
-      std::optional<Output>& out = name == "--explain" ? o.explain : o.explainAxis;
-      if (out) throw UsageError{name + " が二度指定されています。"};
-      out = readOutput(name.c_str(), takeValue());
-    } else if (name == "--handout") {
-      if (o.handout) throw UsageError{name + " が二度指定されています。"};
-      const char* text = takeValue();
-      o.handout = readOutput("--handout", text);
-      if (o.handout->format != ExportFormat::Pdf)
-        throw UsageError{"--handout " + std::string(text) + ": プリントは .pdf に書き出します。"};
-    } else if (name == "--explain-pages" || name == "--blank") {
-      if (value != nullptr) throw UsageError{name + " は値をとりません。"};
-      if (name == "--explain-pages") o.handoutOptions.explanations = HandoutExplanations::Added;
-      else o.handoutOptions.answers = HandoutAnswers::Hidden;
-    } else if (name == "--series") {
-      if (o.series) throw UsageError{name + " が二度指定されています。"};
-      const char* text = takeValue();
-      if (*text == '\0') throw UsageError{"--series の値が空です。"};
-      o.series = fromUtf8(text);
-    } else if (name == "--class-width") {
-      if (o.classWidth) throw UsageError{name + " が二度指定されています。"};
-      const char* text = takeValue();
-      char* end = nullptr;
-      const double w = std::strtod(text, &end);
-      if (end == text || *end != '\0' || !(w > 0) || !std::isfinite(w))
-        throw UsageError{"--class-width " + std::string(text) + ": " + std::string(notAClassWidth())};
-      o.classWidth = w;
-    } else if (name == "--horizontal" || name == "--values" || name == "--outliers") {
-      if (value != nullptr) throw UsageError{name + " は値をとりません。"};
-      if (name == "--horizontal") o.view.orientation = PlotOrientation::Horizontal;
-      if (name == "--values") o.view.values = ValueLabels::Shown;
-      if (name == "--outliers") o.view.mathOne = MathOne::On;
-    } else if (name == "--scale") {
-      once(scaleSeen);
-      const char* text = takeValue();
-      const std::optional<double> scale = readScale(text);
-      if (!scale) throw UsageError{"--scale " + std::string(text) + ": 倍率は 0 より大きく 8 以下の数にしてください。"};
-      o.scale = *scale;
-    } else {
-      throw UsageError{"知らないオプションです: " + std::string(arg)};
-    }
-  }
+  bool fileSeen = false;
+  auto output = [](std::optional<Output>& out, const char* option) {
+    return OptionSpec{option, OptionValue::Required, OptionRepeat::Once,
+                      [&out, option](std::string_view v) { out = readOutput(option, std::string(v).c_str()); }};
+  };
+  auto flag = [](const char* option, std::function<void()> set) {
+    return OptionSpec{option, OptionValue::None, OptionRepeat::Allowed, [set](std::string_view) { set(); }};
+  };
+  const std::vector<OptionSpec> table = {
+      {"--file", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) {
+         fileSeen = true;
+         o.file = std::filesystem::path(std::string(v));
+       }},
+      {"--sheet", OptionValue::MayBeEmpty, OptionRepeat::Once, [&](std::string_view v) { o.sheet = fromUtf8(v); }},
+      {"--columns", OptionValue::Required, OptionRepeat::Once, [&](std::string_view v) { o.columns = readColumns(v); }},
+      output(o.table, "--table"),
+      output(o.plot, "--plot"),
+      output(o.histogram, "--histogram"),
+      output(o.explain, "--explain"),
+      output(o.explainAxis, "--explain-axis"),
+      {"--handout", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) {
+         const std::string text(v);
+         o.handout = readOutput("--handout", text.c_str());
+         if (o.handout->format != ExportFormat::Pdf)
+           throw UsageError{"--handout " + text + ": プリントは .pdf に書き出します。"};
+       }},
+      flag("--explain-pages", [&] { o.handoutOptions.explanations = HandoutExplanations::Added; }),
+      flag("--blank", [&] { o.handoutOptions.answers = HandoutAnswers::Hidden; }),
+      {"--series", OptionValue::Required, OptionRepeat::Once, [&](std::string_view v) { o.series = fromUtf8(v); }},
+      {"--class-width", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) { o.classWidth = readClassWidth(v); }},
+      flag("--horizontal", [&] { o.view.orientation = PlotOrientation::Horizontal; }),
+      flag("--values", [&] { o.view.values = ValueLabels::Shown; }),
+      flag("--outliers", [&] { o.view.mathOne = MathOne::On; }),
+      {"--scale", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) {
+         const std::string text(v);
+         const std::optional<double> scale = readScale(text.c_str());
+         if (!scale) throw UsageError{"--scale " + text + ": 倍率は 0 より大きく 8 以下の数にしてください。"};
+         o.scale = *scale;
+       }},
+  };
+  parseOptions(argc, argv, 2, table);
   if (!o.table && !o.plot && !o.histogram && !o.explain && !o.explainAxis && !o.handout)
     throw UsageError{"--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"};
   if (!o.handout && !(o.handoutOptions == HandoutOptions{}))

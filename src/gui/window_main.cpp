@@ -1,12 +1,16 @@
 // The window's entry point: the application, its fonts, Form1 on the workbook, the event loop.
 #include <QApplication>
+#include <QByteArray>
 #include <QFile>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "cli/commands.h"
+#include "cli/option_parser.h"
 #include "data/failure.h"
 #include "data/text.h"
 #include "gui/paint/fonts.h"
@@ -30,18 +34,23 @@ int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
   QApplication app(argc, argv);
   // Besides them, one file to open: hakohige FILE.
   std::optional<std::filesystem::path> own;
-  if (argc == 2 && argv[1][0] != '-') {
-    const std::filesystem::path file(QFile::decodeName(argv[1]).toStdU16String());
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-      own = file;
-    } else if (file.has_extension() || file.has_parent_path()) {
-      std::fprintf(stderr, "hakohige: ファイル %s が見つかりません。\n", argv[1]);
-      return 2;
-    }
+  std::optional<std::string> missing;
+  try {
+    parseOptions(argc, argv, 1, {}, [&](std::string_view word) {
+      if (own || missing) throw UsageError{strayWordText(word)};
+      const std::filesystem::path file(QFile::decodeName(QByteArray(word.data(), static_cast<qsizetype>(word.size())))
+                                           .toStdU16String());
+      std::error_code ec;
+      if (std::filesystem::exists(file, ec)) own = file;
+      else if (file.has_extension() || file.has_parent_path()) missing = std::string(word);
+      else throw UsageError{strayWordText(word)};
+    });
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "hakohige: %s\n使い方は hakohige --help で表示します。\n", e.reason.c_str());
+    return 2;
   }
-  if (argc > 1 && !own) {
-    std::fprintf(stderr, "hakohige: %s は使えない引数です。使い方は hakohige --help で表示します。\n", argv[1]);
+  if (missing) {
+    std::fprintf(stderr, "hakohige: ファイル %s が見つかりません。\n", missing->c_str());
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("hakohige"));

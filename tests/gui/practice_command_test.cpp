@@ -142,7 +142,7 @@ TEST(PracticeCommand, UsageErrors) {
       {{"--count", "3", "--level", "ふつう", "--format", "text"}, "--format text: 形式は json だけです。"},
       {{"--count", "3", "--count", "4", "--level", "ふつう", "--format", "json"}, "--count が二度指定されています。"},
       {{"--count"}, "--count の値がありません。"},
-      {{"--colour"}, "知らないオプションです: --colour"},
+      {{"--colour"}, "不明なオプションです: --colour"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(u' ').toStdString());

@@ -95,7 +95,7 @@ TEST(QtArguments, WhatQtLeavesOverIsBadUsage) {
   EXPECT_FALSE(stray.stillRunning);
   EXPECT_EQ(stray.exitCode, 2);
   EXPECT_EQ(stray.standardError,
-            QStringLiteral("hakohige: stray は使えない引数です。使い方は hakohige --help で表示します。\n"));
+            QStringLiteral("hakohige: 余分な引数です: stray\n使い方は hakohige --help で表示します。\n"));
 
   const Started unknown = startProgram({QStringLiteral("-frobnicate")});
   EXPECT_EQ(unknown.exitCode, 2);

@@ -462,7 +462,7 @@ TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
       {{"--plot", "a.png", "--scale", "2x"}, "--scale 2x: 倍率は 0 より大きく 8 以下の数にしてください。"},
       {{"--plot", "a.png", "--plot", "b.png"}, "--plot が二度指定されています。"},
       {{"--plot", "a.png", "--table", "./a.png"}, "--table と --plot に同じファイルが指定されています。"},
-      {{"--plot", "a.png", "--colour", "red"}, "知らないオプションです: --colour"},
+      {{"--plot", "a.png", "--colour", "red"}, "不明なオプションです: --colour"},
       {{"--histogram", "h.png"}, "--histogram には --series が要ります。"},
       {{"--plot", "a.png", "--class-width", "5"}, "--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"},
       {{"--histogram", "h.png", "--series", "B", "--class-width", "0"}, "--class-width 0: 階級の幅は 0 より大きい数にしてください。"},
