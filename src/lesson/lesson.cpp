@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "data/failure.h"
+#include "data/text.h"
 #include "data/utf8.h"
 #include "data/value.h"
+#include "import/data_file.h"
+#include "import/table.h"
+#include "import/table_import.h"
 #include "stats/summary.h"
 #include "views/box_plot.h"
 #include "views/horizontal_box_plot.h"
@@ -56,6 +60,24 @@ void Lesson::choose(int worksheetIndex) {
 void Lesson::setWorkbook(std::filesystem::path workbook) {
   source_ = DataSource{std::move(workbook), std::nullopt, {}};
   enter(LessonStage::Chosen);
+}
+
+std::vector<std::u16string> Lesson::openFile(const std::filesystem::path& file) {
+  std::vector<std::u16string> sheets;
+  if (dataKindOf(file) != DataKind::Table) {
+    sheets = worksheetNames(file);
+    if (sheets.empty()) throw Failure(FailureReason::NoSuchSheet, pathText(file) + " にはワークシートがありません");
+  }
+  setWorkbook(file);
+  choose(sheets.empty() ? std::u16string() : sheets.front());
+  return sheets;
+}
+
+std::vector<std::u16string> Lesson::tableSeriesNames() const {
+  const Table t = source_.pasted ? readPastedTable(*source_.pasted) : readTableFile(source_.file);
+  std::vector<std::u16string> names;
+  for (int i : seriesColumns(t)) names.push_back(t.columns[static_cast<std::size_t>(i)].name);
+  return names;
 }
 
 void Lesson::setPasted(std::u16string text) {

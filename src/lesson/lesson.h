@@ -57,6 +57,14 @@ public:
   // Another file to read from (an .xlsx or .ods workbook, or a table such as a CSV file); the
   // chosen sheet name stays, a column choice and a paste are dropped; back to Chosen.
   void setWorkbook(std::filesystem::path workbook);
+  // Opens another file, as setWorkbook does, with its first worksheet chosen, and returns the
+  // workbook's worksheets in its order (none for a table). Only the list of worksheets is read
+  // now; the cells wait for ①. A workbook without a worksheet fails with 9 and leaves the lesson
+  // as it was.
+  std::vector<std::u16string> openFile(const std::filesystem::path& file);
+  // The names of the number columns of the table the lesson reads (its file or its paste), for
+  // a choice of six where there are more. Reads the table; a workbook fails as ① would.
+  std::vector<std::u16string> tableSeriesNames() const;
   // Pasted text, read as a table at the next ① instead of the file; back to Chosen.
   void setPasted(std::u16string text);
   // The series a table gives (at most six, by header); none takes the first six. Back to Chosen.

@@ -170,5 +170,30 @@ TEST(Lesson, ReadsATablePastedOrFromAFileWithItsColumnChoice) {
   EXPECT_EQ(lesson.title(), u"記録");
 }
 
+// What the window's own-data controls ask: a file's worksheets when it is opened (none for a
+// table), and a table's number columns for the choice of six.
+TEST(Lesson, OpensAFileWithItsWorksheetsAndNamesATablesColumns) {
+  TempFolder dir;
+  const auto workbook = dir / "データＣ.xlsx";
+  writeZip(workbook, lessonWorkbook());
+  const auto table = dir / "組.csv";
+  std::ofstream(table) << "番号,国語,数学\n1,80,70\n2,60,90\n";
+  Lesson lesson(dir / "無い.xlsx", LessonOutput::ValuesOnly);
+
+  EXPECT_EQ(lesson.openFile(workbook), (std::vector<std::u16string>{u"良い", u"題が壊れた", u"単位が壊れた", u"大きな値"}));
+  EXPECT_EQ(lesson.workbook(), workbook);
+  EXPECT_EQ(lesson.sheet(), u"良い");
+  EXPECT_EQ(lesson.stage(), LessonStage::Chosen);
+
+  EXPECT_TRUE(lesson.openFile(table).empty());
+  EXPECT_EQ(lesson.tableSeriesNames(), (std::vector<std::u16string>{u"国語", u"数学"}));
+  lesson.setPasted(u"a\tb\tc\td\te\tf\tg\n1\t2\t3\t4\t5\t6\t7\n");
+  EXPECT_EQ(lesson.tableSeriesNames(), (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e", u"f", u"g"}));
+
+  // A file that is not there fails and leaves the lesson on the table it had.
+  EXPECT_EQ(failureOf([&] { lesson.openFile(dir / "無い.xlsx"); }).rfind("エラー 53", 0), 0u);
+  EXPECT_TRUE(lesson.source().pasted.has_value());
+}
+
 }  // namespace
 }  // namespace hk

@@ -26,14 +26,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "gui/windows/form1/form1.h"
 #include "gui/windows/open_dialog.h"
 #include "gui/windows/zoom.h"
-#include "data/failure.h"
+#include "data/dataset.h"
 #include "data/text.h"
-#include "import/data_file.h"
-#include "import/table.h"
-#include "import/table_import.h"
+#include "lesson/lesson.h"
 
 namespace hk {
 
@@ -121,17 +118,18 @@ QString sourceCaption(const std::filesystem::path& file, bool pasted) {
   return QString::fromStdString(pathText(file.filename()));
 }
 
-OwnDataPanel::OwnDataPanel(Form1& form, std::filesystem::path bundled) : QObject(&form), form_(form), bundled_(std::move(bundled)) {
+OwnDataPanel::OwnDataPanel(OwnDataHost host, Lesson& lesson, std::filesystem::path bundled)
+    : QObject(host.window), host_(std::move(host)), lesson_(lesson), bundled_(std::move(bundled)) {
   for (int i = 0; i < kWorksheetCount; ++i) sheets_.emplace_back(worksheetName(i));
-  fileChooser_ = [this] { return chooseFileToOpen(&form_, openStartFolder(recentFiles())); };
-  columnChooser_ = [this](const std::vector<std::u16string>& names) { return askColumns(&form_, names); };
+  fileChooser_ = [this] { return chooseFileToOpen(host_.window, openStartFolder(recentFiles())); };
+  columnChooser_ = [this](const std::vector<std::u16string>& names) { return askColumns(host_.window, names); };
   build();
   sync();
 }
 
 void OwnDataPanel::build() {
-  QWidget* content = form_.content_;
-  ZoomedPlaces& places = form_.places_;
+  QWidget* content = host_.content;
+  ZoomedPlaces& places = *host_.places;
   open_ = makeButton(content, places, "openBook", QStringLiteral("ブックを開く..."), kLeft, kRowTop, kOpenWidth);
   open_->setToolTip(QStringLiteral("自分のブック（.xlsx .ods）や CSV のファイルを開きます。ウィンドウに落としても開けます。"));
   paste_ = makeButton(content, places, "pasteTable", QStringLiteral("貼り付け"), kPasteLeft, kRowTop, kPasteWidth);
@@ -156,21 +154,21 @@ void OwnDataPanel::build() {
   connect(paste_, &QPushButton::clicked, this, [this] { onPaste(); });
   connect(bundledButton_, &QPushButton::clicked, this, [this] { returnToBundled(); });
   connect(sheetList_, &QComboBox::activated, this, [this](int index) { chooseListed(index); });
-  auto* shortcut = new QShortcut(QKeySequence::Paste, &form_);
+  auto* shortcut = new QShortcut(QKeySequence::Paste, host_.window);
   connect(shortcut, &QShortcut::activated, this, [this] { onPaste(); });
 
   QWidget::setTabOrder(open_, paste_);
   QWidget::setTabOrder(paste_, sheetList_);
   QWidget::setTabOrder(sheetList_, bundledButton_);
 
-  form_.setAcceptDrops(true);
-  form_.installEventFilter(this);
+  host_.window->setAcceptDrops(true);
+  host_.window->installEventFilter(this);
 }
 
 QWidget* OwnDataPanel::lastControl() const { return bundledButton_; }
 
 bool OwnDataPanel::showsBundled() const {
-  const DataSource& s = form_.lesson_.source();
+  const DataSource& s = lesson_.source();
   return !s.pasted && s.file == bundled_;
 }
 
@@ -221,21 +219,14 @@ void OwnDataPanel::onOpen() {
 }
 
 void OwnDataPanel::openFile(const std::filesystem::path& given) {
-  form_.runHandler([&] {
+  host_.runHandler([&] {
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::absolute(given, ec).lexically_normal();
-    std::vector<std::u16string> sheets;
-    const bool bundled = file == bundled_;
-    if (bundled) {
-      for (int i = 0; i < kWorksheetCount; ++i) sheets.emplace_back(worksheetName(i));
-    } else if (dataKindOf(file) != DataKind::Table) {
-      // Only the workbook's list of sheets is read now; its cells wait for ①.
-      sheets = worksheetNames(file);
-      if (sheets.empty()) throw Failure(FailureReason::NoSuchSheet, pathText(file) + " にはワークシートがありません");
+    if (file == bundled_) {
+      returnToBundledNow();
+    } else {
+      sheets_ = lesson_.openFile(file);
     }
-    sheets_ = std::move(sheets);
-    form_.lesson_.setWorkbook(file);
-    form_.lesson_.choose(sheets_.empty() ? std::u16string() : sheets_.front());
     remember(file);
   });
 }
@@ -249,65 +240,65 @@ void OwnDataPanel::paste(const QString& text) {
     fileName_->setToolTip(QStringLiteral("表計算ソフトでセルを選んでコピーしてから、もう一度押してください。"));
     return;
   }
-  form_.runHandler([&] {
+  host_.runHandler([&] {
     sheets_.clear();
-    form_.lesson_.setPasted(text.toStdU16String());
+    lesson_.setPasted(text.toStdU16String());
   });
 }
 
 void OwnDataPanel::returnToBundled() {
-  form_.runHandler([&] {
-    sheets_.clear();
-    for (int i = 0; i < kWorksheetCount; ++i) sheets_.emplace_back(worksheetName(i));
-    form_.lesson_.setWorkbook(bundled_);
-    form_.lesson_.choose(0);
-  });
+  host_.runHandler([&] { returnToBundledNow(); });
+}
+
+void OwnDataPanel::returnToBundledNow() {
+  // The bundled workbook's six sheets are known without reading it.
+  sheets_.clear();
+  for (int i = 0; i < kWorksheetCount; ++i) sheets_.emplace_back(worksheetName(i));
+  lesson_.setWorkbook(bundled_);
+  lesson_.choose(0);
 }
 
 void OwnDataPanel::chooseListed(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= sheets_.size()) return;
-  form_.runHandler([&] { form_.lesson_.choose(sheets_[static_cast<std::size_t>(index)]); });
+  host_.runHandler([&] { lesson_.choose(sheets_[static_cast<std::size_t>(index)]); });
 }
 
 std::u16string OwnDataPanel::sheetForOption(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= sheets_.size()) return form_.lesson_.sheet();
+  if (index < 0 || static_cast<std::size_t>(index) >= sheets_.size()) return lesson_.sheet();
   return sheets_[static_cast<std::size_t>(index)];
 }
 
 bool OwnDataPanel::prepareLoad() {
-  const DataSource& source = form_.lesson_.source();
+  const DataSource& source = lesson_.source();
   const bool table = source.pasted || sheets_.empty();
   if (!table || !source.columns.empty()) return true;
-  const Table t = source.pasted ? readPastedTable(*source.pasted) : readTableFile(source.file);
-  const std::vector<int> series = seriesColumns(t);
-  if (series.size() <= static_cast<std::size_t>(kSeriesCount)) return true;
-  std::vector<std::u16string> names;
-  for (int i : series) names.push_back(t.columns[static_cast<std::size_t>(i)].name);
+  const std::vector<std::u16string> names = lesson_.tableSeriesNames();
+  if (names.size() <= static_cast<std::size_t>(kSeriesCount)) return true;
   const std::optional<std::vector<std::u16string>> chosen = columnChooser_(names);
   if (!chosen || chosen->empty()) return false;
-  form_.lesson_.setColumns(*chosen);
+  lesson_.setColumns(*chosen);
   return true;
 }
 
 void OwnDataPanel::sync() {
-  const DataSource& source = form_.lesson_.source();
+  const DataSource& source = lesson_.source();
   const bool bundled = showsBundled();
   const bool listed = !bundled && sheets_.size() > static_cast<std::size_t>(kWorksheetCount);
 
   fileName_->setText(sourceCaption(source.file, source.pasted.has_value()));
   fileName_->setToolTip(source.pasted ? QStringLiteral("コピーしたセルから貼り付けた表") : pathString(source.file));
-  fileName_->setGeometry(form_.px(kLeft), form_.px(kNameTop), form_.px(listed ? kOpenWidth : kNameWidth),
-                         form_.px(kNameHeight));
+  fileName_->setGeometry(host_.places->px(kLeft), host_.places->px(kNameTop), host_.places->px(listed ? kOpenWidth : kNameWidth),
+                         host_.places->px(kNameHeight));
   const QFontMetrics metrics(fileName_->font());
   fileName_->setText(metrics.elidedText(fileName_->text(), Qt::ElideMiddle, fileName_->width()));
   bundledButton_->setEnabled(!bundled);
 
   // The radio buttons: the six sheets of the bundled workbook as ever, the first six worksheets
   // of another, none for a table.
-  const std::u16string& current = form_.lesson_.sheet();
+  const std::u16string& current = lesson_.sheet();
   int checked = -1;
   for (int i = 0; i < kWorksheetCount; ++i) {
-    QRadioButton* o = form_.option1_[i];
+    QRadioButton* o = host_.options[static_cast<std::size_t>(i)];
     const bool used = static_cast<std::size_t>(i) < sheets_.size();
     o->setVisible(used);
     if (!used) continue;
@@ -316,7 +307,7 @@ void OwnDataPanel::sync() {
     // zoom; a name longer than that is cut, whole in the tool tip and for a screen reader.
     QStyleOptionButton option;
     option.initFrom(o);
-    option.rect = QRect(0, 0, form_.px(kOptionWidth), o->height());
+    option.rect = QRect(0, 0, host_.places->px(kOptionWidth), o->height());
     const int room = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, o).width() - 1;
     o->setText(bundled ? name : QFontMetrics(o->font()).elidedText(name, Qt::ElideRight, room));
     o->setToolTip(bundled || o->text() == name ? QString() : name);
@@ -324,9 +315,9 @@ void OwnDataPanel::sync() {
     if (checked < 0 && sheets_[static_cast<std::size_t>(i)] == current) checked = i;
   }
   // A sheet chosen from the list beyond the six leaves no radio button checked.
-  form_.option1Group_->setExclusive(false);
-  for (int i = 0; i < kWorksheetCount; ++i) form_.option1_[i]->setChecked(i == checked);
-  form_.option1Group_->setExclusive(true);
+  host_.optionGroup->setExclusive(false);
+  for (int i = 0; i < kWorksheetCount; ++i) host_.options[static_cast<std::size_t>(i)]->setChecked(i == checked);
+  host_.optionGroup->setExclusive(true);
 
   sheetList_->setVisible(listed);
   if (listed) {
@@ -358,7 +349,7 @@ void OwnDataPanel::sync() {
 }
 
 bool OwnDataPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+  if (watched == host_.window && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
     auto* drop = static_cast<QDropEvent*>(event);
     const QList<QUrl> urls = drop->mimeData()->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return false;

@@ -11,24 +11,43 @@
 // returns the window to the chosen stage with the first worksheet chosen; no cell is read before
 // ①. At ①, a table with more than six series asks which six to take.
 // The recent files live in QSettings ("recentFiles", at most 8, missing ones dropped). Files are
-// only ever read. The panel belongs to its Form1 and reaches into it as its friend.
+// only ever read. The panel lies on a window that hands it what it needs (OwnDataHost) and asks
+// the lesson for everything about the files: it reads none itself.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/dataset.h"
+
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
+class QWidget;
 
 namespace hk {
 
-class Form1;
+class Lesson;
+class ZoomedPlaces;
+
+// What the panel needs of the window it lies on; the window outlives the panel.
+struct OwnDataHost {
+  QWidget* window = nullptr;       // takes dropped files and the paste key; the dialogs' parent
+  QWidget* content = nullptr;      // the controls' parent
+  ZoomedPlaces* places = nullptr;  // where the controls lie at the window's zoom
+  // Runs a step as the window's handlers do: a failure reported, the stage shown afterwards.
+  std::function<void(const std::function<void()>&)> runHandler;
+  std::array<QRadioButton*, kWorksheetCount> options{};  // the sheets' radio buttons
+  QButtonGroup* optionGroup = nullptr;
+};
 
 class OwnDataPanel : public QObject {
   Q_OBJECT
@@ -40,7 +59,7 @@ public:
 
   static constexpr int kMaxRecentFiles = 8;
 
-  OwnDataPanel(Form1& form, std::filesystem::path bundled);
+  OwnDataPanel(OwnDataHost host, Lesson& lesson, std::filesystem::path bundled);
 
   // The handlers, as the controls call them.
   void onOpen();                  // the dialog, or the menu of recent files
@@ -72,8 +91,10 @@ protected:
 private:
   void build();
   void remember(const std::filesystem::path& file);
+  void returnToBundledNow();
 
-  Form1& form_;
+  OwnDataHost host_;
+  Lesson& lesson_;
   std::filesystem::path bundled_;
   std::vector<std::u16string> sheets_;  // of the open workbook; none for a table
   FileChooser fileChooser_;

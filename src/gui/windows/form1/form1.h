@@ -121,7 +121,6 @@ public:
   const QString& zoomNote() const { return zoomNote_; }
 
 private:
-  friend class OwnDataPanel;
   void buildControls();
   void buildViewOptions();
   void buildWindowButtons();

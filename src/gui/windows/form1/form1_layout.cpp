@@ -16,8 +16,11 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 #include "gui/paint/fonts.h"
 #include "gui/windows/form1/form1_layout.h"
@@ -152,7 +155,14 @@ void Form1::buildControls() {
                       option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5],
                       horizontal_, values_, mathOne_, histogram_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  ownData_ = new OwnDataPanel(*this, lesson_.workbook());
+  OwnDataHost host;
+  host.window = this;
+  host.content = content_;
+  host.places = &places_;
+  host.runHandler = [this](const std::function<void()>& work) { runHandler(work); };
+  std::copy(std::begin(option1_), std::end(option1_), host.options.begin());
+  host.optionGroup = option1Group_;
+  ownData_ = new OwnDataPanel(std::move(host), lesson_, lesson_.workbook());
   // Made after the own-data controls, so the keyboard reaches them after those, as they lie below.
   buildWindowButtons();
   buildZoomControls();
