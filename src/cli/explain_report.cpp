@@ -44,7 +44,7 @@ void lines(JsonWriter& json, const std::vector<std::u16string>& text) {
 void seriesJson(JsonWriter& json, const SeriesExplanation& e) {
   const bool none = e.count == 0;
   json.beginObject(JsonLayout::Lines)
-      .key("column").string(columnLetter(e.series))
+      .key("column").string(toUtf8(e.column))
       .key("name").string(toUtf8(e.name))
       .key("count").integer(e.count);
   json.key("sorted").beginArray();
@@ -99,9 +99,9 @@ void axisJson(JsonWriter& json, const std::optional<AxisExplanation>& a) {
   }
   json.beginObject(JsonLayout::Lines).key("min");
   number(json, a->minimum);
-  json.key("minSeries").string(columnLetter(a->minimumSeries)).key("max");
+  json.key("minSeries").string(toUtf8(a->minimumColumn)).key("max");
   number(json, a->maximum);
-  json.key("maxSeries").string(columnLetter(a->maximumSeries)).key("rule");
+  json.key("maxSeries").string(toUtf8(a->maximumColumn)).key("rule");
   if (a->rule) json.string(topRuleName(*a->rule));
   else json.null();
   json.key("top").number(a->top)

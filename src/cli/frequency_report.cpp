@@ -55,6 +55,7 @@ FrequencyReport makeFrequencyReport(const FrequencyRequest& request) {
   report.sheet = d.SheetName;
   report.unit = textForm(d.Unit);
   report.series = k;
+  report.column = seriesColumnLetter(d, k);
   report.name = textForm(d.SeriesName(k));
   report.table = makeFrequencyTable(sorted, d.Median(k).toDouble(), width);
   report.tableNotes = lesson.tableNotes();
@@ -67,7 +68,7 @@ std::string formatFrequencyJson(const FrequencyReport& r) {
   json.beginObject(JsonLayout::Lines)
       .key("file").string(r.file)
       .key("sheet").string(toUtf8(r.sheet))
-      .key("column").string(columnLetter(r.series))
+      .key("column").string(r.column)
       .key("series").string(toUtf8(r.name))
       .key("unit").string(toUtf8(r.unit))
       .key("classWidth").number(t.width);
@@ -96,7 +97,7 @@ std::string formatFrequencyText(const FrequencyReport& r) {
   const FrequencyTable& t = r.table;
   const std::string unit = r.unit.empty() ? std::string() : "（" + toUtf8(r.unit) + "）";
   std::string out = "ファイル: " + r.file + "\nシート: " + (r.sheet.empty() ? std::string("（表）") : toUtf8(r.sheet)) +
-                    "\n系列: " + toUtf8(r.name) + "（列 " + columnLetter(r.series) + "）　階級の幅 " +
+                    "\n系列: " + toUtf8(r.name) + "（列 " + r.column + "）　階級の幅 " +
                     number(t.width) + "\n\n";
   const std::vector<std::string> heads = {"階級" + unit, "階級値", "度数", "相対度数", "累積度数", "累積相対度数"};
   std::vector<std::vector<std::string>> rows;

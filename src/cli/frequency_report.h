@@ -19,7 +19,8 @@ struct FrequencyReport {
   std::string file;  // the path as given, UTF-8
   std::u16string sheet;
   std::u16string unit;
-  int series = 0;  // series k: column k + 2
+  int series = 0;  // series k
+  std::string column;  // the letters of its column in the file
   std::u16string name;
   FrequencyTable table;
   std::vector<std::string> tableNotes;

@@ -86,6 +86,7 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
     if (!d.isNamed(k)) continue;
     SeriesReport s;
     s.index = k;
+    s.column = seriesColumnLetter(d, k);
     s.name = textForm(d.SeriesName(k));
     s.count = toIndex(d.DataCount(k));
     s.values.reserve(static_cast<std::size_t>(s.count));
@@ -152,7 +153,7 @@ std::string formatJson(const SummaryReport& r) {
   json.key("series").beginArray(JsonLayout::Lines);
   for (const SeriesReport& s : r.series) {
     json.beginObject()
-        .key("column").string(columnLetter(s.index))
+        .key("column").string(s.column)
         .key("name").string(toUtf8(s.name))
         .key("count").integer(s.count);
     json.key("values").beginArray();
@@ -213,7 +214,7 @@ std::string formatText(const SummaryReport& r) {
     std::vector<std::vector<std::string>> rows;
     rows.push_back({"列", "名前", "個数", "最小値", "第１四分位数", "第２四分位数", "第３四分位数", "最大値"});
     for (const SeriesReport& s : r.series)
-      rows.push_back({columnLetter(s.index), oneLine(s.name), std::to_string(s.count), resultText(s.minimum),
+      rows.push_back({s.column, oneLine(s.name), std::to_string(s.count), resultText(s.minimum),
                       resultText(s.firstQuartile), resultText(s.median), resultText(s.thirdQuartile),
                       resultText(s.maximum)});
     std::vector<int> widths(rows[0].size(), 0);

@@ -22,7 +22,8 @@
 namespace hk {
 
 struct SeriesReport {
-  int index = 0;                // series k: column k + 2, B..G
+  int index = 0;                // series k
+  std::string column;           // the letters of its column in the file: B..G for a sheet
   std::u16string name;          // text form of the header
   int count = 0;                // DataCount(k)
   std::vector<double> values;   // DataValue(1..count, k) in sheet order

@@ -15,6 +15,29 @@ namespace {
 
 }  // namespace
 
+std::string columnLetters(int column) {
+  std::string letters;
+  for (int n = column; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return letters;
+}
+
+std::string seriesColumnLetter(const DataSet& d, int k) {
+  if (k < 0 || k >= kSeriesCount) outOfRange("SeriesColumn", k);
+  return columnLetters(d.SeriesColumn[static_cast<std::size_t>(k)]);
+}
+
+std::string columnLettersAsked(std::u16string_view typed) {
+  std::string letters;
+  // Three letters reach column 18278, beyond any sheet.
+  if (typed.empty() || typed.size() > 3) return {};
+  for (char16_t c : typed) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if (c < u'A' || c > u'Z') return {};
+    letters += static_cast<char>(c);
+  }
+  return letters;
+}
+
 ValueArray::ValueArray(int last) : items_(static_cast<std::size_t>(last) + 1) {}
 
 Value& ValueArray::operator()(int i) {
@@ -62,19 +85,16 @@ std::u16string_view worksheetName(int index) {
   return names[index];
 }
 
-std::string columnLetter(int k) { return std::string(1, static_cast<char>('B' + k)); }
-
 int selectSeries(const DataSet& d, std::u16string_view wanted) {
   for (int k = 0; k < kSeriesCount; ++k)
     if (d.isNamed(k) && !d.SeriesName(k).isError() && textForm(d.SeriesName(k)) == wanted) return k;
-  if (wanted.size() == 1) {
-    const char16_t c = wanted[0] >= u'a' && wanted[0] <= u'z' ? static_cast<char16_t>(wanted[0] - u'a' + u'A') : wanted[0];
-    if (c >= u'B' && c < u'B' + kSeriesCount) {
-      const int k = c - u'B';
+  // Else the letters of a column of the file, in either case: a table's 国語 in C is C.
+  const std::string letters = columnLettersAsked(wanted);
+  for (int k = 0; !letters.empty() && k < kSeriesCount; ++k)
+    if (seriesColumnLetter(d, k) == letters) {
       if (d.isNamed(k)) return k;
-      throw Failure(FailureNumber::SubscriptOutOfRange, "列 " + columnLetter(k) + " に系列の名前がありません。");
+      throw Failure(FailureNumber::SubscriptOutOfRange, "列 " + letters + " に系列の名前がありません。");
     }
-  }
   throw Failure(FailureNumber::SubscriptOutOfRange,
                 "系列「" + toUtf8(wanted) + "」が" + (d.SheetName.empty() ? std::string("表") : "シート「" + toUtf8(d.SheetName) + "」") + "にありません。");
 }

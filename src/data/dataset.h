@@ -73,10 +73,25 @@ struct DataSet {
   ValueArray HalfCount{kSeriesCount - 1};
   Value StepIndex;
   StepArray StepTable;
+  // The file's column of series k (1 = A): B..G for a sheet, a table's own (国語 in C is 3), so
+  // that the window, the reports and --series name a series by the letter the user sees in the
+  // file. Every load sets all six.
+  std::array<int, kSeriesCount> SeriesColumn{2, 3, 4, 5, 6, 7};
 
   // Series k takes part only when its name is not the empty text (rule 1).
   bool isNamed(int k) const { return !equalsEmptyText(SeriesName(k)); }
 };
+
+// A column's letters: 1 "A", 26 "Z", 27 "AA".
+std::string columnLetters(int column);
+
+// The letters of series k's column in its file: "B" for the first series of a sheet; empty for a
+// slot of a table that holds no series.
+std::string seriesColumnLetter(const DataSet& d, int k);
+
+// What a user typed for a column ("c", "C", "ab"), as the letters seriesColumnLetter gives; empty
+// when it is no run of ASCII letters.
+std::string columnLettersAsked(std::u16string_view typed);
 
 // What the window does to the record at start-up: SheetName "サンプル" and
 // StepTable(1..12) = 1, 2, 3, 4, 5, 10, 20, 50, 100, 1000, 5000, 10000.
@@ -86,12 +101,10 @@ void startUpRecord(DataSet& d);
 inline constexpr int kWorksheetCount = 6;
 std::u16string_view worksheetName(int index);
 
-// The column letter of series k, "B" to "G".
-std::string columnLetter(int k);
-
 // The named series that `wanted` asks for, the one rule of every --series: a series' own name
-// (its header's text form) first, else a column letter B..G (either case). Fails with 9 naming
-// what was asked for when the sheet has no such name or the column has no name.
+// (its header's text form) first, else the letters of its column in the file (either case; B..G
+// for a sheet, a table's own column). Fails with 9 naming what was asked for when the sheet has no
+// such name or the column has no name.
 int selectSeries(const DataSet& d, std::u16string_view wanted);
 
 }  // namespace hk

@@ -20,7 +20,10 @@ ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
   ReadingNotes notes;
   d.Title = cells.at(1, 1);
   d.Unit = cells.at(2, 1);
-  for (int k = 0; k < kSeriesCount; ++k) d.SeriesName(k) = cells.at(1, k + 2);
+  for (int k = 0; k < kSeriesCount; ++k) {
+    d.SeriesName(k) = cells.at(1, k + 2);
+    d.SeriesColumn[static_cast<std::size_t>(k)] = k + 2;
+  }
 
   for (int k = 0; k < kSeriesCount; ++k) {
     const int column = k + 2;

@@ -53,6 +53,8 @@ void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, c
   for (int k = 0; k < kSeriesCount; ++k) {
     const std::size_t slot = static_cast<std::size_t>(k);
     d.SeriesName(k) = slot < chosen.size() ? Value::text(table.columns.at(static_cast<std::size_t>(chosen[slot])).name) : Value();
+    // A series keeps its column in the file; a slot without a series has none.
+    d.SeriesColumn[slot] = slot < chosen.size() ? table.columns.at(static_cast<std::size_t>(chosen[slot])).number : 0;
   }
   for (std::size_t k = 0; k < chosen.size() && k < static_cast<std::size_t>(kSeriesCount); ++k) {
     const TableColumn& column = table.columns.at(static_cast<std::size_t>(chosen[k]));

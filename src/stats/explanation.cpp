@@ -5,6 +5,7 @@
 
 #include "data/failure.h"
 #include "data/notation.h"
+#include "data/utf8.h"
 #include "stats/spread.h"
 
 namespace hk {
@@ -22,7 +23,8 @@ std::u16string spanOf(int first, int last) { return first == last ? rankOf(first
 // One too large for a double is left empty: it cannot be found, and says so.
 Value derived(double d) { return std::isfinite(d) ? Value::number(toFifteenDigits(d)) : Value::empty(); }
 
-std::u16string columnName(int k) { return std::u16string(1, static_cast<char16_t>(u'B' + k)); }
+// The letters of series k's column in its file (a table's 国語 in C is C).
+std::u16string columnName(const DataSet& d, int k) { return fromUtf8(seriesColumnLetter(d, k)); }
 
 // The text form of a cell's value; an error value has none and fails naming the cell.
 std::u16string shown(const Value& v, const std::u16string& cell) {
@@ -141,20 +143,21 @@ SpreadsheetQuartiles quartileExc(const std::vector<double>& x) {
 SeriesExplanation ExplainSeries(const DataSet& d, int k) {
   SeriesExplanation e;
   e.series = k;
-  e.name = shown(d.SeriesName(k), columnName(k) + u"1");
+  e.column = columnName(d, k);
+  e.name = shown(d.SeriesName(k), columnName(d, k) + u"1");
   e.count = toIndex(d.DataCount(k));
   const int n = e.count;
   std::vector<double> ascending;
   for (int r = 1; r <= n; ++r) {
     const Value& v = d.DataValue(r, k);
-    shown(v, columnName(k) + u" 列の値");
+    shown(v, columnName(d, k) + u" 列の値");
     e.sorted.push_back(v);
     ascending.push_back(v.toDouble());
   }
 
   const Value* record[kQuantityCount] = {&d.MinValue(k), &d.FirstQuartile(k), &d.Median(k),
                                          &d.ThirdQuartile(k), &d.MaxValue(k)};
-  e.lines.push_back(e.name + u"（列 " + columnName(k) + u"）");
+  e.lines.push_back(e.name + u"（列 " + columnName(d, k) + u"）");
   if (n == 0) {
     e.lines.push_back(u"値がありません。");
     return e;
@@ -263,7 +266,9 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
   a.step = tickStep;
   a.intervals = intervalCount;
 
-  auto where = [&](int k) { return shown(d.SeriesName(k), columnName(k) + u"1") + u"（列 " + columnName(k) + u"）"; };
+  a.minimumColumn = columnName(d, a.minimumSeries);
+  a.maximumColumn = columnName(d, a.maximumSeries);
+  auto where = [&](int k) { return shown(d.SeriesName(k), columnName(d, k) + u"1") + u"（列 " + columnName(d, k) + u"）"; };
   a.lines.push_back(u"目盛りの決め方");
   a.lines.push_back(u"最小値がいちばん小さいのは " + where(a.minimumSeries) + u" の " + sentenceNumber(a.minimum) + u" です。");
   a.lines.push_back(u"最大値がいちばん大きいのは " + where(a.maximumSeries) + u" の " + sentenceNumber(a.maximum) + u" です。");

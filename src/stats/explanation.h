@@ -38,7 +38,8 @@ struct SpreadsheetQuartiles {
 };
 
 struct SeriesExplanation {
-  int series = 0;                 // k: column k + 2, B..G
+  int series = 0;                 // k
+  std::u16string column;          // the letters of its column in the file: B..G for a sheet
   std::u16string name;            // text form of the header
   int count = 0;                  // n
   std::vector<Value> sorted;      // ascending; sorted[r - 1] has rank r
@@ -63,6 +64,7 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k);
 struct AxisExplanation {
   Value minimum, maximum;         // the smallest minimum and the largest maximum
   int minimumSeries = 0, maximumSeries = 0;  // the first series in column order that holds them
+  std::u16string minimumColumn, maximumColumn;  // their columns' letters in the file
   std::optional<TopRule> rule;    // none for a maximum of 1000 or more that is a multiple of 1000
   double top = 0, step = 0, intervals = 0, bottom = 0;
   std::vector<std::u16string> lines;

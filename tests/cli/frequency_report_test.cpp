@@ -22,7 +22,7 @@ protected:
     dir_ = fs::temp_directory_path() / ("hk_frequency_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     csv_ = dir_ / "2組.csv";
-    // 20 scores of 国語, the table's series B; 理科 has no values.
+    // 20 scores of 国語, in column C of the file; 理科 has no values.
     std::ofstream out(csv_);
     out << "番号,氏名,国語,理科\n";
     const int scores[] = {28, 12, 49, 20, 21, 23, 25, 25, 27, 15, 30, 31, 33, 35, 36, 38, 40, 42, 45, 18};
@@ -42,7 +42,7 @@ TEST_F(FrequencyReportTest, TableAndJson) {
             "{\n"
             "  \"file\": \"" + path + "\",\n"
             "  \"sheet\": \"\",\n"
-            "  \"column\": \"B\",\n"
+            "  \"column\": \"C\",\n"
             "  \"series\": \"国語\",\n"
             "  \"unit\": \"\",\n"
             "  \"classWidth\": 10,\n"

@@ -2,6 +2,7 @@
 // workbook written here. Expected values are worked out by hand from the data.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -132,6 +133,36 @@ TEST_F(ExplainCommandOnOwnWorkbook, ASeriesThatIsNotThereFailsWithNine) {
     EXPECT_EQ(r.err, c.message);
     EXPECT_EQ(r.out, "");
   }
+}
+
+// A CSV with a number and a name column before the scores: 国語 is column C of the file and is
+// called so, asked for by C, in JSON, in the text and in summary's table.
+TEST(ExplainCommand, ATablesSeriesAreNamedByTheFilesColumnLetters) {
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("2組.csv"));
+  QFile out(csv);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("出席番号,氏名,国語,数学\n1,A,80,70\n2,B,60,90\n3,C,70,50\n");
+  out.close();
+  const Outcome json = runProgram("explain", {"--file", csv, "--series", "c", "--format", "json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const QJsonObject o = parseJson(json);
+  EXPECT_EQ(o["series"].toArray()[0].toObject()["column"].toString(), "C");
+  EXPECT_EQ(o["series"].toArray()[0].toObject()["name"].toString(), "国語");
+  // 数学's 50 is the smallest minimum, 国語's 80 and 数学's 90: the largest maximum is D's.
+  EXPECT_EQ(o["axis"].toObject()["minSeries"].toString(), "D");
+  EXPECT_EQ(o["axis"].toObject()["maxSeries"].toString(), "D");
+  const Outcome text = runProgram("explain", {"--file", csv, "--series", "D"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("数学（列 D）"), std::string::npos) << text.out;
+  // B holds the pupils' names: no series of the table.
+  const Outcome none = runProgram("explain", {"--file", csv, "--series", "B"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.err, "エラー 9: インデックスが有効範囲にありません。 系列「B」が表にありません。\n");
+  const Outcome summary = runProgram("summary", {"--file", csv});
+  ASSERT_EQ(summary.exitCode, 0) << summary.err;
+  EXPECT_NE(summary.out.find("\nC   国語"), std::string::npos) << summary.out;
+  EXPECT_NE(summary.out.find("\nD   数学"), std::string::npos) << summary.out;
 }
 
 TEST(ExplainCommand, BadUsageExitsWithTwo) {

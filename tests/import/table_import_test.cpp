@@ -3,6 +3,8 @@
 
 #include "import/table_import.h"
 
+#include "import/load_record.h"
+
 #include <gtest/gtest.h>
 
 #include "support/failures.h"
@@ -44,6 +46,30 @@ TEST(TableImport, WritesTheRecordAsASheetLoadDoes) {
   // A series the load does not name keeps what it had, as after a sheet.
   EXPECT_EQ(d.DataCount(3), Value::integer(9));
   EXPECT_EQ(d.DataValue(1, 3), old);
+}
+
+// A table's series keep the letters of their columns in the file: 国語 in C is C, not B; a sheet
+// loaded after it gives B..G back.
+TEST(TableImport, SeriesKeepTheirColumnsOfTheFile) {
+  DataSet d;
+  const Table t = tableOf("出席番号,氏名,国語,メモ,数学\n1,A,80,x,70\n2,B,60,y,90\n");
+  loadTable(d, t, chooseColumns(t, {}), "t.csv");
+  const std::string letters[kSeriesCount] = {"C", "E", "", "", "", ""};
+  for (int k = 0; k < kSeriesCount; ++k) EXPECT_EQ(seriesColumnLetter(d, k), letters[k]) << k;
+  // Chosen in another order, each keeps its own.
+  loadTable(d, t, chooseColumns(t, {u"数学", u"国語"}), "t.csv");
+  EXPECT_EQ(seriesColumnLetter(d, 0), "E");
+  EXPECT_EQ(seriesColumnLetter(d, 1), "C");
+  loadRecord(d, CellGrid());
+  for (int k = 0; k < kSeriesCount; ++k) EXPECT_EQ(seriesColumnLetter(d, k), std::string(1, static_cast<char>('B' + k)));
+
+  struct Case { const char* label; int column; const char* letters; };
+  const Case columns[] = {{"A", 1, "A"}, {"Z", 26, "Z"}, {"after Z", 27, "AA"}, {"AZ", 52, "AZ"}, {"BA", 53, "BA"},
+                          {"ZZ", 702, "ZZ"}, {"after ZZ", 703, "AAA"}};
+  for (const Case& c : columns) EXPECT_EQ(columnLetters(c.column), c.letters) << c.label;
+  struct Asked { const char16_t* typed; const char* letters; };
+  const Asked asked[] = {{u"c", "C"}, {u"Ab", "AB"}, {u"国語", ""}, {u"C1", ""}, {u"", ""}, {u"ABCD", ""}, {u"Ｃ", ""}};
+  for (const Asked& a : asked) EXPECT_EQ(columnLettersAsked(a.typed), a.letters);
 }
 
 TEST(TableImport, ChoosesColumnsByNameOrTakesTheFirstSix) {
