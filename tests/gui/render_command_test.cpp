@@ -344,15 +344,16 @@ TEST(RenderExplain, TheExplanationsAreWrittenLikeTheOtherSurfaces) {
   EXPECT_FALSE(QFile::exists(none));
 }
 
-// One rule picks the series of every output: its own name first, then a column letter. Headers
-// A, B, C stand in columns B, C, D, so "B" is the series in column C and "D" the one named C.
+// One rule picks the series of every output: its own name first, then the letter of its column in
+// the file. After a column of names, headers A, B, C stand in columns B, C, D, so "B" is the
+// series in column C and "D" the one named C.
 TEST(RenderSeries, EveryOutputOfOneCommandShowsTheSameSeries) {
   QTemporaryDir dir;
   const QString table = dir.filePath(QStringLiteral("組.csv"));
   {
     QFile f(table);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("A,B,C\n7,10,100\n3,20,200\n5,30,300\n");
+    f.write("氏名,A,B,C\nア,7,10,100\nイ,3,20,200\nウ,5,30,300\n");
   }
   const QString histogram = dir.filePath(QStringLiteral("h.json"));
   const QString explain = dir.filePath(QStringLiteral("e.json"));
