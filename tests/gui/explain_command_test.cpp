@@ -2,13 +2,13 @@
 // workbook written here. Expected values are worked out by hand from the data.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,10 +140,7 @@ TEST_F(ExplainCommandOnOwnWorkbook, ASeriesThatIsNotThereFailsWithNine) {
 TEST(ExplainCommand, ATablesSeriesAreNamedByTheFilesColumnLetters) {
   QTemporaryDir dir;
   const QString csv = dir.filePath(QStringLiteral("2組.csv"));
-  QFile out(csv);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write("出席番号,氏名,国語,数学\n1,A,80,70\n2,B,60,90\n3,C,70,50\n");
-  out.close();
+  std::ofstream(csv.toStdString(), std::ios::binary) << "出席番号,氏名,国語,数学\n1,A,80,70\n2,B,60,90\n3,C,70,50\n";
   const Outcome json = runProgram("explain", {"--file", csv, "--series", "c", "--format", "json"});
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const QJsonObject o = parseJson(json);
