@@ -29,10 +29,6 @@ std::string padRight(const std::string& s, int width) {
 
 }  // namespace
 
-std::u16string classText(const FrequencyRow& row) {
-  return numberText(row.lower) + u" 以上 " + numberText(row.upper) + (row.closedAbove ? u" 以下" : u" 未満");
-}
-
 FrequencyReport makeFrequencyReport(const FrequencyRequest& request) {
   Lesson lesson(request.file, LessonOutput::ValuesOnly);
   lesson.choose(request.sheet);
@@ -102,7 +98,7 @@ std::string formatFrequencyText(const FrequencyReport& r) {
   const std::vector<std::string> heads = {"階級" + unit, "階級値", "度数", "相対度数", "累積度数", "累積相対度数"};
   std::vector<std::vector<std::string>> rows;
   for (const FrequencyRow& row : t.rows)
-    rows.push_back({toUtf8(classText(row)), number(row.mid), std::to_string(row.count), toUtf8(shareText(row.relative)),
+    rows.push_back({toUtf8(classRange(row)), number(row.mid), std::to_string(row.count), toUtf8(shareText(row.relative)),
                     std::to_string(row.cumulative), toUtf8(shareText(row.cumulativeRelative))});
   const int shown = shownRelativeHundredths(t);
   rows.push_back({"計", "", std::to_string(t.total), toUtf8(hundredthsShare(shown)), "", ""});
@@ -120,7 +116,7 @@ std::string formatFrequencyText(const FrequencyReport& r) {
   };
   out += line(heads);
   for (const auto& row : rows) out += line(row);
-  out += "\n中央値のある階級: " + toUtf8(classText(t.rows[static_cast<std::size_t>(t.medianClass)])) + "\n";
+  out += "\n中央値のある階級: " + toUtf8(classRange(t.rows[static_cast<std::size_t>(t.medianClass)])) + "\n";
   out += "最頻値: ";
   for (std::size_t i = 0; i < t.modes.size(); ++i) out += (i ? "、" : "") + number(t.modes[i]);
   out += t.modes.size() > 1 ? "（度数のいちばん大きい階級が " + std::to_string(t.modes.size()) + " つあります）\n" : "\n";

@@ -41,7 +41,4 @@ FrequencyReport makeFrequencyReport(const FrequencyRequest& request);
 std::string formatFrequencyJson(const FrequencyReport& report);
 std::string formatFrequencyText(const FrequencyReport& report);
 
-// "10 以上 20 未満", the last "40 以上 50 以下".
-std::u16string classText(const FrequencyRow& row);
-
 }  // namespace hk

@@ -39,6 +39,7 @@
 #include "stats/spread.h"
 #include "views/histogram_view.h"
 #include "views/explanation_layout.h"
+#include "views/frequency_table_view.h"
 #include "views/plot_options.h"
 
 namespace hk {
@@ -49,6 +50,7 @@ const char kRenderUsage[] =
     "使い方: hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--table OUT] [--plot OUT]\n"
     "                        [--scale N] [--horizontal] [--values] [--outliers]\n"
     "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
+    "                        [--frequency OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
     "                        [--handout OUT.pdf [--explain-pages] [--blank]]\n"
     "  --file PATH    読み込むブックか表 (.xlsx .ods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
@@ -61,15 +63,16 @@ const char kRenderUsage[] =
     "  --values       図に５つの値を書く\n"
     "  --outliers     数学I: 平均値 (+) と外れ値 (○) をかき、表に平均値・四分位範囲・四分位偏差を加える\n"
     "  --histogram OUT  系列のヒストグラムと箱ひげ図を書き出すファイル\n"
+    "  --frequency OUT  系列の度数分布表を書き出すファイル\n"
     "  --explain OUT  系列の四分位数等の求め方を書き出すファイル\n"
-    "  --series S     ヒストグラムと求め方の系列: 列 (B〜G) または系列名 (求め方では省略時は最初の系列)\n"
+    "  --series S     ヒストグラム・度数分布表と求め方の系列: 列 (B〜G) または系列名 (求め方では省略時は最初の系列)\n"
     "  --class-width W  階級の幅 (省略時は 0.1、0.2、0.5、1、2、5、10、… のうち階級が 5 から 10 ほどになる幅)\n"
     "  --explain-axis OUT  目盛りの決め方を書き出すファイル\n"
     "  --handout OUT.pdf  配るプリント (A4 横、表と箱ひげ図) を書き出す PDF\n"
     "  --explain-pages  プリントに、系列ごとと目盛りの求め方のページを加える\n"
     "  --blank        プリントの答えを隠す (表の値と箱をかかず、データを載せる)\n"
     "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
-    "  --table、--plot、--histogram、--explain、--explain-axis、--handout の少なくとも一つを指定してください。\n";
+    "  --table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout の少なくとも一つを指定してください。\n";
 
 constexpr double kDefaultScale = 2.0;
 constexpr double kLargestScale = 8.0;
@@ -90,6 +93,7 @@ struct Options {
   double scale = kDefaultScale;
   PlotOptions view;
   std::optional<Output> histogram;
+  std::optional<Output> frequency;
   std::optional<std::u16string> series;
   std::optional<double> classWidth;
   std::optional<Output> handout;
@@ -148,6 +152,7 @@ Options parse(int argc, char** argv) {
       output(o.table, "--table"),
       output(o.plot, "--plot"),
       output(o.histogram, "--histogram"),
+      output(o.frequency, "--frequency"),
       output(o.explain, "--explain"),
       output(o.explainAxis, "--explain-axis"),
       {"--handout", OptionValue::Required, OptionRepeat::Once,
@@ -174,15 +179,16 @@ Options parse(int argc, char** argv) {
        }},
   };
   parseOptions(argc, argv, 2, table);
-  if (!o.table && !o.plot && !o.histogram && !o.explain && !o.explainAxis && !o.handout)
-    throw UsageError{"--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"};
+  if (!o.table && !o.plot && !o.histogram && !o.frequency && !o.explain && !o.explainAxis && !o.handout)
+    throw UsageError{"--table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout のどれも指定されていません。"};
   if (!o.handout && !(o.handoutOptions == HandoutOptions{}))
     throw UsageError{"--explain-pages と --blank は --handout と一緒に使います。"};
   if (o.histogram && !o.series) throw UsageError{"--histogram には --series が要ります。"};
-  if ((!o.histogram && !o.explain && o.series) || (!o.histogram && o.classWidth))
-    throw UsageError{"--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"};
+  if (o.frequency && !o.series) throw UsageError{"--frequency には --series が要ります。"};
+  if ((!o.histogram && !o.frequency && !o.explain && o.series) || (!o.histogram && !o.frequency && o.classWidth))
+    throw UsageError{"--series は --histogram か --frequency か --explain と、--class-width は --histogram か --frequency と一緒に使います。"};
   const std::pair<const char*, const std::optional<Output>*> outputs[] = {
-      {"--table", &o.table}, {"--plot", &o.plot}, {"--histogram", &o.histogram}, {"--explain", &o.explain},
+      {"--table", &o.table}, {"--plot", &o.plot}, {"--histogram", &o.histogram}, {"--frequency", &o.frequency}, {"--explain", &o.explain},
       {"--explain-axis", &o.explainAxis}, {"--handout", &o.handout}};
   for (std::size_t i = 0; i < std::size(outputs); ++i)
     for (std::size_t j = i + 1; j < std::size(outputs); ++j)
@@ -193,7 +199,9 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
+// The series --series names after ②, with the class width to use; fails with the messages of a
+// missing series, one without values, or too many classes.
+std::pair<int, double> classedSeries(const Lesson& lesson, const Options& o) {
   const DataSet& d = lesson.dataSet();
   const int k = selectSeries(d, *o.series);
   const std::string sheet = toUtf8(lesson.sheet());
@@ -204,7 +212,12 @@ void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
   if (!width) throw valuesTooFarApart(name);
   const long long classes = classCount(d.MinValue(k).toDouble(), d.MaxValue(k).toDouble(), *width);
   if (classes > kMostClasses) throw tooManyClasses(name, toUtf8(numberText(*width)), classes, kMostClasses);
-  DrawHistogram(d, k, *width, out);
+  return {k, *width};
+}
+
+void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
+  const auto [k, width] = classedSeries(lesson, o);
+  DrawHistogram(lesson.dataSet(), k, width, out);
 }
 
 // The explanation of the series asked for, or of the first named one.
@@ -241,6 +254,11 @@ int render(const Options& o) {
   if (o.plot || o.explain || o.explainAxis || o.handout) lesson.plot();
   Surface histogram = histogramSurface();
   if (o.histogram) drawHistogram(lesson, o, histogram);
+  std::optional<Surface> frequency;
+  if (o.frequency) {
+    const auto [k, width] = classedSeries(lesson, o);
+    frequency = seriesFrequencyTable(lesson.dataSet(), k, width);
+  }
 
   std::optional<Surface> explanation, axisExplanation;
   if (o.explain) explanation = layoutSeriesExplanation(chosenSeries(lesson, o.series), std::nullopt);
@@ -264,6 +282,7 @@ int render(const Options& o) {
   if (o.table) add(*o.table, surfaceBytes(lesson.picture2(), o.table->format, o.scale));
   if (o.plot) add(*o.plot, surfaceBytes(lesson.picture3(), o.plot->format, o.scale));
   if (o.histogram) add(*o.histogram, surfaceBytes(histogram, o.histogram->format, o.scale));
+  if (o.frequency) add(*o.frequency, surfaceBytes(*frequency, o.frequency->format, o.scale));
   if (o.explain) add(*o.explain, surfaceBytes(*explanation, o.explain->format, o.scale));
   if (o.explainAxis) add(*o.explainAxis, surfaceBytes(*axisExplanation, o.explainAxis->format, o.scale));
   if (o.handout) add(*o.handout, handoutPdf(*handout));

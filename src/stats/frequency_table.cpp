@@ -18,6 +18,10 @@ long long hundredths(const Share& s) {
 
 }  // namespace
 
+std::u16string classRange(const FrequencyRow& row) {
+  return numberText(row.lower) + u" 以上 " + numberText(row.upper) + (row.closedAbove ? u" 以下" : u" 未満");
+}
+
 double Share::value() const { return toFifteenDigits(static_cast<double>(count) / total); }
 
 std::u16string shareText(const Share& s) { return hundredthsShare(hundredths(s)); }

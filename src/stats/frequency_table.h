@@ -51,6 +51,9 @@ FrequencyTable makeFrequencyTable(std::span<const double> sorted, double median,
 std::u16string shareText(const Share& s);
 // The sum of the rows' shown 相対度数 in hundredths (100 when they add up to 1.00).
 int shownRelativeHundredths(const FrequencyTable& t);
+// "10 以上 20 未満", the last "40 以上 50 以下".
+std::u16string classRange(const FrequencyRow& row);
+
 // Hundredths written with two decimals: 99 -> "0.99", 100 -> "1.00".
 std::u16string hundredthsShare(long long h);
 

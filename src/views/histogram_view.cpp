@@ -29,7 +29,7 @@ Surface histogramSurface() {
   return Surface::blank("Histogram", 15585, 7200, kPoints, SurfaceBackground::Paper, "ヒストグラム");
 }
 
-void DrawHistogram(const DataSet& d, int k, double width, Surface& p) {
+void DrawHistogram(const DataSet& d, int k, double width, Surface& p, FrequencyPolygon polygon) {
   p.Visible = true;
   p.Cls();
   Sketch& s = p.sketch;
@@ -76,8 +76,33 @@ void DrawHistogram(const DataSet& d, int k, double width, Surface& p) {
     const double height = c.count * perCount;
     s.rect(xOf(c.lower), static_cast<float>(base - height), static_cast<float>(width * r), static_cast<float>(height),
            RectFill::Shaded, numbered("bar", i));
-    s.text((xOf(c.lower) + xOf(c.upper)) / 2, static_cast<float>(base - height - 30), count16(c.count), kSmallPoints,
-           TextAnchor::BottomCentre);
+    SketchText& label = s.text((xOf(c.lower) + xOf(c.upper)) / 2, static_cast<float>(base - height - 30),
+                               count16(c.count), kSmallPoints, TextAnchor::BottomCentre);
+    // The 度数折れ線 passes through the count: the count stays readable over it.
+    if (polygon == FrequencyPolygon::Shown) label.ground = TextGround::Knockout;
+  }
+
+  if (polygon == FrequencyPolygon::Shown) {
+    // The points: each class's middle at its count, and a count of 0 in the middle of the class
+    // beyond each end. Where that middle lies past the room left of the first edge (or right of
+    // the last), the line stops at the edge, halfway down, on its way to that point.
+    std::vector<std::pair<float, float>> points;
+    auto at = [&](double mid, int count) {
+      points.emplace_back(xOf(mid), static_cast<float>(base - count * perCount));
+    };
+    const double half = width / 2;
+    const bool roomBefore = 0.1 * W - half * r >= 0.02 * W;
+    const bool roomAfter = 0.06 * W - half * r >= 0.02 * W;
+    const float firstTop = static_cast<float>(base - h.classes.front().count * perCount);
+    const float lastTop = static_cast<float>(base - h.classes.back().count * perCount);
+    if (roomBefore) at(first - half, 0);
+    else points.emplace_back(xOf(first), (firstTop + static_cast<float>(base)) / 2);
+    for (const HistogramClass& c : h.classes) at((c.lower + c.upper) / 2, c.count);
+    if (roomAfter) at(last + half, 0);
+    else points.emplace_back(xOf(last), (lastTop + static_cast<float>(base)) / 2);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+      s.line(points[i].first, points[i].second, points[i + 1].first, points[i + 1].second, LineStyle::Thick,
+             numbered("polygon", i));
   }
 
   // The box plot on the same axis.

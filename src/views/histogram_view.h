@@ -19,7 +19,13 @@ namespace hk {
 
 Surface histogramSurface();
 
+// Whether the 度数折れ線 is drawn over the bars: a line through the middle of each bar's top,
+// continued down to the base line in the empty class beyond each end, as far as the room
+// before the first edge and after the last allows.
+enum class FrequencyPolygon { Hidden, Shown };
+
 // Precondition: hasSummary(d, k); width > 0 with at most kMostClasses classes (stats/histogram.h).
-void DrawHistogram(const DataSet& d, int k, double width, Surface& surface);
+void DrawHistogram(const DataSet& d, int k, double width, Surface& surface,
+                   FrequencyPolygon polygon = FrequencyPolygon::Hidden);
 
 }  // namespace hk

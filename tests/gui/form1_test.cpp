@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QClipboard>
@@ -664,6 +665,14 @@ TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
     type(bad);
     EXPECT_EQ(note->text(), QStringLiteral("階級の幅は 0 より大きい数にしてください。")) << bad.toStdString();
   }
+  // Under it the 度数分布表 of the same series and width: the last class 29.5–30 is closed.
+  EXPECT_TRUE(window->tableSurface().Visible);
+  EXPECT_NE(window->tableSurface().sketch.findText(u"度数分布表　C組　階級の幅 0.5　度数の合計 2"), nullptr);
+  EXPECT_NE(window->tableSurface().sketch.findText(u"29.5 以上 30 以下"), nullptr);
+  // The 度数折れ線 only when ticked.
+  EXPECT_EQ(window->surface().sketch.findLine("polygon 0"), nullptr);
+  window->findChild<QCheckBox*>(QStringLiteral("HistogramPolygon"))->setChecked(true);
+  EXPECT_NE(window->surface().sketch.findLine("polygon 0"), nullptr);
   EXPECT_TRUE(reports_.empty());
 
   // Pressed again, the button opens one window in place of the first; ① closes it.

@@ -1,9 +1,15 @@
 #include "gui/windows/histogram_window.h"
 
+#include <algorithm>
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QVBoxLayout>
 #include <cmath>
@@ -15,12 +21,13 @@
 #include "gui/paint/surface_widget.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
+#include "views/frequency_table_view.h"
 #include "views/histogram_view.h"
 
 namespace hk {
 
 HistogramWindow::HistogramWindow(const DataSet& d, QWidget* parent)
-    : QDialog(parent), dataSet_(d), surface_(histogramSurface()) {
+    : QDialog(parent), dataSet_(d), surface_(histogramSurface()), table_(frequencyTableSurface(0)) {
   setObjectName(QStringLiteral("HistogramWindow"));
   setWindowTitle(QStringLiteral("ヒストグラム"));
   series_ = new QComboBox(this);
@@ -39,6 +46,12 @@ HistogramWindow::HistogramWindow(const DataSet& d, QWidget* parent)
   view_ = new SurfaceWidget(surface_, this);
   view_->setObjectName(QStringLiteral("Histogram"));
   installSurfaceMenu(view_, [this]() -> const Surface& { return surface_; });
+  polygon_ = new QCheckBox(QStringLiteral("度数折れ線"), this);
+  polygon_->setObjectName(QStringLiteral("HistogramPolygon"));
+  tableView_ = new SurfaceWidget(table_, this);
+  tableView_->setObjectName(QStringLiteral("FrequencyTable"));
+  tableView_->setAccessibleName(QStringLiteral("度数分布表"));
+  installSurfaceMenu(tableView_, [this]() -> const Surface& { return table_; });
 
   auto* choices = new QHBoxLayout;
   choices->addWidget(new QLabel(QStringLiteral("系列:"), this));
@@ -46,17 +59,35 @@ HistogramWindow::HistogramWindow(const DataSet& d, QWidget* parent)
   choices->addSpacing(24);
   choices->addWidget(new QLabel(QStringLiteral("階級の幅:"), this));
   choices->addWidget(widths_);
+  choices->addSpacing(24);
+  choices->addWidget(polygon_);
   choices->addStretch(1);
+  auto* figures = new QWidget(this);
+  auto* stack = new QVBoxLayout(figures);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->addWidget(view_);
+  stack->addWidget(tableView_);
+  stack->addStretch(1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(figures);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(choices);
   layout->addWidget(widthNote_);
-  layout->addWidget(view_);
+  layout->addWidget(scroll, 1);
   if (series_->count() == 0) layout->addWidget(new QLabel(QStringLiteral("値のある系列がありません。"), this));
 
   fillWidths();
+  // As large as both figures, within the screen: the scroll area takes what does not fit.
+  const QSize wanted = figures->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 24,
+                                                   choices->sizeHint().height() + 40);
+  const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+  resize(std::min(wanted.width(), room.width() - 40), std::min(wanted.height(), room.height() - 80));
   connect(series_, &QComboBox::currentIndexChanged, this, [this] { fillWidths(); });
   connect(widths_, &QComboBox::currentIndexChanged, this, [this] { takeWidth(); });
   connect(widths_->lineEdit(), &QLineEdit::returnPressed, this, [this] { takeWidth(); });
+  connect(polygon_, &QCheckBox::toggled, this, [this] { draw(); });
 }
 
 void HistogramWindow::fillWidths() {
@@ -101,10 +132,15 @@ void HistogramWindow::takeWidth() {
 void HistogramWindow::draw() {
   if (series_->currentIndex() < 0 || !(width_ > 0)) {
     surface_.Visible = false;
+    table_.Visible = false;
   } else {
-    DrawHistogram(dataSet_, series_->currentData().toInt(), width_, surface_);
+    const int k = series_->currentData().toInt();
+    DrawHistogram(dataSet_, k, width_, surface_,
+                  polygon_->isChecked() ? FrequencyPolygon::Shown : FrequencyPolygon::Hidden);
+    table_ = seriesFrequencyTable(dataSet_, k, width_);
   }
   view_->sync();
+  tableView_->sync();
 }
 
 }  // namespace hk

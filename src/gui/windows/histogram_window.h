@@ -1,5 +1,7 @@
 #pragma once
-// HistogramWindow ("ヒストグラム"): one series' histogram above its box plot. The series is chosen
+// HistogramWindow ("ヒストグラム"): one series' histogram above its box plot, with its 度数分布表
+// under them (the two scroll together when the window is small) and, when ticked, the
+// 度数折れ線 over the bars. The series is chosen
 // from a list (the named series that have values), the class width from the round widths that
 // give the series 5 to 20 classes (first the one nearest 5 to 10 classes) or typed in; a typed
 // width that is not a positive number or gives more than 50 classes is refused with a sentence
@@ -12,6 +14,7 @@
 #include "data/dataset.h"
 #include "views/surface.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -26,6 +29,7 @@ public:
   explicit HistogramWindow(const DataSet& d, QWidget* parent = nullptr);
 
   const Surface& surface() const { return surface_; }
+  const Surface& tableSurface() const { return table_; }
 
 private:
   void fillWidths();
@@ -35,7 +39,10 @@ private:
 
   DataSet dataSet_;
   Surface surface_;
+  Surface table_;
   QComboBox* series_ = nullptr;
+  QCheckBox* polygon_ = nullptr;
+  SurfaceWidget* tableView_ = nullptr;
   QComboBox* widths_ = nullptr;
   QLabel* widthNote_ = nullptr;
   SurfaceWidget* view_ = nullptr;
