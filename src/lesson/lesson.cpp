@@ -9,6 +9,7 @@
 #include "import/data_file.h"
 #include "import/table.h"
 #include "import/table_import.h"
+#include "stats/spread.h"
 #include "stats/summary.h"
 #include "views/box_plot.h"
 #include "views/horizontal_box_plot.h"
@@ -150,6 +151,14 @@ std::vector<SeriesExplanation> Lesson::explainSeries() const {
   if (!reached(LessonStage::Tabled)) return all;
   for (int k = 0; k < kSeriesCount; ++k)
     if (dataSet_.isNamed(k)) all.push_back(ExplainSeries(dataSet_, k));
+  return all;
+}
+
+std::vector<DispersionExplanation> Lesson::explainDispersion() const {
+  std::vector<DispersionExplanation> all;
+  if (!reached(LessonStage::Tabled)) return all;
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (hasSummary(dataSet_, k)) all.push_back(ExplainDispersion(k, textForm(dataSet_.SeriesName(k)), seriesValues(dataSet_, k)));
   return all;
 }
 

@@ -26,6 +26,7 @@
 #include "data/dataset.h"
 #include "import/data_file.h"
 #include "import/reading_note.h"
+#include "stats/dispersion.h"
 #include "stats/explanation.h"
 #include "views/axis.h"
 #include "views/plot_options.h"
@@ -92,6 +93,9 @@ public:
   // record as ② and ③ left it; a header without a text form fails with 13.
   std::vector<SeriesExplanation> explainSeries() const;
   std::optional<AxisExplanation> explainAxis() const;
+  // How 分散 and 標準偏差 of each named series with values were found (after ②; none before),
+  // the values in ascending order as ② left them.
+  std::vector<DispersionExplanation> explainDispersion() const;
 
   const DataSet& dataSet() const { return dataSet_; }
   const Surface& picture2() const { return picture2_; }

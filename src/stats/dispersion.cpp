@@ -138,6 +138,7 @@ Dispersion approximate(std::span<const double> values) {
   }
   const long double variance = squares / out.count;
   if (!std::isfinite(static_cast<double>(variance))) throw Failure(FailureNumber::Overflow);
+  out.sum = toFifteenDigits(static_cast<double>(sum));
   out.mean = toFifteenDigits(static_cast<double>(mean));
   out.variance = toFifteenDigits(static_cast<double>(variance));
   out.sd = toFifteenDigits(static_cast<double>(std::sqrt(variance)));
@@ -185,6 +186,7 @@ Dispersion describeDispersion(std::span<const double> values) {
   const Wide unit = pow10(scale);
   Dispersion out;
   out.count = n;
+  out.sum = quotientDigits(s1, unit);
   out.mean = quotientDigits(s1, n * unit);
   // 分散 = (n Σx² − (Σx)²) / (n² 10^(2 scale)).
   const Wide varNum = n * s2 - s1 * s1;
@@ -205,6 +207,61 @@ Dispersion describeDispersion(std::span<const double> values) {
   out.sumOfSquares = quotientDigits(varNum, static_cast<Wide>(n) * unit * unit);
   if (!std::isfinite(out.variance)) throw Failure(FailureNumber::Overflow);
   return out;
+}
+
+std::u16string sentenceNumber(double v) {
+  std::u16string t = numberText(v);
+  if (!t.empty() && t[0] == u'-') t.replace(0, 1, u"\u2212");
+  return t;
+}
+
+std::u16string tableNumber(double v, bool exact) {
+  if (exact) return sentenceNumber(v);
+  return sentenceNumber(static_cast<double>(roundedHundredths(v)) / 100);
+}
+
+namespace {
+
+// A negative operand in parentheses: 66 − (−2.5).
+std::u16string operand(double v) { return v < 0 ? u"(" + sentenceNumber(v) + u")" : sentenceNumber(v); }
+
+// "= 2.949375", or "≒ 1.72（小数第3位を四捨五入）" when the value has more than `places` decimals.
+std::u16string resultText(double v, long long hundredths, int places) {
+  const double shifted = v * std::pow(10.0, places);
+  if (std::fabs(shifted) < 1e15 && toFifteenDigits(std::nearbyint(shifted) / std::pow(10.0, places)) == v)
+    return u"= " + sentenceNumber(v);
+  return u"≒ " + sentenceNumber(static_cast<double>(hundredths) / 100) + u"（小数第3位を四捨五入）";
+}
+
+}  // namespace
+
+DispersionExplanation ExplainDispersion(int series, std::u16string name, std::vector<double> values) {
+  DispersionExplanation e;
+  e.series = series;
+  e.name = std::move(name);
+  e.values = std::move(values);
+  e.dispersion = describeDispersion(e.values);
+  const Dispersion& d = e.dispersion;
+  const std::u16string n = numberText(d.count);
+  auto& l = e.lines;
+  l.push_back(e.name + u"：分散と標準偏差の求め方");
+  l.push_back(u"値は " + n + u" 個です。分散は、各値の偏差（値 − 平均値）を2乗して、その平均を求めたものです。"
+              u"標準偏差は、分散の正の平方根です。");
+  const long long meanHundredths = roundedHundredths(static_cast<long double>(d.mean));
+  l.push_back(u"平均値 = " + operand(d.sum) + u" ÷ " + n + u" " + resultText(d.mean, meanHundredths, 6));
+  if (d.count <= kMostExplainedValues && !d.deviations.empty()) {
+    l.push_back(u"偏差の例: " + operand(e.values.front()) + u" − " + operand(d.mean) + u" " +
+                (d.deviationsExact ? u"= " : u"≒ ") + tableNumber(d.deviations.front(), d.deviationsExact));
+    if (!d.deviationsExact)
+      l.push_back(u"平均値が割り切れないので、表の偏差と偏差の2乗は小数第3位を四捨五入して書いています。"
+                  u"分散は四捨五入する前の値から求めます。");
+  } else {
+    l.push_back(u"値が " + numberText(kMostExplainedValues) + u" 個を超えるので、偏差の表は省きます。");
+  }
+  l.push_back(u"偏差の2乗の合計は " + sentenceNumber(d.sumOfSquares) + u" です。");
+  l.push_back(u"分散 = " + operand(d.sumOfSquares) + u" ÷ " + n + u" " + resultText(d.variance, d.varianceHundredths, 6));
+  l.push_back(u"標準偏差 = √" + operand(d.variance) + u" " + resultText(d.sd, d.sdHundredths, 2));
+  return e;
 }
 
 }  // namespace hk

@@ -17,6 +17,7 @@ namespace hk {
 
 struct Dispersion {
   int count = 0;
+  double sum = 0;                 // Σ x, 15 digits
   double mean = 0;
   double variance = 0;            // 分散, to 15 significant digits half up
   double sd = 0;                  // 標準偏差, to 15 significant digits
@@ -31,6 +32,26 @@ struct Dispersion {
 // values: at least one finite value. Fails with 6 (overflow) when the squares leave a double's
 // range.
 Dispersion describeDispersion(std::span<const double> values);
+
+// How 分散 and 標準偏差 of one series were found, for ④: the values in the sheet's order with
+// their 偏差 and 偏差の2乗, and the steps in sentences. Series of more than kMostExplainedValues
+// values get the result without the table.
+inline constexpr int kMostExplainedValues = 40;
+struct DispersionExplanation {
+  int series = 0;
+  std::u16string name;
+  std::vector<double> values;  // in the sheet's order
+  Dispersion dispersion;
+  std::vector<std::u16string> lines;
+};
+
+DispersionExplanation ExplainDispersion(int series, std::u16string name, std::vector<double> values);
+
+// A number as a sentence writes it: a negative one with the minus sign U+2212.
+std::u16string sentenceNumber(double v);
+// A deviation or its square as the explanation's table shows it: exact, or to two decimals
+// rounded half up when the mean does not end.
+std::u16string tableNumber(double v, bool exact);
 
 // Hundredths as a decimal with two places: 1234 -> "12.34", -5 -> "-0.05".
 std::u16string hundredthsText(long long h);

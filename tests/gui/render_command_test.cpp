@@ -451,9 +451,9 @@ TEST(RenderFailure, AnOutputThatMustNotOrCannotBeWrittenLeavesEverythingAsItWas)
 TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
   struct Case { std::vector<std::string> args; const char* reason; };
   const Case cases[] = {
-      {{}, "--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"},
-      {{"--sheet", "サンプル"}, "--table、--plot、--histogram、--explain、--explain-axis、--handout のどれも指定されていません。"},
-      {{"--plot", "a.png", "--series", "B"}, "--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"},
+      {{}, "--table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout のどれも指定されていません。"},
+      {{"--sheet", "サンプル"}, "--table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout のどれも指定されていません。"},
+      {{"--plot", "a.png", "--series", "B"}, "--series は --histogram か --frequency か --explain と、--class-width は --histogram か --frequency と一緒に使います。"},
       {{"--explain", "a.png", "--explain-axis", "a.png"}, "--explain と --explain-axis に同じファイルが指定されています。"},
       {{"--plot", "plot.jpg"}, "--plot plot.jpg: 拡張子は .png .svg .pdf .json のどれかにしてください。"},
       {{"--table", "table"}, "--table table: 拡張子は .png .svg .pdf .json のどれかにしてください。"},
@@ -465,7 +465,7 @@ TEST(RenderUsage, BadUsageExitsWithTwoAndSaysWhy) {
       {{"--plot", "a.png", "--table", "./a.png"}, "--table と --plot に同じファイルが指定されています。"},
       {{"--plot", "a.png", "--colour", "red"}, "不明なオプションです: --colour"},
       {{"--histogram", "h.png"}, "--histogram には --series が要ります。"},
-      {{"--plot", "a.png", "--class-width", "5"}, "--series は --histogram か --explain と、--class-width は --histogram と一緒に使います。"},
+      {{"--plot", "a.png", "--class-width", "5"}, "--series は --histogram か --frequency か --explain と、--class-width は --histogram か --frequency と一緒に使います。"},
       {{"--histogram", "h.png", "--series", "B", "--class-width", "0"}, "--class-width 0: 階級の幅は 0 より大きい数にしてください。"},
       {{"--histogram", "h.png", "--series", "B", "--class-width", "-5"}, "--class-width -5: 階級の幅は 0 より大きい数にしてください。"},
       {{"--histogram", "a.png", "--series", "B", "--plot", "a.png"}, "--plot と --histogram に同じファイルが指定されています。"},

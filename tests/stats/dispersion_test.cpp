@@ -79,3 +79,36 @@ TEST(DescribeDispersion, LargeAndTinyValues) {
 
 }  // namespace
 }  // namespace hk
+
+namespace hk {
+namespace {
+
+TEST(ExplainDispersion, StepsInSentences) {
+  struct Case {
+    const char* label;
+    std::vector<double> values;
+    std::vector<std::u16string> lines;  // from the third line on
+  } cases[] = {
+      // mean 5; Σ(x − 5)² = 32; 32 ÷ 8 = 4; √4 = 2.
+      {"whole results", {2, 4, 4, 4, 5, 5, 7, 9},
+       {u"平均値 = 40 ÷ 8 = 5", u"偏差の例: 2 − 5 = −3", u"偏差の2乗の合計は 32 です。", u"分散 = 32 ÷ 8 = 4",
+        u"標準偏差 = √4 = 2"}},
+      // mean −4/3; the deviations do not end, so the table rounds them and the root is ≒.
+      {"negative mean that does not end", {-3.2, -2.3, 1.5},
+       {u"平均値 = (−4) ÷ 3 ≒ −1.33（小数第3位を四捨五入）", u"偏差の例: (−3.2) − (−1.33333333333333) ≒ −1.87",
+        u"平均値が割り切れないので、表の偏差と偏差の2乗は小数第3位を四捨五入して書いています。分散は四捨五入する前の値から求めます。",
+        // Σx² = 10.24 + 5.29 + 2.25 = 17.78; (3 × 17.78 − 16) ÷ 9 = 37.34 ÷ 9 = 4.148…; Σ(x − m)² = 37.34 ÷ 3.
+        u"偏差の2乗の合計は 12.4466666666667 です。", u"分散 = 12.4466666666667 ÷ 3 ≒ 4.15（小数第3位を四捨五入）",
+        u"標準偏差 = √4.14888888888889 ≒ 2.04（小数第3位を四捨五入）"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const DispersionExplanation e = ExplainDispersion(1, u"2組", c.values);
+    ASSERT_GE(e.lines.size(), 2u);
+    EXPECT_EQ(e.lines[0], u"2組：分散と標準偏差の求め方");
+    EXPECT_EQ(std::vector<std::u16string>(e.lines.begin() + 2, e.lines.end()), c.lines);
+  }
+}
+
+}  // namespace
+}  // namespace hk

@@ -18,6 +18,7 @@
 #include "gui/paint/surface_menu.h"
 #include "gui/paint/surface_widget.h"
 #include "gui/windows/zoom.h"
+#include "views/dispersion_layout.h"
 #include "views/explanation_layout.h"
 #include "views/twips.h"
 
@@ -112,17 +113,21 @@ ExplanationWindow::~ExplanationWindow() = default;
 void ExplanationWindow::showLesson(const Lesson& lesson) {
   std::vector<SeriesExplanation> series = lesson.explainSeries();
   std::optional<AxisExplanation> axis = lesson.explainAxis();
+  std::vector<DispersionExplanation> dispersion;
+  if (lesson.plotOptions().mathOne == MathOne::On) dispersion = lesson.explainDispersion();
   // A step that changed nothing of what is explained leaves the pages, and where they are
   // scrolled to, as they are.
   auto sameText = [](const auto& a, const auto& b) { return a.lines == b.lines; };
   if (tabs_->count() > 0 && std::equal(series.begin(), series.end(), series_.begin(), series_.end(), sameText) &&
-      axis.has_value() == axis_.has_value() && (!axis || sameText(*axis, *axis_)))
+      axis.has_value() == axis_.has_value() && (!axis || sameText(*axis, *axis_)) &&
+      std::equal(dispersion.begin(), dispersion.end(), dispersion_.begin(), dispersion_.end(), sameText))
     return;
 
   const std::optional<int> shown = currentSeries();
   const bool onAxis = tabs_->count() > 0 && !shown;
   series_ = std::move(series);
   axis_ = std::move(axis);
+  dispersion_ = std::move(dispersion);
   rebuild();
   if (onAxis && axis_) {
     tabs_->setCurrentIndex(tabs_->count() - 1);
@@ -162,6 +167,12 @@ void ExplanationWindow::rebuild() {
     pages_.back()->series = e.series;
     const std::optional<Quantity> marked = e.series == highlightSeries_ ? highlight_ : std::nullopt;
     addPage(QString::fromStdU16String(e.name), e.lines, layoutSeriesExplanation(e, marked), true);
+  }
+  if (!dispersion_.empty()) {
+    std::vector<std::u16string> lines;
+    for (const DispersionExplanation& e : dispersion_) lines.insert(lines.end(), e.lines.begin(), e.lines.end());
+    pages_.push_back(std::make_unique<Page>());
+    addPage(QStringLiteral("分散と標準偏差の求め方"), lines, layoutDispersionExplanation(dispersion_), true);
   }
   // Before ③ the axis's tab stays disabled, with a word on what will be there.
   pages_.push_back(std::make_unique<Page>());

@@ -1,7 +1,8 @@
 #pragma once
 // ExplanationWindow: the window "求め方" that ④ opens. One tab per named series, captioned with
 // the series' name, shows how each number of the table was found; the last tab, "目盛りの決め方",
-// shows how the axis was chosen and is enabled once the plot is drawn. Each tab shows the drawn
+// shows how the axis was chosen and is enabled once the plot is drawn. With 数学I a tab
+// "分散と標準偏差の求め方" before it works out each series' 分散 and 標準偏差. Each tab shows the drawn
 // explanation (a surface, scrolled when it is taller than the window) and carries its text form
 // as its accessible description, so a screen reader reads the steps. "コピー" puts the current
 // tab's text on the clipboard; the picture's context menu copies or saves it like the window's
@@ -56,6 +57,7 @@ private:
   QPushButton* copy_ = nullptr;
   std::vector<SeriesExplanation> series_;
   std::optional<AxisExplanation> axis_;
+  std::vector<DispersionExplanation> dispersion_;  // with 数学I only
   std::optional<Quantity> highlight_;
   int highlightSeries_ = -1;
   std::vector<std::unique_ptr<Page>> pages_;
