@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
-#include "data/failure.h"
 #include "data/value.h"
 
 namespace hk {
@@ -137,7 +137,14 @@ Dispersion approximate(std::span<const double> values) {
     squares += dev * dev;
   }
   const long double variance = squares / out.count;
-  if (!std::isfinite(static_cast<double>(variance))) throw Failure(FailureNumber::Overflow);
+  out.deviationsExact = false;
+  if (!std::isfinite(static_cast<double>(variance))) {
+    out.overflow = true;
+    out.variance = out.sd = out.sumOfSquares = std::numeric_limits<double>::infinity();
+    out.mean = toFifteenDigits(static_cast<double>(mean));
+    out.sum = toFifteenDigits(static_cast<double>(sum));
+    return out;
+  }
   out.sum = toFifteenDigits(static_cast<double>(sum));
   out.mean = toFifteenDigits(static_cast<double>(mean));
   out.variance = toFifteenDigits(static_cast<double>(variance));
@@ -145,7 +152,6 @@ Dispersion approximate(std::span<const double> values) {
   out.sumOfSquares = toFifteenDigits(static_cast<double>(squares));
   out.varianceHundredths = roundedHundredths(variance);
   out.sdHundredths = roundedHundredths(std::sqrt(variance));
-  out.deviationsExact = false;
   return out;
 }
 
@@ -205,7 +211,6 @@ Dispersion describeDispersion(std::span<const double> values) {
     if ((devNum * pow10(15)) % devDen != 0) out.deviationsExact = false;
   }
   out.sumOfSquares = quotientDigits(varNum, static_cast<Wide>(n) * unit * unit);
-  if (!std::isfinite(out.variance)) throw Failure(FailureNumber::Overflow);
   return out;
 }
 
@@ -257,6 +262,10 @@ DispersionExplanation ExplainDispersion(int series, std::u16string name, std::ve
                   u"分散は四捨五入する前の値から求めます。");
   } else {
     l.push_back(u"値が " + numberText(kMostExplainedValues) + u" 個を超えるので、偏差の表は省きます。");
+  }
+  if (d.overflow) {
+    l.push_back(u"値が大きすぎて、偏差の2乗がコンピューターで扱える数を超えるので、分散と標準偏差は求められません。");
+    return e;
   }
   l.push_back(u"偏差の2乗の合計は " + sentenceNumber(d.sumOfSquares) + u" です。");
   l.push_back(u"分散 = " + operand(d.sumOfSquares) + u" ÷ " + n + u" " + resultText(d.variance, d.varianceHundredths, 6));

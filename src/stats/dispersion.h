@@ -8,7 +8,6 @@
 // rounded half up at the third decimal, decided exactly. Pure; values in the series' unit (the
 // variance in its square).
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,10 +26,12 @@ struct Dispersion {
   std::vector<double> squares;       // (x - mean)^2 per value, 15 digits
   double sumOfSquares = 0;           // Σ (x - mean)^2, 15 digits
   bool deviationsExact = true;       // every deviation and square is exact as written
+  // The squares leave a double's range (values near ±1e308): 分散 and 標準偏差 are then
+  // infinite, which JSON writes as null and the table leaves out.
+  bool overflow = false;
 };
 
-// values: at least one finite value. Fails with 6 (overflow) when the squares leave a double's
-// range.
+// values: at least one finite value.
 Dispersion describeDispersion(std::span<const double> values);
 
 // How 分散 and 標準偏差 of one series were found, for ④: the values in the sheet's order with

@@ -42,7 +42,7 @@ Surface layoutDispersionExplanation(const std::vector<DispersionExplanation>& se
       }
     }
     const Dispersion& d = e.dispersion;
-    if (d.count <= kMostExplainedValues) {
+    if (d.count <= kMostExplainedValues && !d.overflow) {
       y += 120;
       const std::array<std::u16string, 4> heads = {u"番号", u"値", u"偏差", u"偏差の2乗"};
       std::array<float, 5> edges{};

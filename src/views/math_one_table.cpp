@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "stats/dispersion.h"
 #include "stats/spread.h"
 #include "views/summary_table.h"
 
@@ -10,7 +11,7 @@ namespace hk {
 
 namespace {
 
-constexpr float kTallHeight = 5040.0f;  // nine rows of the table's 560
+constexpr float kTallHeight = 6160.0f;  // eleven rows of the table's 560
 
 void printAt(Surface& s, double x, double y, const Value& v) {
   s.CurrentX = static_cast<float>(x);
@@ -25,10 +26,10 @@ Surface mathOneTableSurface() {
   LineFigure column;
   column.Y2 = kTallHeight;
   s.addArray("Line1", 7, column);
-  s.addArray("Line2", 8, LineFigure{});
+  s.addArray("Line2", 10, LineFigure{});
   std::vector<FigureRef> order;
   for (int i = 0; i <= 6; ++i) order.push_back({"Line1", i});
-  for (int i = 0; i <= 7; ++i) order.push_back({"Line2", i});
+  for (int i = 0; i <= 9; ++i) order.push_back({"Line2", i});
   s.setStackingOrder(std::move(order));
   return s;
 }
@@ -58,7 +59,7 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
     t.line("Line1", i).X2 = standard.line("Line1", i).X2;
   }
   const double R = standard.ScaleHeight() / 6.0;
-  for (int i = 0; i <= 7; ++i) {
+  for (int i = 0; i <= 9; ++i) {
     LineFigure& rule = t.line("Line2", i);
     if (i <= 4) {
       rule = standard.line("Line2", i);
@@ -74,6 +75,8 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
   printAt(t, U - 1500, 6.2 * R, Value::text(u"平均値"));
   printAt(t, U - 1870, 7.2 * R, Value::text(u"四分位範囲"));
   printAt(t, U - 1870, 8.2 * R, Value::text(u"四分位偏差"));
+  printAt(t, U - 1325, 9.2 * R, Value::text(u"分散"));
+  printAt(t, U - 1685, 10.2 * R, Value::text(u"標準偏差"));
   for (int k = 0; k < kSeriesCount; ++k) {
     if (!hasSummary(d, k)) continue;
     const Spread s = describeSpread(seriesValues(d, k), d.FirstQuartile(k).toDouble(), d.ThirdQuartile(k).toDouble());
@@ -81,6 +84,11 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
     printAt(t, x, 6.2 * R, Value::number(shownMean(s.mean)));
     printAt(t, x, 7.2 * R, Value::number(s.iqr));
     printAt(t, x, 8.2 * R, Value::number(s.qd));
+    // 分散 and 標準偏差 rounded half up at the third decimal, as the mean is.
+    const Dispersion spread = describeDispersion(seriesValues(d, k));
+    if (spread.overflow) continue;
+    printAt(t, x, 9.2 * R, Value::number(static_cast<double>(spread.varianceHundredths) / 100));
+    printAt(t, x, 10.2 * R, Value::number(static_cast<double>(spread.sdHundredths) / 100));
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The table of ② with the 数学I rows: the five-number table as DrawSummaryTable lays it out, on a
-// surface three rows taller (15585 x 5040 twips, the same row height R = 560), with the rows
-// 平均値, 四分位範囲 (Q3 - Q1) and 四分位偏差 (half of it) below 最小値 at 6.2 R, 7.2 R and 8.2 R,
-// their row rules Line2(5..7) at 6 R, 7 R, 8 R and the column rules Line1 reaching the new
-// bottom. A mean with more than two decimals is shown rounded to two (四捨五入); the others are
+// surface five rows taller (15585 x 6160 twips, the same row height R = 560), with the rows
+// 平均値, 四分位範囲 (Q3 - Q1), 四分位偏差 (half of it), 分散 and 標準偏差 below 最小値 at 6.2 R
+// to 10.2 R, their row rules Line2(5..9) at 6 R to 10 R and the column rules Line1 reaching the
+// new bottom. 分散 and 標準偏差 are shown rounded half up at the third decimal. A mean with more than two decimals is shown rounded to two (四捨五入); the others are
 // exact. Summarises every named series first, as DrawSummaryTable does (sorting it in place).
 
 #include "data/dataset.h"

@@ -522,10 +522,11 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   EXPECT_EQ(child<QWidget>("Picture3")->y(), 320);
   click("MathOne");
   EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);
-  // The table gains three rows of 560 twips and the plot moves down by as much.
-  EXPECT_EQ(form_->picture2().ScaleHeight(), 5040);
-  EXPECT_EQ(child<QWidget>("Picture2")->height(), 5040 / 15 + 2);
-  EXPECT_EQ(child<QWidget>("Picture3")->y(), 320 + 112);
+  // The table gains five rows of 560 twips and the plot moves down by as much (2800 twips, 186.7
+  // pixels, rounded up).
+  EXPECT_EQ(form_->picture2().ScaleHeight(), 6160);
+  EXPECT_EQ(child<QWidget>("Picture2")->height(), 411 + 2);  // 6160 / 15 = 410.7, rounded up
+  EXPECT_EQ(child<QWidget>("Picture3")->y(), 320 + 187);
   EXPECT_TRUE(child<QWidget>("Picture2")->isVisible());
   EXPECT_TRUE(reports_.empty());
 

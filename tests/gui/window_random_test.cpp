@@ -44,6 +44,7 @@
 #include "gui/windows/spreadsheet_launcher.h"
 #include "gui/paint/surface_widget.h"
 #include "data/value.h"
+#include "stats/spread.h"
 #include "support/workbook_builder.h"
 #include "window_stage.h"
 
@@ -315,12 +316,18 @@ protected:
       EXPECT_EQ(p.line("Line3", 0).Visible, !m.horizontal);
       EXPECT_EQ(p.sketch.figures.empty() && p.sketch.texts.empty(), !m.horizontal && !m.values && !m.mathOne);
     }
-    // An open explanation has a tab per named series and the axis's, enabled once plotted.
+    // An open explanation has a tab per named series, with 数学I one for 分散 and 標準偏差 when a
+    // series has values, and the axis's, enabled once plotted.
     if (const ExplanationWindow* e = form_->explanationWindow(); e && e->isVisible()) {
       int named = 0;
-      for (int k = 0; k < kSeriesCount; ++k) named += form_->dataSet().isNamed(k) ? 1 : 0;
-      ASSERT_EQ(e->tabs()->count(), named + 1);
-      EXPECT_EQ(e->tabs()->isTabEnabled(named), m.stage == LessonStage::Plotted);
+      bool values = false;
+      for (int k = 0; k < kSeriesCount; ++k) {
+        named += form_->dataSet().isNamed(k) ? 1 : 0;
+        values = values || hasSummary(form_->dataSet(), k);
+      }
+      const int dispersion = m.mathOne && values ? 1 : 0;
+      ASSERT_EQ(e->tabs()->count(), named + dispersion + 1);
+      EXPECT_EQ(e->tabs()->isTabEnabled(named + dispersion), m.stage == LessonStage::Plotted);
     }
   }
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
-#include "support/failures.h"
 
 namespace hk {
 namespace {
@@ -74,7 +74,11 @@ TEST(DescribeDispersion, LargeAndTinyValues) {
   const Dispersion tiny = describeDispersion(std::vector<double>{1e-6, 3e-6});
   EXPECT_EQ(tiny.variance, 1e-12);
   EXPECT_EQ(tiny.sd, 1e-6);
-  test::expectFailure([] { describeDispersion(std::vector<double>{-1e300, 1e300}); }, FailureNumber::Overflow);
+  // ±1e300: the squares leave a double's range; the mean 0 is still there.
+  const Dispersion huge = describeDispersion(std::vector<double>{-1e300, 1e300});
+  EXPECT_TRUE(huge.overflow);
+  EXPECT_EQ(huge.mean, 0);
+  EXPECT_TRUE(std::isinf(huge.variance));
 }
 
 }  // namespace

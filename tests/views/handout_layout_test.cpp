@@ -56,7 +56,7 @@ TEST(HandoutBlank, TableKeepsLabelsNamesAndUnitOnly) {
       {"five rows", false, {u"最大値", u"第３四分位数", u"第２四分位数", u"第１四分位数", u"最小値", u"(点)", u"A組"}},
       {"数学I rows", true,
        {u"最大値", u"第３四分位数", u"第２四分位数", u"第１四分位数", u"最小値", u"平均値", u"四分位範囲",
-        u"四分位偏差", u"(点)", u"A組"}},
+        u"四分位偏差", u"分散", u"標準偏差", u"(点)", u"A組"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

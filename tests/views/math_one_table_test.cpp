@@ -29,8 +29,9 @@ const PrintedText* textAt(const Surface& s, double x, double y) {
   return nullptr;
 }
 
-// 4 1 3 2: Q1 1.5, Q3 3.5; mean 2.5, 四分位範囲 2, 四分位偏差 1. Rows are R = 560 high.
-TEST(MathOneTable, ThreeRowsBelowTheFiveNumberTable) {
+// 4 1 3 2: Q1 1.5, Q3 3.5; mean 2.5, 四分位範囲 2, 四分位偏差 1; deviations ±1.5 and ±0.5, so
+// 分散 (2.25 + 0.25 + 2.25 + 0.25) ÷ 4 = 1.25 and 標準偏差 √1.25 = 1.118… ≒ 1.12. Rows are R = 560 high.
+TEST(MathOneTable, FiveRowsBelowTheFiveNumberTable) {
   DataSet d = record({4, 1, 3, 2});
   Surface tall = mathOneTableSurface();
   DrawMathOneTable(d, tall);
@@ -40,7 +41,7 @@ TEST(MathOneTable, ThreeRowsBelowTheFiveNumberTable) {
 
   EXPECT_TRUE(tall.Visible);
   EXPECT_EQ(tall.name(), "Picture2");
-  EXPECT_EQ(tall.ScaleHeight(), 5040);
+  EXPECT_EQ(tall.ScaleHeight(), 6160);
   ASSERT_GE(tall.texts().size(), standard.texts().size());
   for (std::size_t i = 0; i < standard.texts().size(); ++i) {
     EXPECT_EQ(tall.texts()[i].text, standard.texts()[i].text);
@@ -53,6 +54,8 @@ TEST(MathOneTable, ThreeRowsBelowTheFiveNumberTable) {
       {3472, u"平均値", kU - 1500, u" 2.5 "},
       {4032, u"四分位範囲", kU - 1870, u" 2 "},
       {4592, u"四分位偏差", kU - 1870, u" 1 "},
+      {5152, u"分散", kU - 1325, u" 1.25 "},
+      {5712, u"標準偏差", kU - 1685, u" 1.12 "},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.y);
@@ -62,12 +65,12 @@ TEST(MathOneTable, ThreeRowsBelowTheFiveNumberTable) {
     EXPECT_EQ(textAt(tall, kU + 600, r.y)->text, r.value);
     EXPECT_EQ(textAt(tall, kU + 600 + 2050, r.y), nullptr);  // the series without values
   }
-  for (int i = 0; i <= 7; ++i) {
+  for (int i = 0; i <= 9; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(tall.line("Line2", i).Y1, 560 * (i + 1), 0.01);
     EXPECT_NEAR(tall.line("Line2", i).X2, 7 * kU, 0.01);
   }
-  EXPECT_EQ(tall.line("Line1", 3).Y2, 5040);
+  EXPECT_EQ(tall.line("Line1", 3).Y2, 6160);
   EXPECT_NEAR(tall.line("Line1", 3).X1, 4 * kU, 0.01);
 }
 

@@ -83,7 +83,8 @@ HistogramWindow::HistogramWindow(const DataSet& d, QWidget* parent)
   const QSize wanted = figures->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 24,
                                                    choices->sizeHint().height() + 40);
   const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
-  resize(std::min(wanted.width(), room.width() - 40), std::min(wanted.height(), room.height() - 80));
+  wanted_ = QSize(std::min(wanted.width(), room.width() - 40), std::min(wanted.height(), room.height() - 80));
+  resize(wanted_);
   connect(series_, &QComboBox::currentIndexChanged, this, [this] { fillWidths(); });
   connect(widths_, &QComboBox::currentIndexChanged, this, [this] { takeWidth(); });
   connect(widths_->lineEdit(), &QLineEdit::returnPressed, this, [this] { takeWidth(); });

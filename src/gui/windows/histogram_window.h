@@ -30,6 +30,8 @@ public:
 
   const Surface& surface() const { return surface_; }
   const Surface& tableSurface() const { return table_; }
+  // Large enough for both figures, within the screen.
+  QSize sizeHint() const override { return wanted_; }
 
 private:
   void fillWidths();
@@ -43,6 +45,7 @@ private:
   QComboBox* series_ = nullptr;
   QCheckBox* polygon_ = nullptr;
   SurfaceWidget* tableView_ = nullptr;
+  QSize wanted_;
   QComboBox* widths_ = nullptr;
   QLabel* widthNote_ = nullptr;
   SurfaceWidget* view_ = nullptr;
