@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data/notation.h"
 #include "data/value.h"
 
 namespace hk {
@@ -214,21 +215,12 @@ Dispersion describeDispersion(std::span<const double> values) {
   return out;
 }
 
-std::u16string sentenceNumber(double v) {
-  std::u16string t = numberText(v);
-  if (!t.empty() && t[0] == u'-') t.replace(0, 1, u"\u2212");
-  return t;
-}
-
 std::u16string tableNumber(double v, bool exact) {
   if (exact) return sentenceNumber(v);
   return sentenceNumber(static_cast<double>(roundedHundredths(v)) / 100);
 }
 
 namespace {
-
-// A negative operand in parentheses: 66 − (−2.5).
-std::u16string operand(double v) { return v < 0 ? u"(" + sentenceNumber(v) + u")" : sentenceNumber(v); }
 
 // "= 2.949375", or "≒ 1.72（小数第3位を四捨五入）" when the value has more than `places` decimals.
 std::u16string resultText(double v, long long hundredths, int places) {
@@ -253,9 +245,9 @@ DispersionExplanation ExplainDispersion(int series, std::u16string name, std::ve
   l.push_back(u"値は " + n + u" 個です。分散は、各値の偏差（値 − 平均値）を2乗して、その平均を求めたものです。"
               u"標準偏差は、分散の正の平方根です。");
   const long long meanHundredths = roundedHundredths(static_cast<long double>(d.mean));
-  l.push_back(u"平均値 = " + operand(d.sum) + u" ÷ " + n + u" " + resultText(d.mean, meanHundredths, 6));
+  l.push_back(u"平均値 = " + operandText(d.sum) + u" ÷ " + n + u" " + resultText(d.mean, meanHundredths, 6));
   if (d.count <= kMostExplainedValues && !d.deviations.empty()) {
-    l.push_back(u"偏差の例: " + operand(e.values.front()) + u" − " + operand(d.mean) + u" " +
+    l.push_back(u"偏差の例: " + operandText(e.values.front()) + u" − " + operandText(d.mean) + u" " +
                 (d.deviationsExact ? u"= " : u"≒ ") + tableNumber(d.deviations.front(), d.deviationsExact));
     if (!d.deviationsExact)
       l.push_back(u"平均値が割り切れないので、表の偏差と偏差の2乗は小数第3位を四捨五入して書いています。"
@@ -268,8 +260,8 @@ DispersionExplanation ExplainDispersion(int series, std::u16string name, std::ve
     return e;
   }
   l.push_back(u"偏差の2乗の合計は " + sentenceNumber(d.sumOfSquares) + u" です。");
-  l.push_back(u"分散 = " + operand(d.sumOfSquares) + u" ÷ " + n + u" " + resultText(d.variance, d.varianceHundredths, 6));
-  l.push_back(u"標準偏差 = √" + operand(d.variance) + u" " + resultText(d.sd, d.sdHundredths, 2));
+  l.push_back(u"分散 = " + operandText(d.sumOfSquares) + u" ÷ " + n + u" " + resultText(d.variance, d.varianceHundredths, 6));
+  l.push_back(u"標準偏差 = √" + operandText(d.variance) + u" " + resultText(d.sd, d.sdHundredths, 2));
   return e;
 }
 

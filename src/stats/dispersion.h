@@ -48,8 +48,6 @@ struct DispersionExplanation {
 
 DispersionExplanation ExplainDispersion(int series, std::u16string name, std::vector<double> values);
 
-// A number as a sentence writes it: a negative one with the minus sign U+2212.
-std::u16string sentenceNumber(double v);
 // A deviation or its square as the explanation's table shows it: exact, or to two decimals
 // rounded half up when the mean does not end.
 std::u16string tableNumber(double v, bool exact);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "data/notation.h"
 #include "data/value.h"
 #include "views/explanation_layout.h"
 #include "views/value_labels.h"
