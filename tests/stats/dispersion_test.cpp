@@ -81,12 +81,6 @@ TEST(DescribeDispersion, LargeAndTinyValues) {
   EXPECT_TRUE(std::isinf(huge.variance));
 }
 
-}  // namespace
-}  // namespace hk
-
-namespace hk {
-namespace {
-
 TEST(ExplainDispersion, StepsInSentences) {
   struct Case {
     const char* label;
