@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "gui/windows/form1/form1.h"
+#include "gui/windows/practice_window.h"
 #include "gui/paint/surface_painter.h"
 #include "gui/paint/surface_widget.h"
 #include "window_stage.h"
@@ -77,10 +81,37 @@ TEST(ReadablePalette, UnderDarkAndHighContrastPalettesTheWindowsTextStaysReadabl
       if (qEnvironmentVariableIsSet("HK_SAVE_WINDOW"))
         three->grab().save(QStringLiteral("/tmp/hk-palette-button-%1.png").arg(QString::fromLatin1(c.label).replace(' ', '-')));
       childNamed<QPushButton>(form, "Command3")->click();
-      // The table's text on its ground.
-      auto* table = childNamed<SurfaceWidget>(form, "Picture2");
-      const SurfaceColours colours = surfaceColours(form.picture2(), table->palette());
-      EXPECT_GE(contrastRatio(colours.text, colours.background), 4.5);
+      childNamed<QPushButton>(form, "Command4")->click();
+      // Table and plot alike black on white, as their pictures and prints: the table does not
+      // turn dark beside a white plot.
+      for (const char* name : {"Picture2", "Picture3"}) {
+        SCOPED_TRACE(name);
+        auto* surface = childNamed<SurfaceWidget>(form, name);
+        const QImage inner = surface->grab(surface->contentsRect()).toImage();
+        EXPECT_EQ(QColor(inner.pixel(inner.width() - 2, inner.height() - 2)), QColor(Qt::white));
+        int darkest = 255;
+        for (int y = 0; y < inner.height(); ++y)
+          for (int x = 0; x < inner.width(); ++x) darkest = std::min(darkest, qGray(inner.pixel(x, y)));
+        EXPECT_EQ(darkest, 0);
+      }
+      // 練習's marks ○, × and the word on a text answer, each on its own ground.
+      PracticeWindow practice;
+      practice.show();
+      const Problem& problem = practice.problem();
+      practice.answerField(AnswerField::Minimum)->setText(QString::fromStdU16String(textForm(problem.compute.answer(AnswerField::Minimum))));
+      practice.answerField(AnswerField::Maximum)->setText(QStringLiteral("-1"));
+      practice.check();
+      for (AnswerField f : {AnswerField::Minimum, AnswerField::Maximum, AnswerField::Median}) {
+        QLabel* mark = practice.answerMark(f);
+        SCOPED_TRACE(mark->text().toStdString());
+        const QImage image = mark->grab().toImage();
+        const QColor ground = image.pixel(0, 0);
+        QColor ink = ground;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            if (contrastRatio(image.pixel(x, y), ground) > contrastRatio(ink, ground)) ink = image.pixel(x, y);
+        EXPECT_GE(contrastRatio(ink, ground), 4.5);
+      }
       // The window's own green and the heading keep the layout's colours.
       EXPECT_EQ(childNamed<QWidget>(form, "content")->palette().color(QPalette::Window), QColor(0, 128, 0));
       EXPECT_EQ(childNamed<QWidget>(form, "Label2")->palette().color(QPalette::WindowText), QColor(128, 128, 0));

@@ -16,10 +16,12 @@
 #include <QSettings>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "gui/windows/explanation_window.h"
+#include "gui/windows/handout_dialog.h"
 #include "gui/windows/form1/form1.h"
 #include "gui/windows/practice_window.h"
 #include "gui/windows/zoom.h"
@@ -130,6 +132,7 @@ TEST_F(ScreenFit, OtherWindowsOpenAtTheZoomsSizeBesideTheStepButtonsAndOnScreen)
   const Window windows[] = {
       {"求め方", {840, 640}, [](Form1& f) -> QWidget* { f.onCommand5(); return f.explanationWindow(); }},
       {"練習", {760, 720}, [](Form1& f) -> QWidget* { f.onPractice(); return f.practiceWindow(); }},
+      {"印刷", {900, 700}, [](Form1& f) -> QWidget* { f.onPrint(); return f.handoutDialog(); }},
   };
   for (ZoomChoice zoom : {ZoomChoice::Percent100, ZoomChoice::Percent125})
     for (const Window& w : windows) {

@@ -52,14 +52,15 @@ QSettings settings() {
 }
 
 // A mark's colour on white of its own, whatever the desktop's ground: each of the three colours
-// has at least 5.9 : 1 against white, where on a dark ground they would all but vanish.
+// has at least 5.9 : 1 against white (the green 10 : 1, so that the thin ring of ○ still reads
+// where its edge is smoothed), where on a dark ground they would all but vanish.
 QString markStyle(const char* colour) {
   return QStringLiteral("color: %1; background-color: white; font-weight: bold; padding: 0 2px;").arg(QLatin1String(colour));
 }
 
 void showMark(QLabel* label, AnswerMark mark) {
   label->setText(q(markText(mark)));
-  label->setStyleSheet(markStyle(mark == AnswerMark::Right ? "#006400" : mark == AnswerMark::Wrong ? "#c00000" : "#8a5a00"));
+  label->setStyleSheet(markStyle(mark == AnswerMark::Right ? "#004d00" : mark == AnswerMark::Wrong ? "#c00000" : "#8a5a00"));
 }
 
 }  // namespace
