@@ -4,6 +4,7 @@
 #include "data/dataset.h"
 #include "data/failure.h"
 #include "data/json.h"
+#include "stats/five_number.h"
 #include "lesson/lesson.h"
 
 namespace hk {
@@ -67,11 +68,10 @@ void seriesJson(JsonWriter& json, const SeriesExplanation& e) {
   if (none) {
     json.null();
   } else {
-    static const char* keys[kQuantityCount] = {"min", "q1", "median", "q3", "max"};
     json.beginObject();
     for (int q = 0; q < kQuantityCount; ++q) {
       const Derivation& r = e.results[static_cast<std::size_t>(q)];
-      json.key(keys[q]).beginObject().key("value");
+      json.key(fiveNumberKey(static_cast<Quantity>(q))).beginObject().key("value");
       number(json, r.value);
       json.key("ranks").beginArray();
       for (int rank : r.ranks) json.integer(rank);

@@ -10,6 +10,7 @@
 #include "data/utf8.h"
 #include "import/cell_grid.h"
 #include "lesson/lesson.h"
+#include "stats/five_number.h"
 
 namespace hk {
 
@@ -159,10 +160,11 @@ std::string formatJson(const SummaryReport& r) {
     json.key("values").beginArray();
     for (double v : s.values) json.number(v);
     json.endArray();
-    const std::pair<const char*, const Value*> results[] = {
-        {"min", &s.minimum}, {"q1", &s.firstQuartile}, {"median", &s.median}, {"q3", &s.thirdQuartile}, {"max", &s.maximum}};
-    for (const auto& [name, v] : results) {
-      json.key(name);
+    const Value* const results[kFiveNumberCount] = {&s.minimum, &s.firstQuartile, &s.median, &s.thirdQuartile,
+                                                    &s.maximum};
+    for (FiveNumber n : kFiveNumbers) {
+      const Value* v = results[static_cast<int>(n)];
+      json.key(fiveNumberKey(n));
       if (v->isEmpty()) json.null();
       else json.number(v->toDouble());
     }

@@ -4,6 +4,7 @@
 
 #include "data/notation.h"
 #include "practice/practice_generation.h"
+#include "stats/five_number.h"
 #include "stats/summary.h"
 
 namespace hk {
@@ -33,21 +34,17 @@ std::optional<PracticeLevel> levelFromName(std::u16string_view name) {
   return std::nullopt;
 }
 
+// The first five fields are the five numbers, in their order.
+static_assert(static_cast<int>(AnswerField::Minimum) == static_cast<int>(FiveNumber::Minimum) &&
+              static_cast<int>(AnswerField::Maximum) == static_cast<int>(FiveNumber::Maximum));
 std::u16string_view answerFieldName(AnswerField f) {
-  switch (f) {
-    case AnswerField::Minimum: return u"最小値";
-    case AnswerField::FirstQuartile: return u"第1四分位数";
-    case AnswerField::Median: return u"中央値（第2四分位数）";
-    case AnswerField::ThirdQuartile: return u"第3四分位数";
-    case AnswerField::Maximum: return u"最大値";
-    case AnswerField::InterquartileRange: return u"四分位範囲";
-  }
-  return u"";
+  if (f == AnswerField::InterquartileRange) return u"四分位範囲";
+  return fiveNumberLabel(static_cast<FiveNumber>(f));
 }
 
 const char* answerFieldKey(AnswerField f) {
-  static const char* const keys[kAnswerFieldCount] = {"min", "q1", "median", "q3", "max", "iqr"};
-  return keys[static_cast<int>(f)];
+  if (f == AnswerField::InterquartileRange) return "iqr";
+  return fiveNumberKey(static_cast<FiveNumber>(f));
 }
 
 std::u16string_view truthName(Truth t) {

@@ -33,17 +33,6 @@ std::u16string shown(const Value& v, const std::u16string& cell) {
   return textForm(v);
 }
 
-// The median's line carries both of its names once, so the table's 第2四分位数 finds it.
-const char16_t* label(Quantity q) {
-  switch (q) {
-    case Quantity::Minimum: return u"最小値";
-    case Quantity::FirstQuartile: return u"第1四分位数";
-    case Quantity::Median: return u"中央値（第2四分位数）";
-    case Quantity::ThirdQuartile: return u"第3四分位数";
-    case Quantity::Maximum: return u"最大値";
-  }
-  return u"";
-}
 
 const Value& valueAt(const SeriesExplanation& e, int rank) { return e.sorted[static_cast<std::size_t>(rank - 1)]; }
 
@@ -179,7 +168,8 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
       Derivation& r = e.results[static_cast<std::size_t>(q)];
       r.ranks = positions.results[static_cast<std::size_t>(q)].list();
       r.line = static_cast<int>(e.lines.size());
-      std::u16string line = std::u16string(label(static_cast<Quantity>(q))) + u" = ";
+      // The median's line carries both of its names once, so the table's 第2四分位数 finds it.
+      std::u16string line = std::u16string(fiveNumberLabel(static_cast<Quantity>(q))) + u" = ";
       if (q == 1) line += firstHalf;
       if (q == 3) line += secondHalf;
       e.lines.push_back(line + fromRanks(e, r));

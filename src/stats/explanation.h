@@ -14,13 +14,15 @@
 
 #include "data/dataset.h"
 #include "stats/axis_scale.h"
+#include "stats/five_number.h"
 #include "stats/summary.h"
 
 namespace hk {
 
 // The five results in the order a pupil finds them.
-enum class Quantity { Minimum, FirstQuartile, Median, ThirdQuartile, Maximum };
-inline constexpr int kQuantityCount = 5;
+// The quantities an explanation derives are the five numbers (stats/five_number.h).
+using Quantity = FiveNumber;
+inline constexpr int kQuantityCount = kFiveNumberCount;
 
 // n = 4k, 4k+1, 4k+2 or 4k+3: the four cases textbooks work through one by one.
 enum class CountCase { FourK, FourKPlus1, FourKPlus2, FourKPlus3 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "stats/five_number.h"
 
 namespace hk {
 
@@ -39,9 +40,10 @@ struct ResultRanks {
   friend bool operator==(const ResultRanks&, const ResultRanks&) = default;
 };
 
-// The five results in the order a pupil finds them; an index into SummaryPositions::results.
-enum class SummaryResult { Minimum, FirstQuartile, Median, ThirdQuartile, Maximum };
-inline constexpr int kSummaryResultCount = 5;
+// The five results in the order a pupil finds them (stats/five_number.h); an index into
+// SummaryPositions::results.
+using SummaryResult = FiveNumber;
+inline constexpr int kSummaryResultCount = kFiveNumberCount;
 
 struct SummaryPositions {
   int count = 0;      // n

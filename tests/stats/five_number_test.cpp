@@ -1,0 +1,40 @@
+// The five numbers' one word, one JSON key and the record's field of each.
+#include "stats/five_number.h"
+
+#include <gtest/gtest.h>
+
+namespace hk {
+namespace {
+
+TEST(FiveNumber, EachHasItsWordItsKeyAndItsFieldOfTheRecord) {
+  DataSet d;
+  const int k = 4;  // series F
+  d.MinValue(k) = Value::number(1);
+  d.FirstQuartile(k) = Value::number(2);
+  d.Median(k) = Value::number(3);
+  d.ThirdQuartile(k) = Value::number(4);
+  d.MaxValue(k) = Value::number(5);
+  struct Case {
+    FiveNumber number;
+    const char16_t* label;
+    const char* key;
+    double field;
+  } cases[] = {
+      {FiveNumber::Minimum, u"最小値", "min", 1},
+      {FiveNumber::FirstQuartile, u"第1四分位数", "q1", 2},
+      {FiveNumber::Median, u"中央値（第2四分位数）", "median", 3},
+      {FiveNumber::ThirdQuartile, u"第3四分位数", "q3", 4},
+      {FiveNumber::Maximum, u"最大値", "max", 5},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(kFiveNumbers[static_cast<std::size_t>(i++)], c.number);  // smallest first
+    EXPECT_EQ(fiveNumberLabel(c.number), c.label);
+    EXPECT_STREQ(fiveNumberKey(c.number), c.key);
+    EXPECT_EQ(fiveNumberOf(d, c.number, k).toDouble(), c.field);
+  }
+}
+
+}  // namespace
+}  // namespace hk
