@@ -7,8 +7,11 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTreeView>
+
+#include "gui/windows/zoom.h"
 
 namespace hk {
 
@@ -75,11 +78,17 @@ QString chooseFileToOpen(QWidget* parent, const QString& startFolder) {
   QFileDialog dialog(parent, QStringLiteral("ブックを開く"), startFolder, openDialogFilters());
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  // Qt's own dialog (no desktop dialog here) gets the Japanese columns, the date wide enough.
+  // Qt's own dialog (no desktop dialog here) gets the Japanese columns, the kind and the date
+  // wide enough to be read whole.
   auto* columns = new JapaneseFileColumns(&dialog);
   dialog.setProxyModel(columns);
   if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-    details->header()->setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+    for (int column : {KindColumn, DateColumn}) details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  // Wide enough for the name and the three columns beside it, at the window's zoom.
+  if (parent) {
+    const QScreen* screen = parent->screen();
+    dialog.resize(zoomedWindowSize(QSize(860, 500), zoomOf(parent), screen ? screen->availableGeometry().size() : QSize()));
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
