@@ -591,7 +591,7 @@ TEST_F(Form1Test, AClickedCellOfALongSeriesBringsItsDerivationIntoView) {
   Form1& form = open(book);
   click("Command2");
   click("Command3");
-  form.onPicture2Click(static_cast<float>(1.5 * 15585 / 7.6), static_cast<float>(3.5 * 560));  // X's median
+  form.onTableClick(static_cast<float>(1.5 * 15585 / 7.6), static_cast<float>(3.5 * 560));  // X's median
   ExplanationWindow* e = form.explanationWindow();
   ASSERT_NE(e, nullptr);
   QApplication::processEvents();

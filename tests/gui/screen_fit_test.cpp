@@ -130,7 +130,7 @@ TEST_F(ScreenFit, ASavedZoomTooLargeForTheScreenGivesWayToFittingAndSaysSo) {
 TEST_F(ScreenFit, OtherWindowsOpenAtTheZoomsSizeBesideTheStepButtonsAndOnScreen) {
   struct Window { const char* label; QSize at100; std::function<QWidget*(Form1&)> open; };
   const Window windows[] = {
-      {"求め方", {840, 640}, [](Form1& f) -> QWidget* { f.onCommand5(); return f.explanationWindow(); }},
+      {"求め方", {840, 640}, [](Form1& f) -> QWidget* { f.onExplain(); return f.explanationWindow(); }},
       {"練習", {760, 720}, [](Form1& f) -> QWidget* { f.onPractice(); return f.practiceWindow(); }},
       {"印刷", {900, 700}, [](Form1& f) -> QWidget* { f.onPrint(); return f.handoutDialog(); }},
   };

@@ -30,28 +30,28 @@ Form1::~Form1() {
   if (busyCursor_) QGuiApplication::restoreOverrideCursor();
 }
 
-void Form1::onOption1(int index) {
+void Form1::onSheetChosen(int index) {
   runHandler([&] { lesson_.choose(ownData_->sheetForOption(index)); });
 }
 
-void Form1::onCommand1() { close(); }
+void Form1::onQuit() { close(); }
 
-void Form1::onCommand2() {
+void Form1::onLoad() {
   runHandler([&] {
     // A table of more than six series first asks which six to take; cancelled, nothing is read.
     if (ownData_->prepareLoad()) lesson_.load(TitleCaption::Required);
   });
 }
 
-void Form1::onCommand3() {
+void Form1::onTable() {
   runHandler([&] { lesson_.table(); });
 }
 
-void Form1::onCommand4() {
+void Form1::onPlot() {
   runHandler([&] { lesson_.plot(); });
 }
 
-void Form1::onCommand6() {
+void Form1::onDataHint() {
   runHandler([&] { hintOpener_->open(ownData_->bundledWorkbook()); });
 }
 

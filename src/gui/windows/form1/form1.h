@@ -76,17 +76,22 @@ public:
   // Replaces the message box of the failure report (tests record instead of blocking).
   void setFailureReporter(FailureReporter reporter) { reporter_ = std::move(reporter); }
 
-  // The handlers, as the controls' clicks call them.
-  void onOption1(int index);
-  void onCommand1();
-  void onCommand2();
-  void onCommand3();
-  void onCommand4();
-  void onCommand5();
-  void onCommand6();
+  // The handlers, as the controls' clicks call them, named by what they do; the controls keep the
+  // window's object names (docs/glossary.md):
+  //   Option1_0 .. Option1_5  onSheetChosen     Command1 終了                 onQuit
+  //   Command2 ①              onLoad            Command3 ②                   onTable
+  //   Command4 ③              onPlot            Command5 ④                   onExplain
+  //   Command6 データ作成のヒント onDataHint    a click on Picture2           onTableClick
+  void onSheetChosen(int index);
+  void onQuit();
+  void onLoad();
+  void onTable();
+  void onPlot();
+  void onExplain();
+  void onDataHint();
   // A click on Picture2 at (x, y) twips: on a value cell of a named series it opens the
   // explanation on that series with the cell's derivation marked.
-  void onPicture2Click(float x, float y);
+  void onTableClick(float x, float y);
 
   // The controls for the user's own data: open a file, paste, go back to the bundled workbook.
   OwnDataPanel* ownDataPanel() const { return ownData_; }

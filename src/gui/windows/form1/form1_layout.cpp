@@ -180,14 +180,14 @@ void Form1::buildControls() {
   pressFocusedButtonOnEnter(content_);
   showFocusFrame(content_);
 
-  connect(command1_, &QPushButton::clicked, this, [this] { onCommand1(); });
-  connect(command2_, &QPushButton::clicked, this, [this] { onCommand2(); });
-  connect(command3_, &QPushButton::clicked, this, [this] { onCommand3(); });
-  connect(command4_, &QPushButton::clicked, this, [this] { onCommand4(); });
-  connect(command5_, &QPushButton::clicked, this, [this] { onCommand5(); });
-  connect(command6_, &QPushButton::clicked, this, [this] { onCommand6(); });
+  connect(command1_, &QPushButton::clicked, this, [this] { onQuit(); });
+  connect(command2_, &QPushButton::clicked, this, [this] { onLoad(); });
+  connect(command3_, &QPushButton::clicked, this, [this] { onTable(); });
+  connect(command4_, &QPushButton::clicked, this, [this] { onPlot(); });
+  connect(command5_, &QPushButton::clicked, this, [this] { onExplain(); });
+  connect(command6_, &QPushButton::clicked, this, [this] { onDataHint(); });
   picture2Widget_->installEventFilter(this);
-  connect(option1Group_, &QButtonGroup::idClicked, this, [this](int id) { onOption1(id); });
+  connect(option1Group_, &QButtonGroup::idClicked, this, [this](int id) { onSheetChosen(id); });
 
   resize(QSize(kClientWidth, kClientHeight).boundedTo(availableClient()));
 }

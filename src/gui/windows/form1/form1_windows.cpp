@@ -87,7 +87,7 @@ void Form1::keepOnScreen(QWidget* window, QSize size) const {
   window->move(r.topLeft());
 }
 
-void Form1::onCommand5() {
+void Form1::onExplain() {
   if (!lesson_.canExplain()) return;
   const std::vector<int> named = [&] {
     std::vector<int> k;
@@ -98,7 +98,7 @@ void Form1::onCommand5() {
   runHandler([&] { openExplanation(named.empty() ? 0 : named.front(), std::nullopt); });
 }
 
-void Form1::onPicture2Click(float x, float y) {
+void Form1::onTableClick(float x, float y) {
   if (!lesson_.canExplain()) return;
   const std::optional<SummaryTableCell> cell = summaryTableCellAt(lesson_.picture2(), x, y);
   if (!cell || !lesson_.dataSet().isNamed(cell->series)) return;
@@ -120,7 +120,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() == Qt::LeftButton) {
       const QPointF inner = mouse->position() - QPointF(picture2Widget_->contentsRect().topLeft());
       const double twips = kTwipsPerPixel / zoom();
-      onPicture2Click(static_cast<float>(inner.x() * twips), static_cast<float>(inner.y() * twips));
+      onTableClick(static_cast<float>(inner.x() * twips), static_cast<float>(inner.y() * twips));
       return true;
     }
   }
