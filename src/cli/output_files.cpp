@@ -60,6 +60,11 @@ void checkOne(const fs::path& output, const std::vector<fs::path>& inputs) {
     if (!ec && !ic && resolved == inputResolved) refuse(output, WriteProblem::SameAsInput);
   }
   if (exists && !S_ISREG(target.st_mode)) refuse(output, WriteProblem::NotRegular);
+  // A missing folder is said before any work is done for the output.
+  fs::path folder = realTarget(output).parent_path();
+  if (folder.empty()) folder = ".";
+  struct stat place {};
+  if (::stat(folder.c_str(), &place) != 0 || !S_ISDIR(place.st_mode)) refuse(output, WriteProblem::NoFolder);
 }
 
 int createTemporary(const fs::path& folder, fs::path& path, int& fd) {

@@ -32,7 +32,8 @@ FailureNumber numberOf(FailureReason reason) {
   switch (reason) {
     case FailureReason::Unexpected: return FailureNumber::Unexpected;
     case FailureReason::Overflow: return FailureNumber::Overflow;
-    case FailureReason::OutOfMemory: return FailureNumber::OutOfMemory;
+    case FailureReason::OutOfMemory:
+    case FailureReason::PictureTooLarge: return FailureNumber::OutOfMemory;
     case FailureReason::OutOfRange:
     case FailureReason::NoSuchSheet:
     case FailureReason::NoSuchColumn: return FailureNumber::SubscriptOutOfRange;
@@ -230,6 +231,15 @@ Failure cannotWriteFile(std::string_view path, WriteProblem problem, int error) 
   };
   const auto [why, advice] = words();
   return Failure(FailureReason::NotWritable, std::string(path) + "（" + why + "）", advice);
+}
+
+Failure pictureTooLarge(long long width, long long height, long long most) {
+  // In 万 (ten thousands), rounded up, as a pupil or teacher reads a large number.
+  const auto man = [](long long n) { return std::to_string((n + 9999) / 10000) + " 万"; };
+  return Failure(FailureReason::PictureTooLarge,
+                 "画像が " + std::to_string(width) + " × " + std::to_string(height) + " ピクセル（" + man(width * height) +
+                     "ピクセル）になり、" + man(most) + "ピクセルを超えます",
+                 "倍率（--scale）を小さくするか、拡大しても粗くならない .svg か .pdf に書き出してください。");
 }
 
 std::string noScreenReport(std::string_view why) {

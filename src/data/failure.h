@@ -49,6 +49,7 @@ enum class FailureReason {
   NoSuchColumn,           // 9: no series column of the asked name in a table, or too many asked
   NotTable,               // 1004: text that is no table: not text at all, no numbers, cut short
   NotWritable,            // 75: an output that must not or cannot be written
+  PictureTooLarge,        // 7: a raster picture past the pixel budget
 };
 
 FailureNumber numberOf(FailureReason reason);
@@ -142,6 +143,10 @@ enum class WriteProblem { SameAsInput, NotRegular, NoFolder, NoPermission, ReadO
 // "エラー 75: ファイルに書き込めません。 /tmp/t.png（書き込む権限がありません）" with advice that
 // names the file and its folder and says what to do.
 Failure cannotWriteFile(std::string_view path, WriteProblem problem, int error = 0);
+
+// 7: a raster picture of width x height pixels, past `most` pixels; the advice asks for a smaller
+// scale or a vector format.
+Failure pictureTooLarge(long long width, long long height, long long most);
 
 // The window's report when no screen can be opened, `why` (plain words, such as "DISPLAY が設定
 // されていません") inside its parentheses, with the advice of the commands that need none:

@@ -58,7 +58,7 @@ const char kRenderUsage[] =
     "  --columns A,B  表 (CSV など) から使う列の見出し、6 つまで (省略時は初めの 6 つ)\n"
     "  --table OUT    四分位数等の表を書き出すファイル\n"
     "  --plot OUT     箱ひげ図を書き出すファイル\n"
-    "  --scale N      PNG の倍率 (0 より大きく 8 以下、省略時は 2)\n"
+    "  --scale N      PNG の倍率 (0.5 以上 8 以下、省略時は 2; 4000 万ピクセルまで)\n"
     "  --horizontal   箱ひげ図を横向きにかく\n"
     "  --values       図に５つの値を書く\n"
     "  --outliers     数学I: 平均値 (+) と外れ値 (○) をかき、表に平均値・四分位範囲・四分位偏差を加える\n"
@@ -75,6 +75,9 @@ const char kRenderUsage[] =
     "  --table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout の少なくとも一つを指定してください。\n";
 
 constexpr double kDefaultScale = 2.0;
+// A picture smaller than half size is unreadable; one larger than 8 times is never needed, and
+// surfaceImage bounds its pixels besides.
+constexpr double kSmallestScale = 0.5;
 constexpr double kLargestScale = 8.0;
 
 struct Output {
@@ -109,7 +112,7 @@ struct RenderError {
 std::optional<double> readScale(const char* text) {
   char* end = nullptr;
   const double value = std::strtod(text, &end);
-  if (end == text || *end != '\0' || !(value > 0) || value > kLargestScale) return std::nullopt;
+  if (end == text || *end != '\0' || !(value >= kSmallestScale) || value > kLargestScale) return std::nullopt;
   return value;
 }
 
@@ -174,7 +177,7 @@ Options parse(int argc, char** argv) {
        [&](std::string_view v) {
          const std::string text(v);
          const std::optional<double> scale = readScale(text.c_str());
-         if (!scale) throw UsageError{"--scale " + text + ": 倍率は 0 より大きく 8 以下の数にしてください。"};
+         if (!scale) throw UsageError{"--scale " + text + ": 倍率は 0.5 以上 8 以下の数にしてください。"};
          o.scale = *scale;
        }},
   };

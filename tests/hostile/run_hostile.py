@@ -72,6 +72,18 @@ DESCRIPTIONS = {UNREADABLE: "ブックを読み込めません。", NOT_FOUND: "
 # The cases that must load, each checked in main().
 LOADING = ["good", "shared_1m_last", "bundled", "zip64_end", "comment_signature", "rows_out_of_order", "ods_repeats", "csv_2gb"]
 
+# Outputs that must never be written: render is given each, in a folder of its own beside the
+# files, and must refuse it with exit code 1, a message and advice, leaving the folder as it was.
+# case: (the arguments after the input, the piece of the message that says why)
+OUTPUTS = {
+    "output_is_input": (["--plot", "{dir}/data.json"], "（入力のファイルと同じです）"),
+    "output_links_to_input": (["--plot", "{dir}/図.svg"], "（入力のファイルと同じです）"),
+    "output_is_fifo": (["--plot", "{dir}/fifo.png"], "（普通のファイルではありません）"),
+    "output_is_device": (["--plot", "{dir}/null.png"], "（普通のファイルではありません）"),
+    "output_half_missing": (["--table", "{dir}/t.png", "--plot", "{dir}/no/such/p.png"], "（フォルダーがありません）"),
+    "output_too_many_pixels": (["--explain", "{dir}/e.png", "--scale", "8"], "4000 万ピクセルを超えます"),
+}
+
 BUNDLED_SHEETS = ["サンプル", "データ１", "データ２", "データ３", "データ４", "データ５"]
 
 
@@ -165,13 +177,60 @@ def check_loads(program, path, sheets, expect=None):
         assert peak <= PEAK_RSS_BOUND_KIB, f"peak resident size {peak} KiB"
 
 
+def listing(folder):
+    """Every name in the folder and below, with its kind and bytes."""
+    out = []
+    for root, dirs, names in os.walk(folder):
+        for n in sorted(dirs + names):
+            path = os.path.join(root, n)
+            st = os.lstat(path)
+            out.append((os.path.relpath(path, folder), st.st_mode, fingerprint(path) if os.path.isfile(path) else None))
+    return sorted(out)
+
+
+def check_output(program, files, case):
+    args, reason = OUTPUTS[case]
+    folder = os.path.join(files, "outputs-" + case)
+    if os.path.isdir(folder):
+        subprocess.run(["rm", "-rf", folder], check=True)
+    os.makedirs(folder)
+    data = os.path.join(folder, "data.json")
+    with open(data, "w") as f:
+        # 6 series of 500 values: its explanation at scale 8 would be some 200 million pixels.
+        f.write(",".join("ABCDEF") + "\n")
+        for i in range(500):
+            f.write(",".join(str((i * (k + 3)) % 101) for k in range(6)) + "\n")
+    os.symlink("data.json", os.path.join(folder, "図.svg"))
+    os.mkfifo(os.path.join(folder, "fifo.png"))
+    if case == "output_is_device":
+        # Made in the test's own folder, never the system's /dev; only root may.
+        if os.geteuid() != 0:
+            print(f"{case}: skipped, only root makes a device node")
+            return
+        os.mknod(os.path.join(folder, "null.png"), 0o666 | 0o020000, os.makedev(1, 3))
+    before = listing(folder)
+    code, out, err, peak = run(program, ["render", "--file", data] + [a.format(dir=folder) for a in args])
+    print(f"{case}: exit {code}, peak {peak} KiB\n  {err.strip()}")
+    assert code == 1, f"exit code {code}, expected 1; stderr: {err!r}"
+    lines = err.strip("\n").split("\n")
+    assert len(lines) == 2, f"a line of message and a line of advice expected: {err[:500]!r}"
+    assert lines[0].startswith("エラー "), f"the failure's number first: {lines[0]!r}"
+    assert reason in lines[0], f"message should say {reason!r}: {lines[0]!r}"
+    assert lines[1].endswith("ください。"), f"the advice should say what to do: {lines[1]!r}"
+    assert listing(folder) == before, "the folder changed"
+    assert peak <= PEAK_RSS_BOUND_KIB, f"peak resident size {peak} KiB"
+    subprocess.run(["rm", "-rf", folder], check=True)
+
+
 def main():
     if sys.argv[1:] == ["--list"]:
-        print("\n".join(list(FAILING) + LOADING))
+        print("\n".join(list(FAILING) + LOADING + list(OUTPUTS)))
         return
     program, files, case = sys.argv[1:4]
     if case in FAILING:
         check_failing(program, files, case)
+    elif case in OUTPUTS:
+        check_output(program, files, case)
     elif case == "good":
         def expect(r):
             if r["sheet"] == "サンプル":

@@ -152,8 +152,10 @@ SurfaceColours pictureColours(const Surface& s) {
 
 QImage surfaceImage(const Surface& s, double scale) {
   const QSize size = picturePixelSize(s);
-  QImage image(static_cast<int>(std::ceil(size.width() * scale)),
-               static_cast<int>(std::ceil(size.height() * scale)), QImage::Format_RGB32);
+  const double width = std::ceil(size.width() * scale), height = std::ceil(size.height() * scale);
+  if (!(width * height <= static_cast<double>(kLargestPicturePixels)))
+    throw pictureTooLarge(static_cast<long long>(width), static_cast<long long>(height), kLargestPicturePixels);
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   // A fractional scale rounds the image up; the extra edge takes the background too.
   image.fill(pictureColours(s).background);

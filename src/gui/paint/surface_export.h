@@ -49,8 +49,13 @@ SurfaceColours pictureColours(const Surface& s);
 // to it. The painter's state is restored on return.
 void paintPicture(QPainter& painter, const Surface& s);
 
+// No raster picture has more pixels than this (160 MB at 4 bytes a pixel): vector formats are
+// the way to a larger one.
+inline constexpr long long kLargestPicturePixels = 40'000'000;
+
 // The surface painted with its border into an image of picturePixelSize() x scale device pixels
-// (its device pixel ratio is the scale), black on white.
+// (its device pixel ratio is the scale), black on white. Fails with 7 (pictureTooLarge) past
+// kLargestPicturePixels, before any memory is taken.
 QImage surfaceImage(const Surface& s, double scale);
 
 // The surface as a file in `format`; `scale` applies to PNG only.
