@@ -52,7 +52,7 @@ const char kRenderUsage[] =
     "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--frequency OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
-    "                        [--handout OUT.pdf [--explain-pages] [--blank]]\n"
+    "                        [--handout OUT.pdf [--explain-pages] [--blank [--sorted-data]] [--heading TEXT] [--file-name]]\n"
     "  --file PATH    読み込むブックか表 (.xlsx .ods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
     "  --sheet NAME   ワークシート (省略時は最初のワークシート)\n"
     "  --columns A,B  表 (CSV など) から使う列の見出し、6 つまで (省略時は初めの 6 つ)\n"
@@ -70,7 +70,10 @@ const char kRenderUsage[] =
     "  --explain-axis OUT  目盛りの決め方を書き出すファイル\n"
     "  --handout OUT.pdf  配るプリント (A4 横、表と箱ひげ図) を書き出す PDF\n"
     "  --explain-pages  プリントに、系列ごとと目盛りの求め方のページを加える\n"
-    "  --blank        プリントの答えを隠す (表の値と箱をかかず、データを載せる)\n"
+    "  --blank        プリントの答えを隠す (表の値と箱をかかず、データをシートの順に載せる)\n"
+    "  --sorted-data  答えを隠したプリントのデータを小さい順に並べる\n"
+    "  --heading TEXT プリントの見出し (省略時はシートの題名)\n"
+    "  --file-name    プリントにファイルの名前を入れる\n"
     "  OUT の形式は拡張子で選びます: .png .svg .pdf .json\n"
     "  --table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout の少なくとも一つを指定してください。\n";
 
@@ -167,6 +170,10 @@ Options parse(int argc, char** argv) {
        }},
       flag("--explain-pages", [&] { o.handoutOptions.explanations = HandoutExplanations::Added; }),
       flag("--blank", [&] { o.handoutOptions.answers = HandoutAnswers::Hidden; }),
+      flag("--sorted-data", [&] { o.handoutOptions.dataOrder = HandoutDataOrder::Ascending; }),
+      flag("--file-name", [&] { o.handoutOptions.fileName = HandoutFileName::Printed; }),
+      {"--heading", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) { o.handoutOptions.heading = fromUtf8(v); }},
       {"--series", OptionValue::Required, OptionRepeat::Once, [&](std::string_view v) { o.series = fromUtf8(v); }},
       {"--class-width", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) { o.classWidth = readClassWidth(v); }},
@@ -185,7 +192,9 @@ Options parse(int argc, char** argv) {
   if (!o.table && !o.plot && !o.histogram && !o.frequency && !o.explain && !o.explainAxis && !o.handout)
     throw UsageError{"--table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout のどれも指定されていません。"};
   if (!o.handout && !(o.handoutOptions == HandoutOptions{}))
-    throw UsageError{"--explain-pages と --blank は --handout と一緒に使います。"};
+    throw UsageError{"--explain-pages、--blank、--sorted-data、--heading と --file-name は --handout と一緒に使います。"};
+  if (o.handoutOptions.dataOrder == HandoutDataOrder::Ascending && o.handoutOptions.answers != HandoutAnswers::Hidden)
+    throw UsageError{"--sorted-data は --blank と一緒に使います。"};
   if (o.histogram && !o.series) throw UsageError{"--histogram には --series が要ります。"};
   if (o.frequency && !o.series) throw UsageError{"--frequency には --series が要ります。"};
   if ((!o.histogram && !o.frequency && !o.explain && o.series) || (!o.histogram && !o.frequency && o.classWidth))

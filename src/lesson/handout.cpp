@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/notation.h"
 #include "data/utf8.h"
 #include "data/value.h"
 #include "views/explanation_layout.h"
@@ -30,19 +31,31 @@ std::u16string handoutDate(int year, int month, int day) {
   return number(year) + u"年" + number(month) + u"月" + number(day) + u"日";
 }
 
+std::u16string defaultHandoutHeading(const Lesson& lesson) {
+  const std::u16string title = lesson.reached(LessonStage::Loaded) ? captionText(lesson.dataSet().Title) : u"";
+  return title.empty() ? std::u16string(kHandoutHeading) : title;
+}
+
 Handout makeHandout(const Lesson& lesson, const HandoutOptions& options, const std::u16string& date) {
   HandoutContent c;
-  c.heading = kHandoutHeading;
+  c.heading = options.heading.empty() ? defaultHandoutHeading(lesson) : options.heading;
   c.date = date;
   if (lesson.reached(LessonStage::Loaded)) {
-    c.title = captionText(lesson.dataSet().Title);
+    // The title under the heading only where the heading is not the title already.
+    const std::u16string title = captionText(lesson.dataSet().Title);
+    if (title != c.heading) c.title = title;
     c.unit = captionText(lesson.dataSet().Unit);
   }
-  c.file = sourceName(lesson);
+  if (options.fileName == HandoutFileName::Printed) c.file = sourceName(lesson);
   c.blank = options.answers == HandoutAnswers::Hidden;
+  c.dataSorted = options.dataOrder == HandoutDataOrder::Ascending;
 
+  // The blank table's columns reach the last named series.
+  int columns = 1;
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (lesson.dataSet().isNamed(k)) columns = k + 1;
   if (lesson.reached(LessonStage::Tabled))
-    c.table = c.blank ? blankTable(lesson.picture2()) : lesson.picture2();
+    c.table = c.blank ? blankTable(lesson.picture2(), columns) : lesson.picture2();
   if (lesson.reached(LessonStage::Plotted))
     c.plot = c.blank ? plotWithoutBoxes(lesson.picture3()) : lesson.picture3();
   if (!lesson.reached(LessonStage::Tabled)) c.missing = u"まだ ② の表と ③ の箱ひげ図がありません。";
@@ -52,7 +65,8 @@ Handout makeHandout(const Lesson& lesson, const HandoutOptions& options, const s
   if (c.blank)
     for (const SeriesExplanation& e : series) {
       HandoutData d{e.name, {}};
-      for (const Value& v : e.sorted) d.values.push_back(textForm(v));
+      const std::vector<Value>& values = c.dataSorted ? e.sorted : lesson.sheetOrder(e.series);
+      for (const Value& v : values) d.values.push_back(sentenceNumber(v));
       c.data.push_back(std::move(d));
     }
   if (options.explanations == HandoutExplanations::Added) {

@@ -100,6 +100,11 @@ void Lesson::load(TitleCaption caption) {
         if (dataSet_.SheetName.empty()) dataSet_.SheetName = notes.sheet;
         readingNotes_ = std::move(notes.cells);
         tableNotes_ = std::move(notes.table);
+        for (int k = 0; k < kSeriesCount; ++k) {
+          std::vector<Value>& values = sheetOrder_[static_cast<std::size_t>(k)];
+          values.clear();
+          for (int r = 1; r <= toIndex(dataSet_.DataCount(k)); ++r) values.push_back(dataSet_.DataValue(r, k));
+        }
         title_ = caption == TitleCaption::Required ? captionOf(dataSet_.Title, "A1") : std::u16string();
         // What the surfaces showed, and the axis ③ would reuse, belong to the earlier load.
         enter(LessonStage::Loaded);

@@ -17,6 +17,7 @@
 // The workbook is only ever read. Surfaces are in twips, y downwards (see views/surface.h); the
 // references handed out live as long as the lesson.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -109,6 +110,10 @@ public:
   const ReadingNotes& readingNotes() const { return readingNotes_; }
   // What the last ① of a table skipped or left out, one sentence each; empty before Loaded.
   const std::vector<std::string>& tableNotes() const { return tableNotes_; }
+  // The values of series k (0..5) in the sheet's order, as the last ① read them (② sorts the
+  // record's own in place); empty before Loaded.
+  const std::vector<Value>& sheetOrder(int k) const { return sheetOrder_[static_cast<std::size_t>(k)]; }
+
   // The axis ③ chose; meaningful from Plotted on.
   const AxisScale& axis() const { return axis_; }
 
@@ -124,6 +129,7 @@ private:
   Surface picture3_ = Surface::picture3();
   LessonStage stage_ = LessonStage::Chosen;
   std::u16string title_;
+  std::array<std::vector<Value>, kSeriesCount> sheetOrder_;
   ReadingNotes readingNotes_;
   std::vector<std::string> tableNotes_;
   AxisScale axis_;

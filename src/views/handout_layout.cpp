@@ -55,7 +55,9 @@ Surface headingBlock(const HandoutContent& c, const std::u16string& note) {
   if (!c.unit.empty()) title += (title.empty() ? u"単位：" : u"　単位：") + c.unit;
   y = writeLines(sketch, 0, y + 60, left, title, kTitlePoints, TextAnchor::TopLeft);
   if (c.blank)
-    y = writeLines(sketch, 0, y + 60, left, u"表の空いているところに数を書き入れ、箱ひげ図をかきましょう。",
+    y = writeLines(sketch, 0, y + 60, left,
+                   c.dataSorted ? u"表の空いているところに数を書き入れ、箱ひげ図をかきましょう。"
+                                : u"データを小さい順に並べてから、表の空いているところに数を書き入れ、箱ひげ図をかきましょう。",
                    kTitlePoints, TextAnchor::TopLeft);
   y = writeLines(sketch, 0, y + 60, left, c.missing, kTitlePoints, TextAnchor::TopLeft);
   y = writeLines(sketch, 0, y + 60, left, note, kTitlePoints, TextAnchor::TopLeft);
@@ -82,10 +84,10 @@ std::vector<std::u16string> dataLines(const std::vector<HandoutData>& data) {
   return lines;
 }
 
-Surface dataBlock(const std::vector<std::u16string>& lines, std::size_t first, std::size_t count) {
+Surface dataBlock(const std::vector<std::u16string>& lines, std::size_t first, std::size_t count, bool sorted) {
   const float p = pitch(kDataPoints);
   Surface s = Surface::blank("HandoutData", kContentWidth, p * static_cast<float>(count + 1), kDataPoints);
-  s.sketch.text(0, 0, u"データ（小さい順）", kDataPoints, TextAnchor::TopLeft);
+  s.sketch.text(0, 0, sorted ? u"データ（小さい順）" : u"データ", kDataPoints, TextAnchor::TopLeft);
   for (std::size_t i = 0; i < count; ++i)
     s.sketch.text(0, p * static_cast<float>(i + 1), lines[first + i], kDataPoints, TextAnchor::TopLeft);
   return s;
@@ -219,14 +221,49 @@ float scaleForUnprintableEdge(float unprintable) {
   return std::max(0.0f, std::min(across, down));
 }
 
-Surface blankTable(const Surface& table) {
+Surface blankTable(const Surface& table, int columns) {
+  columns = std::clamp(columns, 1, table.count("Line1") - 1);
   const float left = table.line("Line1", 0).X1;
-  const float right = table.line("Line1", 6).X1;
+  const float right = table.line("Line1", table.count("Line1") - 1).X1;
+  const float last = table.line("Line1", columns).X1;
   const float namesBottom = table.line("Line2", 0).Y1;
+  const float row = namesBottom;  // every row is as high as the names' row
   auto isValue = [&](float x, float y) { return x >= left && x < right && y > namesBottom; };
-  Surface s = table;
-  s.eraseTexts([&](const PrintedText& t) { return isValue(t.x, t.y); });
-  std::erase_if(s.sketch.texts, [&](const SketchText& t) { return isValue(t.x, t.y); });
+  // The five-number table gets the row of 四分位範囲 below 最小値; the 数学I table has it already.
+  const bool iqrRow = table.count("Line2") == 5;
+  const float height = table.ScaleHeight() + (iqrRow ? row : 0);
+  const float shift = last - right;  // the unit moves with the last column's rule
+
+  Surface s = Surface::blank(table.name(), table.ScaleWidth() + shift, height, table.FontSize(), table.background(),
+                             table.caption());
+  LineFigure column;
+  column.Y2 = height;
+  s.addArray("Line1", columns + 1, column);
+  const int rules = table.count("Line2") + (iqrRow ? 1 : 0);
+  s.addArray("Line2", rules, LineFigure{});
+  std::vector<FigureRef> order;
+  for (int i = 0; i <= columns; ++i) {
+    order.push_back({"Line1", i});
+    s.line("Line1", i).X1 = s.line("Line1", i).X2 = table.line("Line1", i).X1;
+  }
+  for (int i = 0; i < rules; ++i) {
+    order.push_back({"Line2", i});
+    LineFigure& rule = s.line("Line2", i);
+    if (i < table.count("Line2")) rule = table.line("Line2", i);
+    else rule.Y1 = rule.Y2 = static_cast<float>(i + 1) * row;
+    rule.X2 = last;
+  }
+  s.setStackingOrder(std::move(order));
+
+  for (const PrintedText& t : table.texts()) {
+    if (isValue(t.x, t.y) || (t.x >= last && t.x < right)) continue;
+    const float x = t.x >= right ? t.x + shift : t.x;
+    s.printSized(x, t.y, t.text, t.points, t.whole);  // 0: the surface's own size
+  }
+  if (iqrRow) s.printSized(left - 1870, 6.2f * row, u"四分位範囲", 0);
+  s.sketch = table.sketch;
+  std::erase_if(s.sketch.texts, [&](const SketchText& t) { return isValue(t.x, t.y) || t.x >= last; });
+  s.Visible = table.Visible;
   return s;
 }
 
@@ -253,7 +290,7 @@ Handout layoutHandout(const HandoutContent& c) {
   float y = kHandoutMargin + heading.ScaleHeight() + kGap;
   first.items.push_back(placed(std::move(heading), kHandoutMargin, kHandoutMargin, 1, PictureFrame::Bare));
   if (inlineData) {
-    first.items.push_back(placed(dataBlock(lines, 0, lines.size()), kHandoutMargin, y, 1, PictureFrame::Bare));
+    first.items.push_back(placed(dataBlock(lines, 0, lines.size(), c.dataSorted), kHandoutMargin, y, 1, PictureFrame::Bare));
     y += dataHeight + kGap;
   }
 
@@ -281,7 +318,7 @@ Handout layoutHandout(const HandoutContent& c) {
     const std::size_t perPage = static_cast<std::size_t>(kContentHeight / pitch(kDataPoints)) - 1;
     for (std::size_t at = 0; at < lines.size(); at += perPage) {
       h.pages.emplace_back();
-      h.pages.back().items.push_back(placed(dataBlock(lines, at, std::min(perPage, lines.size() - at)),
+      h.pages.back().items.push_back(placed(dataBlock(lines, at, std::min(perPage, lines.size() - at), c.dataSorted),
                                             kHandoutMargin, kHandoutMargin, 1, PictureFrame::Bare));
     }
   }

@@ -62,6 +62,7 @@ struct HandoutContent {
   std::optional<Surface> table, plot;  // what is not there yet is named in `missing`
   std::u16string missing;              // a sentence on what is not shown yet, or empty
   bool blank = false;                  // the version to fill in: a name line, the data, an instruction
+  bool dataSorted = false;             // the data are listed in ascending order (else as the sheet holds them)
   std::vector<HandoutData> data;
   std::vector<Surface> explanations;   // the pages after the first, in this order
 };
@@ -73,9 +74,10 @@ Handout layoutHandout(const HandoutContent& content);
 // everything inside it.
 float scaleForUnprintableEdge(float unprintable);
 
-// The table with the values of its cells taken out: what lies right of the labels' column and
-// below the names' row, up to the last column rule (the unit, beyond it, stays).
-Surface blankTable(const Surface& table);
+// The table to fill in: the values of its cells taken out (what lies right of the labels' column
+// and below the names' row), only the first `columns` columns (those up to the last named series)
+// with the unit after them, and an empty row of 四分位範囲 below 最小値 where the table has none.
+Surface blankTable(const Surface& table, int columns);
 // The plot without its figures of the series: the axis, the ticks, their labels, the grid, the
 // rules and the names stay; the boxes, whiskers, caps, medians, marks and value labels go.
 Surface plotWithoutBoxes(const Surface& plot);

@@ -125,8 +125,10 @@ TEST_F(HandoutCommand, OneA4LandscapePageWithEmbeddedFontsTheTableAndTheTicks) {
     EXPECT_EQ(rowAfter(page, QString::fromUtf8(row.label)), row.values);
   }
   for (int tick = 20; tick <= 100; tick += 10) EXPECT_TRUE(hasWord(page, QString::number(tick))) << tick;
-  for (const char* heading : {"四分位数と箱ひげ図Ｃ", "算数テストの得点", "単位：点", "ファイル：データＣ.xlsx"})
-    EXPECT_TRUE(hasWord(page, QString::fromUtf8(heading))) << heading;
+  // The sheet's title is the heading; the file's name is left out unless asked for.
+  for (const char* heading : {"算数テストの得点", "単位：点"}) EXPECT_TRUE(hasWord(page, QString::fromUtf8(heading))) << heading;
+  for (const char* absent : {"四分位数と箱ひげ図Ｃ", "ファイル：データＣ.xlsx"})
+    EXPECT_FALSE(hasWord(page, QString::fromUtf8(absent))) << absent;
 
   // Rasterised at 72 dots to the inch, one pixel a point: ink only inside a 12 mm edge, which
   // every printer reaches, and the plot's frame in the lower half.
@@ -156,7 +158,41 @@ TEST_F(HandoutCommand, TheBlankVersionLeavesTheTableEmptyAndListsTheData) {
     EXPECT_EQ(rowAfter(pages[0], QString::fromUtf8(label)), QStringList()) << label;
   EXPECT_EQ(rowAfter(pages[0], QStringLiteral("最小値")), QStringList{"(点)"});
   for (int tick = 20; tick <= 100; tick += 10) EXPECT_TRUE(hasWord(pages[0], QString::number(tick))) << tick;
-  // 3組's data in ascending order, after its name and count.
+  EXPECT_EQ(rowAfter(pages[0], QStringLiteral("四分位範囲")), QStringList()) << "a row to fill in";
+  // 3組's data as the sheet holds them (D2:D20), after its name and count, for the pupils to sort.
+  EXPECT_TRUE(hasWord(pages[0], QStringLiteral("データ")));
+  QStringList third = rowAfter(pages[0], QStringLiteral("３組（19個）："));
+  EXPECT_EQ(third.join(u' '), QStringLiteral("59, 82, 40, 71, 96, 47, 65, 23, 87, 54, 76, 62, 91, 44, 70, 85, 51, 79, 73"));
+  // Three named series: the table's columns end after the third, the unit just beyond it, left
+  // of where a fourth column's name would stand.
+  auto topmost = [&](const QString& text) {
+    const Word* top = nullptr;
+    for (const Word& w : pages[0])
+      if (w.text == text && (top == nullptr || w.yMin < top->yMin)) top = &w;
+    return top;
+  };
+  const Word* first = topmost(QStringLiteral("１組"));
+  const Word* second = topmost(QStringLiteral("２組"));
+  const Word* third3 = topmost(QStringLiteral("３組"));
+  const Word* minimum = topmost(QStringLiteral("最小値"));
+  ASSERT_TRUE(first && second && third3 && minimum);
+  const Word* unit = nullptr;
+  for (const Word& w : pages[0])
+    if (w.text == QStringLiteral("(点)") && std::abs(w.yMin - minimum->yMin) < 1) unit = &w;
+  ASSERT_NE(unit, nullptr);
+  const double pitch = second->xMin - first->xMin;
+  EXPECT_GT(unit->xMin, third3->xMax);
+  EXPECT_LT(unit->xMin, third3->xMin + 1.2 * pitch);
+}
+
+TEST_F(HandoutCommand, TheBlankVersionTakesAHeadingSortedDataAndTheFileName) {
+  const QString pdf = path("blank.pdf");
+  const Outcome r = render({"--handout", pdf, "--blank", "--sorted-data", "--heading", "2学期 小テスト", "--file-name"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const std::vector<Page> pages = wordsOf(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* word : {"2学期", "小テスト", "算数テストの得点", "ファイル：データＣ.xlsx", "データ（小さい順）"})
+    EXPECT_TRUE(hasWord(pages[0], QString::fromUtf8(word))) << word;
   QStringList third = rowAfter(pages[0], QStringLiteral("３組（19個）："));
   EXPECT_EQ(third.join(u' '), QStringLiteral("23, 40, 44, 47, 51, 54, 59, 62, 65, 70, 71, 73, 76, 79, 82, 85, 87, 91, 96"));
 }
@@ -205,7 +241,7 @@ TEST_F(HandoutCommand, FailuresWriteNothing) {
       {"unwritable path", {"--handout", missing}, 1, "エラー 75: ファイルに書き込めません。"},
       {"a folder", {"--handout", path("folder.pdf")}, 1, "（普通のファイルではありません）"},
       {"not a PDF", {"--handout", path("handout.png")}, 2, "プリントは .pdf に書き出します。"},
-      {"--blank alone", {"--plot", path("plot.png"), "--blank"}, 2, "--explain-pages と --blank は --handout と一緒に使います。"},
+      {"--blank alone", {"--plot", path("plot.png"), "--blank"}, 2, "--explain-pages、--blank、--sorted-data、--heading と --file-name は --handout と一緒に使います。"},
       {"a missing workbook", {"--handout", path("x.pdf"), "--file", path("none.xlsx")}, 1, "エラー 53"},
   };
   for (const Case& c : cases) {

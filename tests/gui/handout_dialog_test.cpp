@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,7 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "gui/windows/form1/form1.h"
 #include "gui/paint/handout_print.h"
@@ -95,6 +99,38 @@ TEST_F(HandoutDialogTest, PrintWaitsForThePlotAndItsTicksRemakeThePages) {
   // Another sheet chosen: the results are gone, and so is the window.
   childNamed<QRadioButton>(*form, "Option1_1")->click();
   expectWindowStage(*form, LessonStage::Chosen);
+}
+
+// The texts of the data block and the heading block, in order.
+std::vector<std::u16string> sketchTexts(const Handout& h, const char* surface) {
+  std::vector<std::u16string> texts;
+  if (const PlacedSurface* p = item(h, 0, surface))
+    for (const SketchText& t : p->surface.sketch.texts) texts.push_back(t.text);
+  return texts;
+}
+
+bool holds(const std::vector<std::u16string>& texts, std::u16string_view part) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::u16string& t) { return t.find(part) != std::u16string::npos; });
+}
+
+TEST_F(HandoutDialogTest, TheHeadingIsTypedAndTheDataAreSortedOnlyWhenTicked) {
+  HandoutDialog& dialog = openHandout();
+  auto* heading = childNamed<QLineEdit>(dialog, "HandoutHeading");
+  EXPECT_EQ(heading->text(), QStringLiteral("算数テストの得点"));  // the sheet's title to start with
+  heading->setText(QStringLiteral("2学期 小テスト"));
+  EXPECT_TRUE(holds(sketchTexts(dialog.handout(), "HandoutHeading"), u"2学期 小テスト"));
+  EXPECT_FALSE(holds(sketchTexts(dialog.handout(), "HandoutHeading"), u"ファイル："));
+
+  auto* sorted = childNamed<QCheckBox>(dialog, "HandoutSorted");
+  EXPECT_FALSE(sorted->isEnabled()) << "only the blank version lists the data";
+  childNamed<QCheckBox>(dialog, "HandoutBlank")->setChecked(true);
+  ASSERT_TRUE(sorted->isEnabled());
+  // 1組 as the sheet holds it (B2 is 72), then sorted (35 first).
+  EXPECT_TRUE(holds(sketchTexts(dialog.handout(), "HandoutData"), u"１組（20個）： 72, 55"));
+  sorted->setChecked(true);
+  EXPECT_TRUE(holds(sketchTexts(dialog.handout(), "HandoutData"), u"１組（20個）： 35, 42"));
+  childNamed<QCheckBox>(dialog, "HandoutFileName")->setChecked(true);
+  EXPECT_TRUE(holds(sketchTexts(dialog.handout(), "HandoutHeading"), u"ファイル：データＣ.xlsx"));
 }
 
 TEST_F(HandoutDialogTest, SavesAPdfWhereChosenAndNothingWhenCancelled) {

@@ -46,17 +46,19 @@ std::multiset<std::u16string> textsOf(const Surface& s) {
   return all;
 }
 
-TEST(HandoutBlank, TableKeepsLabelsNamesAndUnitOnly) {
+TEST(HandoutBlank, TableKeepsLabelsNamesAndUnitOnlyAndGetsAnEmptyIqrRow) {
   struct Case {
     const char* label;
     bool mathOne;
     std::multiset<std::u16string> kept;
+    float addedHeight;
   };
   const Case cases[] = {
-      {"five rows", false, {u"最大値", u"第３四分位数", u"第２四分位数", u"第１四分位数", u"最小値", u"(点)", u"A組"}},
-      {"数学I rows", true,
+      {"five rows and an empty 四分位範囲", false,
+       {u"最大値", u"第３四分位数", u"第２四分位数", u"第１四分位数", u"最小値", u"四分位範囲", u"(点)", u"A組"}, 560},
+      {"数学I rows, 四分位範囲 among them", true,
        {u"最大値", u"第３四分位数", u"第２四分位数", u"第１四分位数", u"最小値", u"平均値", u"四分位範囲",
-        u"四分位偏差", u"分散", u"標準偏差", u"(点)", u"A組"}},
+        u"四分位偏差", u"分散", u"標準偏差", u"(点)", u"A組"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -66,11 +68,38 @@ TEST(HandoutBlank, TableKeepsLabelsNamesAndUnitOnly) {
     else DrawSummaryTable(d, table);
     ASSERT_TRUE(textsOf(table).count(u" 8 "));  // the values were there
 
-    const Surface blank = blankTable(table);
+    const Surface blank = blankTable(table, 6);
     EXPECT_EQ(textsOf(blank), c.kept);
-    EXPECT_EQ(blank.ScaleHeight(), table.ScaleHeight());
+    EXPECT_EQ(blank.ScaleHeight(), table.ScaleHeight() + c.addedHeight);
+    EXPECT_EQ(blank.ScaleWidth(), table.ScaleWidth());
     EXPECT_TRUE(blank.line("Line1", 6).Visible);  // the rules stay
+    EXPECT_EQ(blank.line("Line1", 6).Y2, blank.ScaleHeight());
+    // A rule under every row, the last one under 四分位範囲.
+    const int rules = blank.count("Line2");
+    EXPECT_EQ(rules, table.count("Line2") + (c.mathOne ? 0 : 1));
+    EXPECT_EQ(blank.line("Line2", rules - 1).Y1, 560.0f * static_cast<float>(rules));
   }
+}
+
+// Only the columns up to the last named series are drawn; the unit follows the last of them.
+TEST(HandoutBlank, TableDrawsOnlyTheColumnsOfNamedSeries) {
+  DataSet d = example();
+  loadSeries(d, 2, u"C組", {4, 2});
+  Surface table = Surface::picture2();
+  DrawSummaryTable(d, table);
+  const Surface blank = blankTable(table, 3);
+  // U = 15585 / 7.6 = 2050.66; columns at (i + 1) U; the unit at 7.1 U, 0.1 U after the last rule.
+  const double U = 15585.0 / 7.6;
+  ASSERT_EQ(blank.count("Line1"), 4);
+  EXPECT_FLOAT_EQ(blank.line("Line1", 3).X1, static_cast<float>(4 * U));
+  for (int i = 0; i < blank.count("Line2"); ++i) EXPECT_FLOAT_EQ(blank.line("Line2", i).X2, static_cast<float>(4 * U));
+  EXPECT_NEAR(blank.ScaleWidth(), 15585 - 3 * U, 0.5);
+  const PrintedText* unit = nullptr;
+  for (const PrintedText& t : blank.texts())
+    if (t.text == u"(点)") unit = &t;
+  ASSERT_NE(unit, nullptr);
+  EXPECT_NEAR(unit->x, 4.1 * U, 0.5);
+  EXPECT_EQ(textsOf(blank).count(u"C組"), 1u);
 }
 
 // The example's plot with the values shown and the 数学I marks, upright or lying.
@@ -140,7 +169,7 @@ TEST(HandoutBlank, KeepsALongNameAtItsFittedSize) {
     if (t.points != 0) fitted.push_back(t);
   ASSERT_FALSE(fitted.empty());
   ASSERT_LT(fitted.front().points, table.FontSize());
-  const Surface blank = blankTable(table);
+  const Surface blank = blankTable(table, 1);
   std::vector<PrintedText> kept;
   for (const PrintedText& t : blank.texts())
     if (t.points != 0) kept.push_back(t);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -48,6 +49,17 @@ HandoutDialog::HandoutDialog(Maker maker, QWidget* parent)
   blank_ = new QCheckBox(QStringLiteral("答えを隠す"), this);
   blank_->setObjectName(QStringLiteral("HandoutBlank"));
   blank_->setToolTip(QStringLiteral("表の値と箱をかかずに、データを載せます。"));
+  sorted_ = new QCheckBox(QStringLiteral("データを小さい順に並べる"), this);
+  sorted_->setObjectName(QStringLiteral("HandoutSorted"));
+  sorted_->setToolTip(QStringLiteral("答えを隠したプリントのデータを、シートの順ではなく小さい順に載せます。"));
+  sorted_->setEnabled(false);
+  fileName_ = new QCheckBox(QStringLiteral("ファイルの名前を入れる"), this);
+  fileName_->setObjectName(QStringLiteral("HandoutFileName"));
+  heading_ = new QLineEdit(this);
+  heading_->setObjectName(QStringLiteral("HandoutHeading"));
+  heading_->setPlaceholderText(QStringLiteral("シートの題名"));
+  auto* headingLabel = new QLabel(QStringLiteral("見出し(&H):"), this);
+  headingLabel->setBuddy(heading_);
 
   preview_ = new QPrintPreviewWidget(&printer_, this);
   preview_->setObjectName(QStringLiteral("HandoutPreview"));
@@ -68,9 +80,14 @@ HandoutDialog::HandoutDialog(Maker maker, QWidget* parent)
   closeButton->setObjectName(QStringLiteral("HandoutClose"));
   printButton->setDefault(true);
 
+  auto* headingRow = new QHBoxLayout;
+  headingRow->addWidget(headingLabel);
+  headingRow->addWidget(heading_, 1);
   auto* ticks = new QHBoxLayout;
   ticks->addWidget(explanations_);
   ticks->addWidget(blank_);
+  ticks->addWidget(sorted_);
+  ticks->addWidget(fileName_);
   ticks->addStretch();
   pages_ = new QLabel(this);
   pages_->setObjectName(QStringLiteral("HandoutPages"));
@@ -83,11 +100,16 @@ HandoutDialog::HandoutDialog(Maker maker, QWidget* parent)
   buttons->addWidget(pdfButton);
   buttons->addWidget(closeButton);
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(headingRow);
   layout->addLayout(ticks);
   layout->addWidget(preview_, 1);
   layout->addLayout(buttons);
 
-  for (QCheckBox* tick : {explanations_, blank_})
+  connect(blank_, &QCheckBox::toggled, sorted_, &QCheckBox::setEnabled);
+  connect(heading_, &QLineEdit::textChanged, this, [this] {
+    if (remake()) preview_->updatePreview();
+  });
+  for (QCheckBox* tick : {explanations_, blank_, sorted_, fileName_})
     connect(tick, &QCheckBox::toggled, this, [this, tick](bool on) {
       if (remake()) {
         preview_->updatePreview();
@@ -109,8 +131,13 @@ HandoutOptions HandoutDialog::options() const {
   HandoutOptions o;
   if (explanations_->isChecked()) o.explanations = HandoutExplanations::Added;
   if (blank_->isChecked()) o.answers = HandoutAnswers::Hidden;
+  if (blank_->isChecked() && sorted_->isChecked()) o.dataOrder = HandoutDataOrder::Ascending;
+  if (fileName_->isChecked()) o.fileName = HandoutFileName::Printed;
+  o.heading = heading_->text().trimmed().toStdU16String();
   return o;
 }
+
+void HandoutDialog::setHeading(const QString& heading) { heading_->setText(heading); }
 
 bool HandoutDialog::remake() {
   std::optional<Handout> made = maker_(options());

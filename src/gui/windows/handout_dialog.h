@@ -1,6 +1,8 @@
 #pragma once
-// The window "印刷": the handout's pages in Qt's print preview, two ticks that choose what is
-// printed ("求め方のページを付ける", "答えを隠す"), and the buttons "印刷..." (Qt's print dialog,
+// The window "印刷": the handout's pages in Qt's print preview, the heading to print (a line the
+// teacher types in, "見出し"; the sheet's title to start with), ticks that choose what is printed
+// ("求め方のページを付ける", "答えを隠す", "データを小さい順に並べる" for the blank version,
+// "ファイルの名前を入れる"), and the buttons "印刷..." (Qt's print dialog,
 // then the printer), "PDF に保存..." and "閉じる". The pages come from a maker the window gives
 // (the lesson as it is now); a maker that fails returns none and has reported why, and the tick
 // that asked for it goes back. With no printer installed the window says so above the buttons:
@@ -16,6 +18,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPrintPreviewWidget;
 class QPushButton;
 
@@ -31,6 +34,9 @@ public:
   HandoutDialog(Maker maker, QWidget* parent);
 
   HandoutOptions options() const;
+  // The heading the line starts with; the pages are made again.
+  void setHeading(const QString& heading);
+  QLineEdit* headingField() const { return heading_; }
   const Handout& handout() const { return handout_; }
   QPrinter& printer() { return printer_; }
   void setPdfChooser(PdfChooser chooser) { chooser_ = std::move(chooser); }
@@ -49,6 +55,9 @@ private:
   QPrinter printer_{QPrinter::HighResolution};
   QCheckBox* explanations_ = nullptr;
   QCheckBox* blank_ = nullptr;
+  QCheckBox* sorted_ = nullptr;
+  QCheckBox* fileName_ = nullptr;
+  QLineEdit* heading_ = nullptr;
   QPrintPreviewWidget* preview_ = nullptr;
   QLabel* printers_ = nullptr;
   QLabel* pages_ = nullptr;

@@ -144,6 +144,7 @@ void Form1::onPrint() {
     return made;
   };
   handout_ = new HandoutDialog(maker, this);
+  handout_->setHeading(QString::fromStdU16String(defaultHandoutHeading(lesson_)));
   adoptWindow(handout_);
   handout_->open();
 }
