@@ -6,8 +6,9 @@
 The table lies under the heading "## Includes": a row per folder, "| `src/views/` | `views`,
 `stats`, `data` |", the folders its files may include from (by an include's first path part,
 "views/surface.h" -> views), `Qt` where Qt's headers may be included. A folder's subfolders go
-by the row of the nearest folder listed. Prints each include that breaks the table, with its
-file and line, and exits 1 if there is one.
+by the row of the nearest folder listed. A row "| `practice/practice_generation.h` | `src/practice/` |"
+makes a header private to its folder. Prints each include that breaks the table, with its file
+and line, and exits 1 if there is one.
 """
 
 import os
@@ -16,7 +17,7 @@ import sys
 
 
 def read_table(path):
-    rows = {}
+    rows, private = {}, {}
     with open(path, encoding="utf-8") as f:
         text = f.read()
     section = text.split("\n## Includes\n", 1)
@@ -25,12 +26,16 @@ def read_table(path):
     for line in section[1].splitlines():
         if line.startswith("## "):
             break
+        m = re.match(r"\|\s*`([a-z_/]+\.h)`\s*\|\s*`(src/[a-z_/]+?)/?`\s*\|\s*$", line)
+        if m:
+            private[m.group(1)] = m.group(2)
+            continue
         m = re.match(r"\|\s*`(src/[a-z_/]+?)/?`\s*\|(.*)\|\s*$", line)
         if m:
             rows[m.group(1)] = set(re.findall(r"`([A-Za-z_]+)`", m.group(2)))
     if not rows:
         sys.exit(f"{path}: the section \"## Includes\" has no rows")
-    return rows
+    return rows, private
 
 
 def folder_row(rows, folder):
@@ -41,7 +46,7 @@ def folder_row(rows, folder):
 
 def main():
     architecture, src = sys.argv[1], sys.argv[2]
-    rows = read_table(architecture)
+    rows, private = read_table(architecture)
     root = os.path.dirname(os.path.abspath(src))
     faults = []
     for folder, _, files in sorted(os.walk(src)):
@@ -64,6 +69,9 @@ def main():
                         if target.startswith("Q") and "Qt" not in allowed:
                             faults.append(f"{rel}/{name}:{number}: <{target}>: Qt is not for {row}/")
                         continue
+                    owner = private.get(target)
+                    if owner and rel != owner and not rel.startswith(owner + "/"):
+                        faults.append(f"{rel}/{name}:{number}: \"{target}\" is private to {owner}/")
                     part = target.split("/", 1)[0]
                     if "/" in target and part not in allowed:
                         faults.append(f"{rel}/{name}:{number}: \"{target}\": {row}/ may not include {part}/")
