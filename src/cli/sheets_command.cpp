@@ -50,12 +50,13 @@ int runSheetsCommand(int argc, char** argv) {
   if (const auto failure = catchFailure([&] {
         table = dataKindOf(file) == DataKind::Table;
         if (!table)
-          for (const std::u16string& name : worksheetNames(file)) out += toUtf8(name) + "\n";
+          for (const std::u16string& name : worksheetNames(file))
+            out += quotedText(toUtf8(name), TextLength::Whole) + "\n";  // one name a line, whatever it holds
       }))
     return reportOnStandardError(*failure);
   if (table) {
     std::fprintf(stderr, "%s は表のファイルです。ワークシートはありません（使う列は --columns で選びます）。\n",
-                 pathText(file).c_str());
+                 quotedText(pathText(file), TextLength::Whole).c_str());
     return 0;
   }
   return writeOutput(out);

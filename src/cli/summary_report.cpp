@@ -37,12 +37,7 @@ int codePointWidth(char32_t c) {
 }
 
 // A cell text on one line: a header with a line break or a tab must not break the table.
-std::string oneLine(std::u16string_view text) {
-  std::u16string flat(text);
-  for (char16_t& c : flat)
-    if (c < 0x20 || c == 0x7F) c = u' ';
-  return toUtf8(flat);
-}
+std::string oneLine(std::u16string_view text) { return quotedText(toUtf8(text)); }
 
 std::string padRight(const std::string& s, int width) {
   return s + std::string(static_cast<std::size_t>(std::max(0, width - displayWidth(s))), ' ');

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/text.h"
+
 namespace hk {
 
 namespace {
@@ -23,7 +25,9 @@ int printHelp(std::string_view usage, std::string_view help) {
   return 0;
 }
 
-int reportUsageError(std::string_view command, std::string_view usage, std::string_view reason) {
+int reportUsageError(std::string_view command, std::string_view usage, std::string_view given) {
+  // The reason echoes the arguments: quoted, they cannot forge a line or clear the screen.
+  const std::string reason = quotedText(given, TextLength::Whole);
   std::string text;
   if (command.empty()) {
     // The program's usage is the whole overview; the reason closes it.

@@ -76,7 +76,10 @@ std::string failureHeading(FailureNumber number) {
 }
 
 Failure::Failure(FailureNumber number, std::string detail, std::string advice)
-    : number_(number), reason_(usualReason(number)), detail_(std::move(detail)), advice_(std::move(advice)) {
+    // Whatever outside text the detail and advice hold (a path, a name) cannot break the lines
+    // or turn the text: the whole of each is quoted once more, which leaves quoted parts as they are.
+    : number_(number), reason_(usualReason(number)), detail_(quotedText(detail, TextLength::Whole)),
+      advice_(quotedText(advice, TextLength::Whole)) {
   message_ = failureHeading(number_);
   if (!detail_.empty()) message_ += " " + detail_;
 }

@@ -17,12 +17,21 @@ std::string pathText(const std::filesystem::path& file) {
   return toUtf8(fromUtf8(std::string_view(reinterpret_cast<const char*>(s.data()), s.size())));
 }
 
-std::string quotedText(std::string_view utf8) {
+namespace {
+
+// Marks that turn the direction of the text after them, so that a name can show as another.
+constexpr bool turnsDirection(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+std::string quotedText(std::string_view utf8, TextLength length) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   std::size_t characters = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    if (characters == kQuotedCharacters) {
+    if (length == TextLength::Cut && characters == kQuotedCharacters) {
       out += "…";
       break;
     }
@@ -36,8 +45,9 @@ std::string quotedText(std::string_view utf8) {
       out += "\\x";
       out += kHex[c >> 4];
       out += kHex[c & 0xF];
-    } else if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) {
-      // C1 controls and the Unicode line separators break a line as surely as a newline does.
+    } else if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029 || turnsDirection(c)) {
+      // C1 controls and the Unicode line separators break a line as surely as a newline does;
+      // the direction marks would show the rest of the line reversed.
       out += "\\u";
       for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
     } else if (c == 0xFFFD) {

@@ -21,9 +21,16 @@ std::string pathText(const std::filesystem::path& file);
 
 inline constexpr std::size_t kQuotedCharacters = 80;
 
-// UTF-8 text from a file, fit to stand inside a one-line message: control characters become
-// visible escapes ("\n", "\t", "\x1B"), a broken sequence U+FFFD, and anything past
-// kQuotedCharacters characters is cut and marked with "…".
-std::string quotedText(std::string_view utf8);
+// Whether a quoted text is cut after kQuotedCharacters characters, or kept whole (a path the
+// user must find again, a whole message).
+enum class TextLength { Cut, Whole };
+
+// Outside text (a file's or a folder's name, an argument, a sheet, series or column name, a
+// cell) fit to stand inside a one-line message on a terminal or in a message box: control
+// characters become visible escapes ("\n", "\t", "\x1B"; C1 controls, U+2028/2029 and the
+// bidirectional controls U+061C, U+200E/200F, U+202A–202E and U+2066–2069 as "\u202E"), a broken
+// sequence U+FFFD, and, unless kept whole, anything past kQuotedCharacters characters is cut
+// and marked with "…". Quoting quoted text changes nothing.
+std::string quotedText(std::string_view utf8, TextLength length = TextLength::Cut);
 
 }  // namespace hk

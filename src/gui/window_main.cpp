@@ -46,11 +46,12 @@ int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
       else throw UsageError{strayWordText(word)};
     });
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "hakohige: %s\n使い方は hakohige --help で表示します。\n", e.reason.c_str());
+    std::fprintf(stderr, "hakohige: %s\n使い方は hakohige --help で表示します。\n",
+                 quotedText(e.reason, TextLength::Whole).c_str());
     return 2;
   }
   if (missing) {
-    std::fprintf(stderr, "hakohige: ファイル %s が見つかりません。\n", missing->c_str());
+    std::fprintf(stderr, "hakohige: ファイル %s が見つかりません。\n", quotedText(*missing, TextLength::Whole).c_str());
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("hakohige"));

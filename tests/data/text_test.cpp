@@ -20,6 +20,10 @@ TEST(QuotedText, EscapesControlsAndCutsLongText) {
       {"NUL", std::string("a\0b", 3), "a\\x00b"},
       {"C1 control and line separator", "a\xC2\x85" "b\xE2\x80\xA8", "a\\u0085b\\u2028"},
       {"broken UTF-8", "a\xFF\xC3", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"bidirectional override and isolate", "gpj.\xE2\x80\xAE" "exe\xE2\x81\xA6x\xE2\x81\xA9",
+       "gpj.\\u202Eexe\\u2066x\\u2069"},
+      {"direction marks", "a\xE2\x80\x8F" "b\xD8\x9C", "a\\u200Fb\\u061C"},
+      {"already quoted", "a\\nb\\u202E", "a\\nb\\u202E"},
       {"exactly 80 characters", eighty, eighty},
       {"81 characters", eighty + "y", eighty + "…"},
       {"80 characters counted, not bytes", std::string(27, 'x') + [] {
@@ -37,6 +41,7 @@ TEST(QuotedText, EscapesControlsAndCutsLongText) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(quotedText(c.in), c.out);
   }
+  EXPECT_EQ(quotedText(eighty + "y\n", TextLength::Whole), eighty + "y\\n");
 }
 
 TEST(PathText, IsAlwaysUtf8) {

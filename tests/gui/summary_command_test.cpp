@@ -332,3 +332,53 @@ TEST(SummaryCommand, TheProgramItselfLinksNoQt) {
 
 }  // namespace
 }  // namespace hk
+
+namespace {
+
+// Outside text never reaches the terminal raw: a file name, an argument, a sheet or series name
+// that holds a line break, an escape sequence or a direction override is shown escaped, so it
+// can neither forge a line nor clear the screen; JSON keeps the exact text.
+TEST(SummaryQuoting, OutsideTextIsEscapedOnTheTerminalAndExactInJson) {
+  QTemporaryDir dir;
+  const std::string forged = "x\nエラー 0: 偽の行.csv";
+  const fs::path csv = fs::path(dir.path().toStdString()) / forged;
+  {
+    std::FILE* f = std::fopen(csv.c_str(), "wb");
+    std::fputs("\xE2\x80\xAE" "組\x1B[2J\n1\n3\n", f);
+    std::fclose(f);
+  }
+  const fs::path book = fs::path(dir.path().toStdString()) / "book.xlsx";
+  writeZip(book.string(), minimalWorkbook({{"a\xE2\x80\xA8" "b", {shared("B1", "名"), number("B2", "1")}}}));
+
+  const Outcome missing = runProgram("summary", {q(csv) + QStringLiteral("x")});
+  EXPECT_EQ(missing.exitCode, 2);
+  const Outcome option = runProgram("summary", {QStringLiteral("--x\x1B[2J")});
+  EXPECT_EQ(option.exitCode, 2);
+  const Outcome sheet = runProgram("summary", {QStringLiteral("--file"), q(book), QStringLiteral("--sheet"), QStringLiteral("\x1B]0;x\x07")});
+  EXPECT_EQ(sheet.exitCode, 1);
+  const Outcome text = runProgram("summary", {QStringLiteral("--file"), q(csv)});
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+  const Outcome sheets = runProgram("sheets", {QStringLiteral("--file"), q(book)});
+  EXPECT_EQ(sheets.exitCode, 0);
+  for (const Outcome* r : {&missing, &option, &sheet, &text, &sheets}) {
+    for (const std::string* s : {&r->out, &r->err}) {
+      EXPECT_EQ(s->find('\x1B'), std::string::npos) << *s;
+      EXPECT_EQ(s->find('\x07'), std::string::npos) << *s;
+      EXPECT_EQ(s->find("\xE2\x80\xAE"), std::string::npos) << *s;
+      EXPECT_EQ(s->find("\xE2\x80\xA8"), std::string::npos) << *s;
+      EXPECT_EQ(s->find("\nエラー 0"), std::string::npos) << *s;
+    }
+  }
+  EXPECT_NE(option.err.find("--x\\x1B[2J"), std::string::npos) << option.err;
+  EXPECT_NE(sheet.err.find("シート「\\x1B]0;x\\x07」がありません"), std::string::npos) << sheet.err;
+  EXPECT_NE(text.out.find("x\\nエラー 0: 偽の行.csv"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\\u202E組\\x1B[2J"), std::string::npos) << text.out;
+  EXPECT_EQ(sheets.out, "a\\u2028b\n");
+
+  const Outcome json = runProgram("summary", {QStringLiteral("--file"), q(csv), QStringLiteral("--format"), QStringLiteral("json")});
+  const QJsonObject o = parseJson(json);
+  EXPECT_EQ(o.value(QStringLiteral("series")).toArray().at(0).toObject().value(QStringLiteral("name")).toString(),
+            QString::fromUtf8("\xE2\x80\xAE" "組\x1B[2J"));
+}
+
+}  // namespace
