@@ -196,10 +196,10 @@ TEST_F(SummaryCommandOnOwnWorkbook, JsonEscapesTextsUsesShortestNumbersAndNullFo
   EXPECT_EQ(axis["intervals"].toDouble(), 2);
   EXPECT_EQ(axis["bottom"].toDouble(), 0);
 
-  // The table keeps one line per row: the title's line break and tab become blanks.
+  // The table keeps one line per row: the title's line break and tab are shown escaped.
   const Outcome text = runProgram("summary", {"--file", q(file), "--sheet", "表"});
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_NE(text.out.find("タイトル : a\"b\\c d e\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("タイトル : a\"b\\c\\nd\\te\n"), std::string::npos) << text.out;
   // A series without values shows dashes for its five results.
   const std::size_t row = text.out.find("\nC ");
   ASSERT_NE(row, std::string::npos) << text.out;
