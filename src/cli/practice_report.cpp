@@ -126,10 +126,10 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
       json.key("values");
       numbers(c.values);
       json.key("answers").beginObject();
-      // Answers in the 15 digits of the program's text form: 3.05, not 3.0500000000000007.
+      // The exact answers: 3.05, not 3.0500000000000007.
       for (int f = 0; f < kAnswerFieldCount; ++f) {
         const AnswerField field = static_cast<AnswerField>(f);
-        json.key(answerFieldKey(field)).number(toFifteenDigits(c.answer(field).toDouble()));
+        json.key(answerFieldKey(field)).number(c.answer(field).toDouble());
       }
       json.endObject();
     } else {

@@ -98,9 +98,8 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
     s.thirdQuartile = d.ThirdQuartile(s.index);
     s.maximum = d.MaxValue(s.index);
     if (hasSummary(d, s.index)) {
-      const std::vector<double> sorted = seriesValues(d, s.index);
-      s.spread = describeSpread(sorted, s.firstQuartile.toDouble(), s.thirdQuartile.toDouble());
-      s.dispersion = describeDispersion(sorted);
+      s.spread = describeSpread(d, s.index);
+      s.dispersion = describeDispersion(seriesValues(d, s.index));
     }
   }
 

@@ -251,6 +251,12 @@ std::string noScreenReport(std::string_view why) {
          "（使い方は hakohige --help で表示します）。";
 }
 
+Failure unrepresentableIn(std::string_view series) {
+  return Failure(FailureReason::Overflow, std::string(series) + " の値から求める数が、表せる大きさをこえます",
+                 std::string(series) + " の値に極端に大きい値や 0 に極端に近い値がないか確かめて、直してから" +
+                     "もう一度読み込んでください。");
+}
+
 Failure failureOf(const std::exception& e) {
   if (const auto* f = dynamic_cast<const Failure*>(&e)) return *f;
   if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return Failure(FailureReason::OutOfMemory);

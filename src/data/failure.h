@@ -153,6 +153,10 @@ Failure pictureTooLarge(long long width, long long height, long long most);
 // "画面を開けません（…）。\n<advice>".
 std::string noScreenReport(std::string_view why);
 
+// 6: a number found from the values of `series` (such as 列 B「１組」) lies beyond what a double
+// holds, or so near 0 that digits would be lost. The advice names the series.
+Failure unrepresentableIn(std::string_view series);
+
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.
 Failure failureOf(const std::exception& e);

@@ -1,19 +1,12 @@
 #include "data/json.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "data/decimal.h"
 
 namespace hk {
 
 namespace {
-
-template <typename T>
-std::string shortest(T value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 const char* shortEscape(unsigned char c) {
   switch (c) {
@@ -50,8 +43,8 @@ std::string jsonString(std::string_view utf8, ControlEscapes escapes) {
   return out + "\"";
 }
 
-std::string shortestNumber(double d) { return shortest(d); }
-std::string shortestNumber(float f) { return shortest(f); }
+std::string shortestNumber(double d) { return std::isfinite(d) ? decimalText(Decimal::fromDouble(d)) : "null"; }
+std::string shortestNumber(float f) { return std::isfinite(f) ? decimalText(Decimal::fromFloat(f)) : "null"; }
 
 void JsonWriter::beforeValue() {
   if (afterKey_) {

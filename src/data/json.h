@@ -1,10 +1,11 @@
 #pragma once
 // JSON text for what the program writes for other programs: the summary and the explanation on
 // standard output, a surface model as a file. One small writer of our own rather than a library,
-// because every output keeps its exact bytes: numbers in the shortest form that reads back to the
-// same single- or double-precision value ("2050.658", "1e+20"), not-a-number and infinities as
-// null, an object or array either one member a line (indented by two spaces a level) or all on
-// one line (", " between members), keys in the order written.
+// because every output keeps its exact bytes: numbers as the decimal they stand for
+// (Decimal::fromDouble, Decimal::fromFloat) in its shortest form, without an exponent from 10^-6
+// up to 10^21 ("2050.658", "100000", "1e+21"), -0 as 0, not-a-number and infinities as null,
+// an object or array either one member a line (indented by two spaces a level) or all on one
+// line (", " between members), keys in the order written.
 // No Qt; UTF-8 in and out; the writer only appends to its text and never fails.
 
 #include <string>
@@ -20,7 +21,7 @@ enum class ControlEscapes { Named, Numeric };
 // A string literal: quotes, backslashes and control characters escaped, the rest as it is.
 std::string jsonString(std::string_view utf8, ControlEscapes escapes = ControlEscapes::Named);
 
-// The shortest decimal form that reads back to the same value; null when not finite.
+// The decimal the number stands for in its shortest form (decimalText); null when not finite.
 std::string shortestNumber(double d);
 std::string shortestNumber(float f);
 

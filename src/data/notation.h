@@ -33,7 +33,7 @@ std::u16string calculation(const Value& a, char16_t sign, const Value& b);
 
 // u" = " or u" ≒ ": what stands before `quotient`, the shown result of dividend ÷ divisor; ≒ when
 // the quotient, as shown, times the divisor is not exactly the dividend (the shown decimal was
-// rounded). Decided on the values' text forms, digit by digit.
+// rounded). Decided exactly on the decimals the values stand for; ≒ for anything but numbers.
 std::u16string_view quotientSign(const Value& dividend, const Value& divisor, const Value& quotient);
 
 // "21", "1": a whole number in half-width digits, as counts and ranks are written.

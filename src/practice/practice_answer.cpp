@@ -1,9 +1,8 @@
 #include "practice/practice_answer.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
 #include <string>
+
+#include "data/decimal.h"
 
 namespace hk {
 
@@ -40,7 +39,7 @@ std::u16string_view withoutUnit(std::u16string_view answer, std::u16string_view 
   return answer.substr(0, end);
 }
 
-std::optional<double> readAnswer(std::u16string_view answer) {
+std::optional<std::string> answerText(std::u16string_view answer) {
   std::size_t first = 0, last = answer.size();
   while (first < last && isBlank(answer[first])) ++first;
   while (last > first && isBlank(answer[last - 1])) --last;
@@ -64,20 +63,16 @@ std::optional<double> readAnswer(std::u16string_view answer) {
     }
   }
   if (!digit) return std::nullopt;
-  double value = 0;
-  const char* begin = text.data() + start;
-  const char* end = text.data() + text.size();
-  const std::from_chars_result read = std::from_chars(begin, end, value);
-  if (read.ptr != end) return std::nullopt;
-  // Far too many digits still make a number, only not one that can be right.
-  if (read.ec == std::errc::result_out_of_range) value = HUGE_VAL;
-  return start == 1 && text[0] == '-' ? -value : value;
+  return text;
 }
 
 AnswerMark checkAnswer(std::u16string_view answer, const Value& expected) {
-  const std::optional<double> value = readAnswer(answer);
-  if (!value) return AnswerMark::NotANumber;
-  return numberText(*value) == textForm(expected) ? AnswerMark::Right : AnswerMark::Wrong;
+  const std::optional<std::string> text = answerText(answer);
+  if (!text) return AnswerMark::NotANumber;
+  // Far too many digits still make a number, only not one that can be right.
+  const std::optional<Decimal> value = Decimal::parse(*text);
+  if (!value) return AnswerMark::Wrong;
+  return *value == Decimal::fromDouble(expected.toDouble()) ? AnswerMark::Right : AnswerMark::Wrong;
 }
 
 std::u16string_view markText(AnswerMark mark) {

@@ -2,10 +2,10 @@
 // Checking a pupil's answer to one field of a compute problem. The answer is read as a plain
 // decimal number (a sign, digits, at most one point); full-width digits, point, plus and minus
 // signs (－, −) and blanks around it are accepted as a Japanese input method types them. It is
-// right when its text form is the text form of the expected value, so 12.5 and 12.50 are the
-// same answer and 12.49 is not. Anything else ("十二", "12点", nothing) is not a number, which is
-// told apart from a wrong number; the problem's own unit may follow the number (withoutUnit).
-// Pure functions.
+// right when it is the same decimal as the exact expected value (Decimal::fromDouble), so 1, 1.0
+// and １ are the same answer, 0.050 is 0.05, and 12.49 is not 12.5. Anything else ("十二", "12点",
+// nothing) is not a number, which is told apart from a wrong number; the problem's own unit may
+// follow the number (withoutUnit). Pure functions.
 
 #include <optional>
 #include <string>
@@ -17,8 +17,8 @@ namespace hk {
 
 enum class AnswerMark { Right, Wrong, NotANumber };
 
-// The answer as a number, none when it does not read as one.
-std::optional<double> readAnswer(std::u16string_view answer);
+// The answer in ASCII ("-0.05" for "－０．０５"), none when it does not read as a number.
+std::optional<std::string> answerText(std::u16string_view answer);
 
 AnswerMark checkAnswer(std::u16string_view answer, const Value& expected);
 

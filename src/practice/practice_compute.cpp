@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "data/dataset.h"
+#include "data/decimal.h"
 #include "data/notation.h"
 #include "practice/practice_generation.h"
 
@@ -132,7 +133,7 @@ ComputeProblem makeComputeProblem(PracticeRandom& random, PracticeLevel level) {
   DataSet d;
   loadSummarised(d, 0, p.context, p.values);
   p.answers = {d.MinValue(0), d.FirstQuartile(0), d.Median(0), d.ThirdQuartile(0), d.MaxValue(0),
-               d.ThirdQuartile(0) - d.FirstQuartile(0)};
+               Value::number(exactDifference(d.ThirdQuartile(0).toDouble(), d.FirstQuartile(0).toDouble()))};
   return p;
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string_view>
 
+#include "data/decimal.h"
 #include "data/notation.h"
 #include "practice/practice_generation.h"
 #include "views/axis.h"
@@ -145,8 +146,7 @@ private:
   static const std::u16string& verdict(bool truth) { return truth ? kRight : kWrong; }
   // "95 − 30 = 65 点": how a spread is found, in the reason.
   std::u16string spread(double hi, double lo) const {
-    const Value difference = Value::number(hi) - Value::number(lo);
-    return calculation(Value::number(hi), u'−', Value::number(lo)) + u" = " + u(difference.toDouble());
+    return calculation(Value::number(hi), u'−', Value::number(lo)) + u" = " + u(exactDifference(hi, lo));
   }
 
   // The tick values strictly inside the axis.

@@ -1,7 +1,9 @@
 #include "stats/axis_scale.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "data/decimal.h"
 #include "data/failure.h"
 #include "data/value.h"
 
@@ -56,6 +58,14 @@ double tickStep(int i) {
   return step;
 }
 
+double intervalsFor(double width, double step) {
+  // Int((10 width + 9 step) / (10 step)), a floor, as the width is never negative.
+  const Decimal s = Decimal::fromDouble(step);
+  const Exact shifted = Exact(Decimal::fromDouble(width)).times(10) + Exact(s).times(9);
+  const Decimal tenSteps = Decimal::of(s.coefficient(), s.exponent() + 1);
+  return shifted.dividedBy(tenSteps, Rounding::atPlace(0, RoundingMode::Down)).value.toDouble();
+}
+
 ValueAxis scaleValueAxis(double low, double high) { return scaleValueAxis(low, high, tickStep); }
 
 ValueAxis scaleValueAxis(double low, double high, const std::function<double(int)>& stepAt) {
@@ -66,18 +76,19 @@ ValueAxis scaleValueAxis(double low, double high, const std::function<double(int
   a.top = rounded.top;
   a.rule = rounded.rule;
 
-  const double range = a.top - low;
-  if (!std::isfinite(range)) throw Failure(FailureNumber::Overflow);
+  const double range = exactDifference(a.top, low);
 
   // The smallest step that needs at most ten intervals; a fraction below 0.1 is dropped.
   for (a.stepIndex = 1;; ++a.stepIndex) {
     a.step = stepAt(a.stepIndex);
-    a.intervalCount = Int(range / a.step + 0.9);
+    a.intervalCount = intervalsFor(range, a.step);
     if (a.intervalCount <= 10) break;
   }
   // All values at a top that rounding leaves alone still get one interval.
   if (a.intervalCount < 1) a.intervalCount = 1;
-  a.bottom = a.tick(static_cast<int>(a.intervalCount));
+  const Exact bottom = Exact(Decimal::fromDouble(a.top)) -
+                       Exact(Decimal::fromDouble(a.step)).times(static_cast<std::int64_t>(a.intervalCount));
+  a.bottom = representable(bottom.rounded());
   return a;
 }
 

@@ -13,7 +13,8 @@
 //   R5  top <= -1000: up to the multiple of 1000 at or above (-1500 becomes -1000)
 // The steps are 1, 2, 3, 4, 5, 10, 20, 50, 100, 1000, 5000, 10000 and after them the 1-2-5
 // series 20000, 50000, 100000, 200000, ..., so every finite range fits. A fraction of an
-// interval below 0.1 is dropped; a range that needs none still gets one interval.
+// interval below 0.1 is dropped; a range that needs none still gets one interval. The width, the
+// count of intervals and the bottom are exact on the decimals the values stand for.
 // A range too wide for doubles fails with 6 (overflow).
 
 #include <functional>
@@ -48,6 +49,10 @@ struct ValueAxis {
   // The value at tick i, from 0 at the top to intervalCount at the bottom.
   double tick(int i) const { return top - step * i; }
 };
+
+// How many intervals of `step` (> 0) a width takes: width / step with a fraction below 0.1
+// dropped, Int(width / step + 0.9), exact on the decimals (6.1 / 1 takes 7, 6.09 / 1 takes 6).
+double intervalsFor(double width, double step);
 
 // The axis for values from `low` to `high` with the standard steps.
 ValueAxis scaleValueAxis(double low, double high);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/decimal.h"
 #include "data/failure.h"
 #include "data/notation.h"
 #include "data/utf8.h"
@@ -18,10 +19,10 @@ std::u16string rankOf(int r) { return count(r) + u"番目"; }
 // "1〜10番目", or "1番目" for a span of one rank.
 std::u16string spanOf(int first, int last) { return first == last ? rankOf(first) : count(first) + u"〜" + rankOf(last); }
 
-// A derived number (a difference, an interpolation) as a pupil would write it: to the 15 digits
-// of the text form, so 0.3 - 0.1 is 0.2 and not 0.19999999999999998.
+// A derived number (a difference, an interpolation) as a pupil would write it: exact on the
+// decimals, so 0.3 - 0.1 is 0.2 and not 0.19999999999999998.
 // One too large for a double is left empty: it cannot be found, and says so.
-Value derived(double d) { return std::isfinite(d) ? Value::number(toFifteenDigits(d)) : Value::empty(); }
+Value derived(std::optional<double> d) { return d ? Value::number(*d) : Value::empty(); }
 
 // The letters of series k's column in its file (a table's 国語 in C is C).
 std::u16string columnName(const DataSet& d, int k) { return fromUtf8(seriesColumnLetter(d, k)); }
@@ -41,9 +42,10 @@ std::u16string fromRanks(const SeriesExplanation& e, const Derivation& d) {
   if (d.ranks.size() == 1) return rankOf(d.ranks[0]) + u"の " + sentenceNumber(valueAt(e, d.ranks[0]));
   const Value& a = valueAt(e, d.ranks[0]);
   const Value& b = valueAt(e, d.ranks[1]);
-  const Value sum = derived(a.toDouble() + b.toDouble());
+  // The mean is rounded only where it has more than 15 digits.
+  const Exact mean = (Exact(Decimal::fromDouble(a.toDouble())) + Exact(Decimal::fromDouble(b.toDouble()))).halved();
   return rankOf(d.ranks[0]) + u"と" + rankOf(d.ranks[1]) + u"の平均 = " + bracketed(calculation(a, u'+', b)) +
-         u" ÷ 2" + std::u16string(quotientSign(sum, Value::number(2), d.value)) + sentenceNumber(d.value);
+         u" ÷ 2" + (mean.dividedBy(Decimal::of(1)).ended ? u" = " : u" ≒ ") + sentenceNumber(d.value);
 }
 
 // How a textbook finds the middle of `size` values from rank `first` on: "21 個は奇数なので、真ん中の
@@ -92,14 +94,14 @@ void addSpreadsheetLines(SeriesExplanation& e) {
                          : u"これらの関数は前半・後半の中央値ではなく、順位の間を割合で補って求めるので、値が違うことがあります。");
 }
 
-double interpolate(const std::vector<double>& x, double rank) {
-  const double low = std::floor(rank);
-  const std::size_t i = static_cast<std::size_t>(low) - 1;
-  const double fraction = rank - low;
-  if (fraction == 0) return x[i];
-  // Weighted, not x[i] + fraction * (x[i + 1] - x[i]), so that a difference too large for a
-  // double cannot overflow on the way.
-  return (1 - fraction) * x[i] + fraction * x[i + 1];
+// The value at rank r4 / 4 of the ascending values, interpolated linearly between its
+// neighbours: ((4 - j) x[i] + j x[i + 1]) / 4 for a rank i + j / 4, exact on the decimals.
+Value interpolate(const std::vector<double>& x, long long r4) {
+  const auto i = static_cast<std::size_t>(r4 / 4) - 1;
+  const int j = static_cast<int>(r4 % 4);
+  if (j == 0) return Value::number(x[i]);
+  const Exact weighted = Exact(Decimal::fromDouble(x[i])).times(4 - j) + Exact(Decimal::fromDouble(x[i + 1])).times(j);
+  return derived(heldDouble(weighted.halved().halved().rounded()));
 }
 
 }  // namespace
@@ -114,19 +116,20 @@ const char* countCaseName(CountCase c) {
   return "";
 }
 
+// Ranks in quarters: the rank (n - 1) p + 1 or (n + 1) p for p = 1/4 and 3/4, times 4.
 SpreadsheetQuartiles quartileInc(const std::vector<double>& x) {
   if (x.empty()) return {};
-  const double n = static_cast<double>(x.size());
-  return {derived(interpolate(x, (n - 1) * 0.25 + 1)), derived(interpolate(x, (n - 1) * 0.75 + 1))};
+  const auto n = static_cast<long long>(x.size());
+  return {interpolate(x, (n - 1) + 4), interpolate(x, (n - 1) * 3 + 4)};
 }
 
 SpreadsheetQuartiles quartileExc(const std::vector<double>& x) {
-  const double n = static_cast<double>(x.size());
-  auto at = [&](double p) {
-    const double rank = (n + 1) * p;
-    return rank < 1 || rank > n ? Value::empty() : derived(interpolate(x, rank));
+  const auto n = static_cast<long long>(x.size());
+  auto at = [&](long long quarters) {
+    const long long r4 = (n + 1) * quarters;
+    return r4 < 4 || r4 > 4 * n ? Value::empty() : interpolate(x, r4);
   };
-  return {at(0.25), at(0.75)};
+  return {at(1), at(3)};
 }
 
 SeriesExplanation ExplainSeries(const DataSet& d, int k) {
@@ -157,8 +160,8 @@ SeriesExplanation ExplainSeries(const DataSet& d, int k) {
   e.inc = quartileInc(ascending);
   e.exc = quartileExc(ascending);
   for (int q = 0; q < kQuantityCount; ++q) e.results[static_cast<std::size_t>(q)].value = *record[q];
-  e.range = derived(record[4]->toDouble() - record[0]->toDouble());
-  e.interquartileRange = derived(record[3]->toDouble() - record[1]->toDouble());
+  e.range = derived(differenceOf(record[4]->toDouble(), record[0]->toDouble()));
+  e.interquartileRange = derived(differenceOf(record[3]->toDouble(), record[1]->toDouble()));
 
   // The halves, the middle rank and the ranks of each result, as the summary took them.
   const SummaryPositions positions = summaryPositions(n);
@@ -231,6 +234,18 @@ std::u16string ruleLine(const AxisExplanation& a) {
   return {};
 }
 
+// "20 ÷ 5 = 4", or for a division that does not end "29.6 ÷ 3 ≒ 9.86": cut to two decimals,
+// enough to see its fraction against 0.1, and cut rather than rounded so that the fraction never
+// looks larger than it is.
+std::u16string division(double width, double step) {
+  const Exact w(Decimal::fromDouble(width));
+  const Decimal divisor = Decimal::fromDouble(step);
+  const Exact::Quotient exact = w.dividedBy(divisor);
+  const std::u16string operands = num(width) + u" ÷ " + operandText(step);
+  if (exact.ended) return operands + u" = " + num(exact.value.toDouble());
+  return operands + u" ≒ " + num(w.dividedBy(divisor, Rounding::atPlace(-2, RoundingMode::Down)).value.toDouble());
+}
+
 }  // namespace
 
 std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCount, double tickStep) {
@@ -264,31 +279,22 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
   a.lines.push_back(u"最大値がいちばん大きいのは " + where(a.maximumSeries) + u" の " + sentenceNumber(a.maximum) + u" です。");
   a.lines.push_back(ruleLine(a));
 
-  // The count of intervals is worked out on the exact width, as the scaling did; it is shown in
-  // the text form.
-  const double exactWidth = a.top - a.minimum.toDouble();
-  const double width = toFifteenDigits(exactWidth);
+  // The count of intervals is worked out on the exact width, as the scaling did.
+  const double width = exactDifference(a.top, a.minimum.toDouble());
   a.lines.push_back(u"上端 " + num(a.top) + u" から最小値 " + sentenceNumber(a.minimum) + u" までの幅は " + num(width) +
                     u" です。");
   a.lines.push_back(u"区間の数は 幅 ÷ 刻み です。端数が 0.1 以上なら 1 区間ふやし、0.1 未満なら切り捨てます。");
-  if (Int(exactWidth / a.step + 0.9) < 1) {
+  if (intervalsFor(width, a.step) < 1) {
     a.lines.push_back(u"幅が 0.1 より小さいので、刻み " + num(a.step) + u" で 1 区間にします。");
   } else {
     const int index = toIndex(d.StepIndex);
     if (index - 1 >= 1 && index - 1 <= kLastStepSlot) {
       const double smaller = d.StepTable(index - 1);
-      a.lines.push_back(u"刻み " + num(smaller) + u" では " + num(Int(exactWidth / smaller + 0.9)) +
+      a.lines.push_back(u"刻み " + num(smaller) + u" では " + num(intervalsFor(width, smaller)) +
                         u" 区間になり、10 をこえます。");
     }
-    // A quotient that does not come out is cut to two decimals: enough to see its fraction
-    // against 0.1, and cut rather than rounded so that the fraction never looks larger.
-    double quotient = toFifteenDigits(width / a.step);
-    if (quotientSign(Value::number(width), Value::number(a.step), Value::number(quotient)) != u" = ")
-      quotient = toFifteenDigits(std::floor(quotient * 100) / 100);
-    a.lines.push_back(u"区間が 10 以下になる最も小さい刻みは " + num(a.step) + u" です（" + num(width) + u" ÷ " +
-                      operandText(a.step) +
-                      std::u16string(quotientSign(Value::number(width), Value::number(a.step), Value::number(quotient))) +
-                      num(quotient) + u" なので " + num(a.intervals) + u" 区間）。");
+    a.lines.push_back(u"区間が 10 以下になる最も小さい刻みは " + num(a.step) + u" です（" + division(width, a.step) +
+                      u" なので " + num(a.intervals) + u" 区間）。");
   }
   a.lines.push_back(u"下端 = 上端 − 刻み × 区間数 = " + operandText(a.top) + u" − " + operandText(a.step) + u" × " +
                     operandText(a.intervals) + u" = " + num(a.bottom));

@@ -78,7 +78,8 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
 
 // QUARTILE.INC and QUARTILE.EXC of ascending values: linear interpolation between ranks, at rank
 // (n - 1)p + 1 and at rank (n + 1)p; EXC is undefined (empty) where its rank lies outside 1..n.
-// Results are reduced to the 15 digits of the text form. Empty values for no values.
+// Results are exact on the decimals the values stand for, rounded half up to 15 significant
+// digits. Empty values for no values.
 SpreadsheetQuartiles quartileInc(const std::vector<double>& ascending);
 SpreadsheetQuartiles quartileExc(const std::vector<double>& ascending);
 

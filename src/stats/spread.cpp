@@ -1,57 +1,55 @@
 #include "stats/spread.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+
+#include "data/decimal.h"
+#include "stats/summary.h"
 
 namespace hk {
 
 namespace {
 
-// Neumaier's compensated sum: the mean of 500 decimals keeps its last digit.
-double sumOf(std::span<const double> values) {
-  double sum = 0, compensation = 0;
-  for (double v : values) {
-    const double t = sum + v;
-    if (std::fabs(sum) >= std::fabs(v)) {
-      compensation += (sum - t) + v;
-    } else {
-      compensation += (v - t) + sum;
-    }
-    sum = t;
-  }
-  return sum + compensation;
-}
-
-// How far past a fence a value must lie to count as beyond it: a few units in the last place
-// of the numbers the fence was made from.
-double slack(double q1, double q3) {
-  return 64 * std::numeric_limits<double>::epsilon() * std::max({std::fabs(q1), std::fabs(q3), 1.0});
+// q - 1.5 x iqr or q + 1.5 x iqr (sign -1 or 1), exact before it is rounded.
+Decimal fence(const Decimal& q, const Decimal& iqr, int sign) {
+  return (Exact(q) + Exact(iqr).times(3 * sign).halved()).rounded();
 }
 
 }  // namespace
 
-Spread describeSpread(std::span<const double> sorted, double q1, double q3) {
+Spread describeSpread(std::span<const double> sorted, double q1, double q3, std::string_view series) {
   Spread s;
   if (sorted.empty()) return s;
-  // Each result is kept to the 15 digits the values themselves are read to, so that decimal
-  // data give what a hand calculation gives (10.25 - 9.1 is 1.15, half of it 0.575).
-  s.mean = toFifteenDigits(sumOf(sorted) / static_cast<double>(sorted.size()));
-  s.iqr = toFifteenDigits(q3 - q1);
-  s.qd = toFifteenDigits(s.iqr / 2);
-  s.fences = {toFifteenDigits(q1 - 1.5 * s.iqr), toFifteenDigits(q3 + 1.5 * s.iqr)};
-  const double eps = slack(q1, q3);
-  const auto isLow = [&](double v) { return v < s.fences.lower - eps; };
-  const auto isHigh = [&](double v) { return v > s.fences.upper + eps; };
+  DecimalSum total;
+  for (double v : sorted) total.add(Decimal::fromDouble(v));
+  const Exact sum = total.total();
+  const Decimal count = Decimal::of(static_cast<std::int64_t>(sorted.size()));
+  s.mean = representable(sum.dividedBy(count).value, series);
+  s.tableMean = representable(sum.dividedBy(count, Rounding::atPlace(-2)).value, series);
+
+  const Decimal first = Decimal::fromDouble(q1), third = Decimal::fromDouble(q3);
+  const Decimal iqr = difference(third, first);
+  s.iqr = representable(iqr, series);
+  s.qd = representable(half(iqr), series);
+  s.fences = {representable(fence(first, iqr, -1), series), representable(fence(third, iqr, 1), series)};
+
+  // The doubles of decimals of at most 15 digits are in the decimals' order, so they compare as
+  // the decimals do.
+  const auto isLow = [&](double v) { return v <= s.fences.lower && v < q1; };
+  const auto isHigh = [&](double v) { return v >= s.fences.upper && v > q3; };
   for (double v : sorted) {
     if (isLow(v) || isHigh(v)) s.outliers.push_back(v);
   }
-  // Q1 and Q3 lie between data values, so some value is always inside both fences.
-  const auto first = std::find_if_not(sorted.begin(), sorted.end(), isLow);
-  const auto last = std::find_if_not(sorted.rbegin(), sorted.rend(), isHigh);
-  s.whiskerLow = first != sorted.end() ? *first : sorted.front();
-  s.whiskerHigh = last != sorted.rend() ? *last : sorted.back();
+  // Q1 and Q3 lie between data values, so some value is always inside the box.
+  const auto firstInside = std::find_if_not(sorted.begin(), sorted.end(), isLow);
+  const auto lastInside = std::find_if_not(sorted.rbegin(), sorted.rend(), isHigh);
+  s.whiskerLow = firstInside != sorted.end() ? *firstInside : sorted.front();
+  s.whiskerHigh = lastInside != sorted.rend() ? *lastInside : sorted.back();
   return s;
+}
+
+Spread describeSpread(const DataSet& d, int k) {
+  return describeSpread(seriesValues(d, k), d.FirstQuartile(k).toDouble(), d.ThirdQuartile(k).toDouble(),
+                        seriesLabel(d, k));
 }
 
 std::vector<double> seriesValues(const DataSet& d, int k) {

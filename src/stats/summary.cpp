@@ -1,15 +1,21 @@
 #include "stats/summary.h"
 
-#include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/decimal.h"
 #include "data/failure.h"
+#include "data/text.h"
 
 namespace hk {
 
 namespace {
 
-Value meanOf(const Value& a, const Value& b) { return (a + b) / Value::number(2); }
+// The mean of two neighbours, exact on the decimals they were written as: (7.2 + 7.3) / 2 is 7.25.
+double meanOf(double a, double b, std::string_view series = {}) {
+  return representable(midpoint(Decimal::fromDouble(a), Decimal::fromDouble(b)), series);
+}
 
 // The exchange sort: every pair (i, j > i) in turn, exchanged through SortSwap when the first is
 // strictly greater. A loaded series holds only doubles, so the same exchanges are made on a plain
@@ -106,13 +112,16 @@ std::optional<FiveNumberSummary> summariseSorted(std::span<const double> ascendi
   for (int r = 0; r < kSummaryResultCount; ++r) {
     const ResultRanks& from = s.positions.results[static_cast<std::size_t>(r)];
     double v = at(from.rank);
-    if (from.averaged()) {
-      v = (v + at(from.averagedWith)) / 2;
-      if (!std::isfinite(v)) throw Failure(FailureNumber::Overflow);
-    }
+    if (from.averaged()) v = meanOf(v, at(from.averagedWith));
     s.results[static_cast<std::size_t>(r)] = v;
   }
   return s;
+}
+
+std::string seriesLabel(const DataSet& d, int k) {
+  const Value& name = d.SeriesName(k);
+  const std::string shown = name.isText() || name.isError() ? toUtf8(name.textContent()) : toUtf8(textForm(name));
+  return "列 " + std::string(1, static_cast<char>('B' + k)) + "「" + quotedText(shown) + "」";
 }
 
 void SummariseSeries(DataSet& d, int k) {
@@ -137,7 +146,8 @@ void SummariseSeries(DataSet& d, int k) {
   const SummaryPositions p = summaryPositions(n);
   auto result = [&](SummaryResult r) {
     const ResultRanks& from = p[r];
-    return from.averaged() ? meanOf(at(from.rank), at(from.averagedWith)) : at(from.rank);
+    if (!from.averaged()) return at(from.rank);
+    return Value::number(meanOf(at(from.rank).toDouble(), at(from.averagedWith).toDouble(), seriesLabel(d, k)));
   };
   // The results are written in this order, so a mean that fails leaves the earlier ones written.
   d.MinValue(k) = result(SummaryResult::Minimum);

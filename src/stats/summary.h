@@ -12,11 +12,14 @@
 // taking the results from the ranks summaryPositions(n) names. A series of one value gives that
 // value for all five results; a series of no values gives five empty results. HalfCount is 0 in
 // both cases.
-// A mean of two values too large for a double fails with 6 (overflow) in both forms.
+// A mean of two values too large for a double fails with 6 (overflow) in both forms. Means are
+// exact on the decimals the values were written as, so (7.2 + 7.3) / 2 is 7.25 and the record
+// keeps the double nearest it.
 
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data/dataset.h"
@@ -66,10 +69,15 @@ struct FiveNumberSummary {
   double operator[](SummaryResult r) const { return results[static_cast<std::size_t>(r)]; }
 };
 
-// The summary of values already in ascending order; none for no values. Means are taken in
-// double precision: the sum of the two values, then divided by 2.
+// The summary of values already in ascending order; none for no values. A mean of two values is
+// exact on the decimals they stand for (Decimal::fromDouble), kept as the double nearest it.
 std::optional<FiveNumberSummary> summariseSorted(std::span<const double> ascending);
 
+// A result too large for a double, or too near 0 to keep its digits, fails with 6 naming the
+// series.
 void SummariseSeries(DataSet& d, int k);
+
+// How a failure names series k: "列 B「１組」".
+std::string seriesLabel(const DataSet& d, int k);
 
 }  // namespace hk

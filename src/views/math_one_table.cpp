@@ -1,6 +1,5 @@
 #include "views/math_one_table.h"
 
-#include <cmath>
 #include <vector>
 
 #include "stats/dispersion.h"
@@ -32,12 +31,6 @@ Surface mathOneTableSurface() {
   for (int i = 0; i <= 9; ++i) order.push_back({"Line2", i});
   s.setStackingOrder(std::move(order));
   return s;
-}
-
-double shownMean(double mean) {
-  const double hundredths = mean * 100;
-  if (std::fabs(hundredths - std::nearbyint(hundredths)) < 1e-9 * std::max(1.0, std::fabs(hundredths))) return mean;
-  return std::round(hundredths) / 100;
 }
 
 void DrawMathOneTable(DataSet& d, Surface& t) {
@@ -79,9 +72,9 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
   printAt(t, U - 1685, 10.2 * R, Value::text(u"標準偏差"));
   for (int k = 0; k < kSeriesCount; ++k) {
     if (!hasSummary(d, k)) continue;
-    const Spread s = describeSpread(seriesValues(d, k), d.FirstQuartile(k).toDouble(), d.ThirdQuartile(k).toDouble());
+    const Spread s = describeSpread(d, k);
     const double x = U + 600 + 2050 * k;
-    printAt(t, x, 6.2 * R, Value::number(shownMean(s.mean)));
+    printAt(t, x, 6.2 * R, Value::number(s.tableMean));
     printAt(t, x, 7.2 * R, Value::number(s.iqr));
     printAt(t, x, 8.2 * R, Value::number(s.qd));
     // 分散 and 標準偏差 rounded half up at the third decimal, as the mean is.

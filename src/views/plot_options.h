@@ -9,6 +9,11 @@ enum class PlotOrientation { Upright, Horizontal };
 enum class ValueLabels { Hidden, Shown };
 enum class MathOne { Off, On };  // 平均値 "+", 外れ値 "○", whiskers within the fences
 
+// What 数学I draws and how an outlier is told, in the pupils' words (the window's tool tip).
+inline constexpr char16_t kMathOneRule[] =
+    u"平均値を「+」で、外れ値を「○」でかきます。外れ値は、第1四分位数 − 1.5 × 四分位範囲 以下の値と、"
+    u"第3四分位数 + 1.5 × 四分位範囲 以上の値のうち、箱の外にある値です。";
+
 struct PlotOptions {
   PlotOrientation orientation = PlotOrientation::Upright;
   ValueLabels values = ValueLabels::Hidden;

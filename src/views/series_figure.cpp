@@ -14,7 +14,7 @@ SeriesFigure seriesFigure(const DataSet& d, int k, MathOne mathOne) {
   f.whiskerLow = f.min;
   f.whiskerHigh = f.max;
   if (mathOne == MathOne::On) {
-    const Spread s = describeSpread(seriesValues(d, k), f.q1, f.q3);
+    const Spread s = describeSpread(d, k);
     f.mean = s.mean;
     f.outliers = s.outliers;
     f.whiskerLow = s.whiskerLow;

@@ -1,7 +1,9 @@
 #include "views/spoken_description.h"
 
+#include <cmath>
 #include <vector>
 
+#include "data/decimal.h"
 #include "data/notation.h"
 #include "views/axis.h"
 
@@ -66,7 +68,9 @@ std::u16string describeBoxPlot(const DataSet& d, PlotOrientation orientation) {
   const std::u16string highest = largest(d, [&](int k) { return d.Median(k).toDouble(); }, &median);
   if (highest.empty()) return all;
   const std::u16string widest =
-      largest(d, [&](int k) { return d.ThirdQuartile(k).toDouble() - d.FirstQuartile(k).toDouble(); }, &width);
+      largest(d, [&](int k) {
+        return differenceOf(d.ThirdQuartile(k).toDouble(), d.FirstQuartile(k).toDouble()).value_or(HUGE_VAL);
+      }, &width);
   all += u"\n中央値がいちばん大きいのは " + highest + u" で、" + median + u" です。";
   all += u"\n箱がいちばん長い（四分位範囲がいちばん大きい）のは " + widest + u" で、" + width + u" です。";
   return all;

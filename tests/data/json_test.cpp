@@ -27,12 +27,33 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
   }
 }
 
-TEST(ShortestNumber, ReadsBackToTheSameValueOfItsPrecision) {
-  EXPECT_EQ(shortestNumber(56.5), "56.5");
-  EXPECT_EQ(shortestNumber(1e20), "1e+20");
-  EXPECT_EQ(shortestNumber(-0.1), "-0.1");
-  EXPECT_EQ(shortestNumber(100.0), "100");
+// One way to write a number: the decimal it stands for, shortest, without an exponent from
+// 10^-6 up to 10^21, as JavaScript writes numbers.
+TEST(ShortestNumber, TheDecimalItStandsForInItsShortestForm) {
+  struct Case { const char* label; double value; const char* text; } cases[] = {
+      {"decimal", 56.5, "56.5"},
+      {"negative", -0.1, "-0.1"},
+      {"whole", 100.0, "100"},
+      {"whole, no exponent", 1e5, "100000"},
+      {"largest without exponent", 1e20, "100000000000000000000"},
+      {"exponent from 10^21", 1e21, "1e+21"},
+      {"many digits, large", 1.25e22, "1.25e+22"},
+      {"small without exponent", 0.000001, "0.000001"},
+      {"exponent below 10^-6", 1.5e-7, "1.5e-7"},
+      {"negative zero", -0.0, "0"},
+      {"binary tail dropped", 0.1 + 0.2, "0.3"},
+      {"a fence in binary", 0.05 - 0.1, "-0.05"},
+      {"fifteen digits", 123456789012345.0, "123456789012345"},
+      {"sixteen digits: the text form's fifteen", 1234567890123456.0, "1234567890123460"},
+      {"largest double", 1.7976931348623157e308, "1.79769313486232e+308"},
+      {"smallest denormal", 5e-324, "5e-324"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(shortestNumber(c.value), c.text);
+  }
   EXPECT_EQ(shortestNumber(2050.658f), "2050.658");  // not the digits of its widening to double
+  EXPECT_EQ(shortestNumber(100000.0f), "100000");
   EXPECT_EQ(shortestNumber(std::numeric_limits<double>::quiet_NaN()), "null");
   EXPECT_EQ(shortestNumber(-std::numeric_limits<float>::infinity()), "null");
 }

@@ -167,7 +167,7 @@ TEST_F(SummaryCommandOnOwnWorkbook, JsonEscapesTextsUsesShortestNumbersAndNullFo
   ASSERT_EQ(r.exitCode, 0) << r.err;
   // A cell is read at 15 significant digits, so 0.30000000000000004 is 0.3; then each number is
   // written in its shortest exact form.
-  EXPECT_NE(r.out.find("\"values\": [0.3, 1e-07, 1234.5678, -2.5]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"values\": [0.3, 1e-7, 1234.5678, -2.5]"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"title\": \"a\\\"b\\\\c\\nd\\te\""), std::string::npos) << r.out;
 
   const QJsonObject o = parseJson(r);

@@ -61,7 +61,8 @@ struct SheetPlan {
 };
 
 // サンプル: loads, tables and plots. データ１: an error value in the data, so ① fails.
-// データ２: values so far apart that the axis overflows at ③. データ３: an error value as the
+// データ２: values so far apart that the axis overflows at ③ (the quartiles, the mean and the
+// fences are 0, so 数学I's rows hold). データ３: an error value as the
 // unit, which ② cannot print. データ４ is missing. データ５: an error value as the title, which
 // ① cannot show.
 Parts failingWorkbook() {
@@ -71,7 +72,8 @@ Parts failingWorkbook() {
                     number("B6", "4"), number("C2", "10"), number("C3", "20")}},
       {"データ１", {shared("A1", "壊れた値"), shared("B1", "X"), number("B2", "1"), error("B3", "#N/A")}},
       {"データ２", {shared("A1", "大きな値"), shared("A2", "m"), shared("B1", "X"), number("B2", "-1.7E+308"),
-                    number("B3", "0"), number("B4", "1.7E+308")}},
+                    number("B3", "0"), number("B4", "0"), number("B5", "0"), number("B6", "0"), number("B7", "0"),
+                    number("B8", "0"), number("B9", "1.7E+308")}},
       {"データ３", {shared("A1", "単位が壊れた表"), error("A2", "#N/A"), shared("B1", "X"), number("B2", "1")}},
       {"データ５", {error("A1", "#DIV/0!"), shared("B1", "X"), number("B2", "1")}},
   });

@@ -1,4 +1,5 @@
-// Checking a pupil's answers: exact on the text form, full-width input, and what is no number.
+// Checking a pupil's answers: the same decimal as the exact answer, full-width input, and what is
+// no number.
 #include "practice/practice_answer.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 namespace hk {
 namespace {
 
-TEST(PracticeAnswer, MarksAgainstTheTextForm) {
+TEST(PracticeAnswer, MarksAgainstTheExactDecimal) {
   struct Case { const char16_t* answer; double expected; AnswerMark mark; } cases[] = {
       {u"12.5", 12.5, AnswerMark::Right},
       {u"12.50", 12.5, AnswerMark::Right},
@@ -23,6 +24,15 @@ TEST(PracticeAnswer, MarksAgainstTheTextForm) {
       {u"-0", 0, AnswerMark::Right},
       {u"3.85", (3.5 + 4.2) / 2, AnswerMark::Right},   // a mean in floating point
       {u"1.7", -0.4 - -2.1, AnswerMark::Right},        // a difference in floating point
+      {u"1", 1, AnswerMark::Right},
+      {u"1.0", 1, AnswerMark::Right},
+      {u"１", 1, AnswerMark::Right},
+      {u"0.050", 0.05, AnswerMark::Right},
+      {u"０．０５", 0.05, AnswerMark::Right},
+      {u"0.0499999999999999", 0.05, AnswerMark::Wrong},
+      {u"0.05000000000000000001", 0.05, AnswerMark::Wrong},  // reads as the same double, is not 0.05
+      {u"1.00000000000000001", 1, AnswerMark::Wrong},
+      {u"1234567890123456789012345", 1, AnswerMark::Wrong},  // a number, more digits than any answer
       {u"十二", 12, AnswerMark::NotANumber},
       {u"12点", 12, AnswerMark::NotANumber},
       {u"", 12, AnswerMark::NotANumber},

@@ -16,6 +16,7 @@
 #include "data/utf8.h"
 #include "practice/practice_random.h"
 #include "stats/summary.h"
+#include "support/fraction.h"
 
 namespace hk {
 namespace {
@@ -291,9 +292,9 @@ TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
         ASSERT_EQ(p.compute.answer(AnswerField::Median), d.Median(2)) << number;
         ASSERT_EQ(p.compute.answer(AnswerField::ThirdQuartile), d.ThirdQuartile(2)) << number;
         ASSERT_EQ(p.compute.answer(AnswerField::Maximum), d.MaxValue(2)) << number;
-        ASSERT_EQ(textForm(p.compute.answer(AnswerField::InterquartileRange)),
-                  numberText(d.ThirdQuartile(2).toDouble() - d.FirstQuartile(2).toDouble()))
-            << number;
+        const test::Fraction iqr = test::fractionOf(toUtf8(textForm(d.ThirdQuartile(2)))) -
+                                   test::fractionOf(toUtf8(textForm(d.FirstQuartile(2))));
+        ASSERT_EQ(toUtf8(textForm(p.compute.answer(AnswerField::InterquartileRange))), test::roundedText(iqr)) << number;
         continue;
       }
       ++reads;

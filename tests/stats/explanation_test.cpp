@@ -15,6 +15,7 @@
 #include "import/import.h"
 #include "stats/summary.h"
 #include "support/failures.h"
+#include "support/fraction.h"
 #include "views/axis.h"
 
 namespace hk {
@@ -253,6 +254,23 @@ TEST(SpreadsheetQuartiles, IncAndExcAgainstHandValues) {
   }
 }
 
+// Interpolated on the decimals: 0.2 + 0.25 (0.3 - 0.2) is 0.225, never 0.22500000000000003.
+TEST(SpreadsheetQuartiles, IncAndExcOnDecimalData) {
+  struct Case { const char* label; std::vector<double> x; double inc1, inc3, exc1, exc3; } cases[] = {
+      {"n 5, negatives", {-1.6, 0.05, 0.9, 1.7, 2.35}, 0.05, 1.7, -0.775, 2.025},
+      {"n 6, quarters", {0.1, 0.2, 0.3, 0.45, 0.5, 0.65}, 0.225, 0.4875, 0.175, 0.5375},
+      {"n 4, three decimals", {1.001, 1.002, 1.004, 1.008}, 1.00175, 1.005, 1.00125, 1.007},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const SpreadsheetQuartiles inc = quartileInc(c.x), exc = quartileExc(c.x);
+    EXPECT_EQ(inc.q1, Value::number(c.inc1));
+    EXPECT_EQ(inc.q3, Value::number(c.inc3));
+    EXPECT_EQ(exc.q1, Value::number(c.exc1));
+    EXPECT_EQ(exc.q3, Value::number(c.exc3));
+  }
+}
+
 // On every sheet of the bundled workbook, the ranks of each result give the table's number.
 TEST(ExplainSeries, EveryDerivationGivesTheTablesNumberOnTheBundledWorkbook) {
   const std::filesystem::path workbook = std::filesystem::path(HK_SOURCE_DIR) / "assets" / "データＣ.xlsx";
@@ -269,10 +287,10 @@ TEST(ExplainSeries, EveryDerivationGivesTheTablesNumberOnTheBundledWorkbook) {
       for (int q = 0; q < kQuantityCount; ++q) {
         const Derivation& r = e.results[static_cast<std::size_t>(q)];
         if (e.count == 0) continue;
-        Value fromRanks = e.sorted[static_cast<std::size_t>(r.ranks[0] - 1)];
-        if (r.ranks.size() == 2)
-          fromRanks = (fromRanks + e.sorted[static_cast<std::size_t>(r.ranks[1] - 1)]) / Value::number(2);
-        EXPECT_EQ(fromRanks, *table[q]);
+        auto at = [&](int rank) { return test::fractionOf(toUtf8(textForm(e.sorted[static_cast<std::size_t>(rank - 1)]))); };
+        test::Fraction fromRanks = at(r.ranks[0]);
+        if (r.ranks.size() == 2) fromRanks = (fromRanks + at(r.ranks[1])) / 2;
+        EXPECT_EQ(test::roundedText(fromRanks), toUtf8(textForm(*table[q])));
         EXPECT_NE(e.lines[static_cast<std::size_t>(r.line)].find(sentenceNumber(*table[q])), std::u16string::npos);
       }
     }
@@ -307,6 +325,16 @@ TEST(ExplainAxis, RuleStepAndBottom) {
        u"最大値 21.5 は −50 より大きく 50 未満なので、21.5 より大きい整数のうち最も小さい 22 を上端にします。",
        u"区間が 10 以下になる最も小さい刻みは 3 です（29.6 ÷ 3 ≒ 9.86 なので 10 区間）。",
        u"下端 = 上端 − 刻み × 区間数 = 22 − 3 × 10 = −8"},
+      // 7.1 ÷ 1 has a fraction of exactly 0.1, which adds an interval; binary 7.1 + 0.9 might not.
+      {"a fraction of exactly 0.1", {{-0.1, 6.5}}, TopRule::R3, 0, 0, 7, 1, 8, -1,
+       u"最大値 6.5 は −50 より大きく 50 未満なので、6.5 より大きい整数のうち最も小さい 7 を上端にします。",
+       u"区間が 10 以下になる最も小さい刻みは 1 です（7.1 ÷ 1 = 7.1 なので 8 区間）。",
+       u"下端 = 上端 − 刻み × 区間数 = 7 − 1 × 8 = −1"},
+      // 21.2999 ÷ 3 = 7.0999666…: cut, its fraction stays below 0.1 as the count of intervals says.
+      {"a cut quotient just below a tenth", {{0.7001, 21.5}}, TopRule::R3, 0, 0, 22, 3, 7, 1,
+       u"最大値 21.5 は −50 より大きく 50 未満なので、21.5 より大きい整数のうち最も小さい 22 を上端にします。",
+       u"区間が 10 以下になる最も小さい刻みは 3 です（21.2999 ÷ 3 ≒ 7.09 なので 7 区間）。",
+       u"下端 = 上端 − 刻み × 区間数 = 22 − 3 × 7 = 1"},
       {"flat at a multiple of 1000", {{1000, 1000}}, std::nullopt, 0, 0, 1000, 1, 1, 999,
        u"最大値 1000 は 1000 の倍数なので、そのまま上端にします。",
        u"幅が 0.1 より小さいので、刻み 1 で 1 区間にします。",

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 #include <random>
 #include <vector>
+
+#include "data/utf8.h"
+#include "import/import.h"
 
 #include "support/failures.h"
 
@@ -41,7 +45,7 @@ TEST(SummariseSeries, MedianOfHalves) {
       {"n 4", {4, 1, 3, 2}, {1, 1.5, 2.5, 3.5, 4, 2}},
       {"repeated values", {2, 5, 2, 2}, {2, 2, 2, 3.5, 5, 2}},
       {"negative and fractional", {-1.5, 0, -3}, {-3, -3, -1.5, 0, 0, 1}},
-      {"mean in double precision", {0.1, 0.2}, {0.1, 0.1, (0.1 + 0.2) / 2, 0.2, 0.2, 1}},
+      {"mean exact on the decimals", {0.1, 0.2}, {0.1, 0.1, 0.15, 0.2, 0.2, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -50,6 +54,66 @@ TEST(SummariseSeries, MedianOfHalves) {
     SummariseSeries(d, 3);
     expectFive(d, 3, c.five);
   }
+}
+
+// Decimal data of every count modulo 4, worked by hand: each mean of two is the decimal halfway.
+TEST(SummariseSeries, DecimalDataGiveTheHandCalculation) {
+  struct Case { const char* label; std::vector<double> values; Five five; } cases[] = {
+      // 6.6 7 7.2 7.3 7.3 | 8 8 8.2 8.9 10.3
+      {"4k+2, one decimal: 50m走", {8, 8, 7.3, 8.9, 8.2, 7.3, 7, 6.6, 10.3, 7.2}, {6.6, 7.2, 7.65, 8.2, 10.3, 5}},
+      // -2.8 -1.6 1.7 1.8 (2.2) 2.6 7.2 10.1 10.1
+      {"4k+1, negatives: 最低気温", {-2.8, 10.1, 1.7, 7.2, 2.2, 2.6, -1.6, 10.1, 1.8}, {-2.8, 0.05, 2.2, 8.65, 10.1, 4}},
+      {"4k, one decimal", {7.7, 8.9, 9, 9.1, 9.6, 9.8, 9.9, 10.7}, {7.7, 8.95, 9.35, 9.85, 10.7, 4}},
+      {"4k+2, two values", {2.68, 2.67}, {2.67, 2.67, 2.675, 2.68, 2.68, 1}},
+      {"4k+3, three decimals and negatives", {3.142, -0.125, 1.005, 0.001, 2.5, -0.005, 0.333},
+       {-0.125, -0.005, 0.333, 2.5, 3.142, 3}},
+      {"4k+2, two decimals and negatives", {2.99, -1.25, 0.15, -0.75, 1.01, 0.05}, {-1.25, -0.75, 0.1, 1.01, 2.99, 3}},
+      {"4k+1, two decimals", {0.11, 0.01, 0.07, 0.02, 0.04}, {0.01, 0.015, 0.04, 0.09, 0.11, 2}},
+      {"4k, three decimals and negatives", {4.015, -2.675, 0.145, -1.005}, {-2.675, -1.84, -0.43, 2.08, 4.015, 2}},
+      {"4k+3, 15-digit integers", {999999999999999, 999999999999998, 999999999999997},
+       {999999999999997, 999999999999997, 999999999999998, 999999999999999, 999999999999999, 1}},
+      {"4k, fifteen digits: the mean of two rounds half up", {999999999999998, 999999999999999, 1, 2},
+       {1, 1.5, 500000000000000, 999999999999999, 999999999999999, 2}},
+      {"4k+2, far apart", {1e-300, 1e308}, {1e-300, 1e-300, 5e307, 1e308, 1e308, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataSet d;
+    load(d, 1, c.values);
+    SummariseSeries(d, 1);
+    expectFive(d, 1, c.five);
+  }
+}
+
+// The results the examples showed with binary tails, on the bundled workbook.
+TEST(SummariseSeries, TheBundledWorkbookShowsItsDecimals) {
+  struct Case { const char16_t* sheet; const char16_t* series; const Value& (*pick)(const DataSet&, int); const char16_t* shown; };
+  const Case cases[] = {
+      {u"データ１", u"５年女子", [](const DataSet& d, int k) -> const Value& { return d.FirstQuartile(k); }, u"9.1"},
+      {u"データ２", u"ゆきみ町", [](const DataSet& d, int k) -> const Value& { return d.Median(k); }, u"6.9"},
+      {u"データ２", u"かざはな村", [](const DataSet& d, int k) -> const Value& { return d.ThirdQuartile(k); }, u"18.55"},
+  };
+  const std::filesystem::path workbook = std::filesystem::path(HK_SOURCE_DIR) / "assets" / "データＣ.xlsx";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toUtf8(c.series));
+    DataSet d;
+    startUpRecord(d);
+    ImportWorksheet(d, workbook, c.sheet);
+    int k = 0;
+    while (k < kSeriesCount && textForm(d.SeriesName(k)) != c.series) ++k;
+    ASSERT_LT(k, kSeriesCount);
+    SummariseSeries(d, k);
+    EXPECT_EQ(textForm(c.pick(d, k)), c.shown);
+  }
+}
+
+// A result no double holds fails naming its series.
+TEST(SummariseSeries, AMeanNoDoubleHoldsFailsNamingTheSeries) {
+  DataSet d;
+  d.SeriesName(2) = Value::text(u"１組");
+  load(d, 2, {0, 5e-324});
+  EXPECT_EQ(test::failureOf([&] { SummariseSeries(d, 2); }),
+            "エラー 6: オーバーフローしました。 列 D「１組」 の値から求める数が、表せる大きさをこえます");
 }
 
 TEST(SummariseSeries, SortsInPlaceThroughTheSwapSlot) {
@@ -156,9 +220,12 @@ TEST(SummariseSorted, ResultsOfAPlainListWithoutARecord) {
   EXPECT_EQ(summariseSorted(one)->results, (std::array<double, 5>{-3.5, -3.5, -3.5, -3.5, -3.5}));
   EXPECT_FALSE(summariseSorted(std::vector<double>{}));
 
-  // The mean of two values near the largest double overflows, as in the record.
-  const std::vector<double> huge = {1.7e308, 1.7e308};
-  EXPECT_EQ(test::failureNumberOf([&] { summariseSorted(huge); }), 6);
+  // The mean of two values near the largest double is exact, though their sum is beyond a double.
+  const std::vector<double> huge = {1.6e308, 1.7e308};
+  EXPECT_EQ(summariseSorted(huge)->results, (std::array<double, 5>{1.6e308, 1.6e308, 1.65e308, 1.7e308, 1.7e308}));
+  // Half the smallest denormal is no double: the mean cannot be kept, as in the record.
+  const std::vector<double> tiny = {0, 5e-324};
+  EXPECT_EQ(test::failureNumberOf([&] { summariseSorted(tiny); }), 6);
 }
 
 }  // namespace

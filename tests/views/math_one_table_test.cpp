@@ -87,11 +87,15 @@ TEST(MathOneTable, CellsAreFoundOnTheTallerTable) {
   EXPECT_FALSE(summaryTableCellAt(tall, static_cast<float>(1.5 * kU), 6.5f * 560).has_value());
 }
 
-TEST(MathOneTable, TheMeanIsShownToTwoDecimals) {
-  struct Case { double mean, shown; } cases[] = {
-      {2.5, 2.5}, {67.5, 67.5}, {1.0 / 3, 0.33}, {2.0 / 3, 0.67}, {-2.0 / 3, -0.67}, {9.18, 9.18}, {12.345678, 12.35},
-  };
-  for (const Case& c : cases) EXPECT_EQ(shownMean(c.mean), c.shown) << c.mean;
+// 39 pupils with 66 and one with 55: 2629 / 40 = 65.725, rounded half up at the third decimal.
+TEST(MathOneTable, TheMeanIsRoundedHalfUpAtTheThirdDecimal) {
+  std::vector<double> scores(39, 66);
+  scores.push_back(55);
+  DataSet d = record(scores);
+  Surface tall = mathOneTableSurface();
+  DrawMathOneTable(d, tall);
+  ASSERT_NE(textAt(tall, kU + 600, 3472), nullptr);
+  EXPECT_EQ(textAt(tall, kU + 600, 3472)->text, u" 65.73 ");
 }
 
 }  // namespace

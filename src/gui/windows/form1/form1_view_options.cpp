@@ -35,6 +35,7 @@ void Form1::buildViewOptions() {
                           remembered.orientation == PlotOrientation::Horizontal);
   values_ = makeCheck("Values", QStringLiteral("値を表示"), kValues, remembered.values == ValueLabels::Shown);
   mathOne_ = makeCheck("MathOne", QStringLiteral("数学I（平均値・外れ値）"), kMathOne, remembered.mathOne == MathOne::On);
+  mathOne_->setToolTip(QString::fromUtf16(kMathOneRule));
   histogram_ = addButton("HistogramButton", QStringLiteral("ヒストグラム..."), kHistogram);
   connect(histogram_, &QPushButton::clicked, this, [this] { onHistogram(); });
 }
