@@ -16,10 +16,12 @@
 namespace hk {
 
 const char kPracticeUsage[] =
-    "使い方: hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json)\n"
-    "  --count N      問題の数 (1〜100)\n"
+    "使い方: hakohige practice --count N --level L [--seed S] [--kinds K,...] (--pdf OUT | --format json)\n"
+    "  --count N      問題の数 (1〜500)\n"
     "  --level L      やさしい、ふつう、むずかしい (easy, normal, hard)\n"
     "  --seed S       最初の問題番号 (1〜999999、省略時は時刻から選びます)\n"
+    "  --kinds K,...  問題の種類: compute (計算)、read (読み取り)、match (対応)、outlier (外れ値)、\n"
+    "                 frequency (度数分布表) から。省略時は compute と read\n"
     "  --pdf OUT      問題と解答のページを A4 の PDF に書き出します\n"
     "  --format json  問題と解答を JSON で表示します\n";
 
@@ -42,7 +44,8 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
        [&](std::string_view t) {
          const std::optional<int> n = readWhole(t);
          if (!n || *n < 1 || *n > kLargestSheetCount)
-           throw UsageError{"--count " + std::string(t) + ": 問題の数は 1 から 100 までの整数にしてください。"};
+           throw UsageError{"--count " + std::string(t) + ": 問題の数は 1 から " + std::to_string(kLargestSheetCount) +
+                           " までの整数にしてください。"};
          o.count = *n;
          countSeen = true;
        }},
@@ -60,6 +63,26 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
            throw UsageError{"--seed " + std::string(t) + ": 問題番号は 1 から 999999 までの整数にしてください。"};
          o.seed = *n;
          seedSeen = true;
+       }},
+      {"--kinds", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view t) {
+         ProblemKinds kinds;
+         std::size_t start = 0;
+         for (;;) {
+           const std::size_t comma = t.find(',', start);
+           const std::string_view key = t.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+           if (!key.empty()) {
+             const std::optional<ProblemKind> kind = kindFromKey(key);
+             if (!kind)
+               throw UsageError{"--kinds: 知らない問題の種類です: " + std::string(key) +
+                                "（compute, read, match, outlier, frequency から選びます）"};
+             kinds.add(*kind);
+           }
+           if (comma == std::string_view::npos) break;
+           start = comma + 1;
+         }
+         if (kinds.empty()) throw UsageError{"--kinds の値が空です。"};
+         o.kinds = kinds;
        }},
       {"--pdf", OptionValue::Required, OptionRepeat::Once, [&](std::string_view t) { o.pdf = std::string(t); }},
       {"--format", OptionValue::Required, OptionRepeat::Once,
@@ -96,7 +119,7 @@ int readPracticeOptions(int argc, char** argv, PracticeOptions& options) {
 
 std::vector<Problem> sheetProblems(const PracticeOptions& options) {
   std::vector<Problem> problems;
-  for (int i = 0; i < options.count; ++i) problems.push_back(makeProblem(options.seed + i, options.level));
+  for (int i = 0; i < options.count; ++i) problems.push_back(makeProblem(options.seed + i, options.level, options.kinds));
   return problems;
 }
 
@@ -116,7 +139,66 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
   for (const Problem& p : problems) {
     json.beginObject();
     json.key("number").integer(p.number);
-    if (p.kind == ProblemKind::Compute) {
+    if (p.kind == ProblemKind::Outlier) {
+      const OutlierProblem& c = p.outlier;
+      json.key("kind").string("outlier").key("context");
+      text(c.context);
+      json.key("unit");
+      text(c.unit);
+      json.key("values");
+      numbers(c.values);
+      json.key("answers").beginObject();
+      json.key("q1").number(c.q1).key("q3").number(c.q3).key("iqr").number(c.iqr);
+      json.key("lower").number(c.lower).key("upper").number(c.upper).key("outliers");
+      numbers(c.outliers);
+      json.endObject();
+    } else if (p.kind == ProblemKind::Frequency) {
+      const FrequencyProblem& f = p.frequency;
+      json.key("kind").string("frequency").key("context");
+      text(f.context);
+      json.key("unit");
+      text(f.unit);
+      json.key("values");
+      numbers(f.values);
+      json.key("classWidth").number(f.classWidth);
+      json.key("table").beginArray();
+      for (const FrequencyRow& row : f.table.rows)
+        json.beginObject()
+            .key("lower").number(row.lower)
+            .key("upper").number(row.upper)
+            .key("mid").number(row.mid)
+            .key("count").integer(row.count)
+            .key("relative").number(row.relative.value())
+            .key("cumulative").integer(row.cumulative)
+            .key("cumulativeRelative").number(row.cumulativeRelative.value())
+            .endObject();
+      json.endArray();
+      json.key("blanks").beginArray();
+      for (const FrequencyBlank& b : f.blanks) json.beginObject().key("row").integer(b.row).key("member").string(b.member).endObject();
+      json.endArray();
+    } else if (p.kind == ProblemKind::Match) {
+      const MatchProblem& m = p.match;
+      json.key("kind").string("match").key("context");
+      text(m.context);
+      json.key("unit");
+      text(m.unit);
+      json.key("datasets").beginArray();
+      for (const MatchDataset& d : m.datasets) {
+        json.beginObject().key("name");
+        text(d.name);
+        json.key("values");
+        numbers(d.values);
+        json.endObject();
+      }
+      json.endArray();
+      json.key("classWidth").number(m.classWidth);
+      json.key("boxOrder").beginArray();
+      for (int i : m.boxOrder) json.integer(i);
+      json.endArray();
+      json.key("answer").beginArray();
+      for (int i : m.answer) json.integer(i);
+      json.endArray();
+    } else if (p.kind == ProblemKind::Compute) {
       const ComputeProblem& c = p.compute;
       json.key("kind").string("compute");
       json.key("context");

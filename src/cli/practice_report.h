@@ -12,12 +12,13 @@
 
 namespace hk {
 
-inline constexpr int kLargestSheetCount = 100;
+inline constexpr int kLargestSheetCount = 500;
 
 struct PracticeOptions {
   int count = 0;
   PracticeLevel level = PracticeLevel::Easy;
   int seed = 0;          // the first problem number
+  ProblemKinds kinds = ProblemKinds::levelDefault();
   std::string pdf;       // the output file, empty for JSON on standard output
   bool help = false;
 };

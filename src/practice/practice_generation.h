@@ -13,6 +13,9 @@ namespace hk {
 
 ComputeProblem makeComputeProblem(PracticeRandom& random, PracticeLevel level);
 ReadingProblem makeReadingProblem(PracticeRandom& random, PracticeLevel level);
+OutlierProblem makeOutlierProblem(PracticeRandom& random, PracticeLevel level);
+FrequencyProblem makeFrequencyProblem(PracticeRandom& random, PracticeLevel level);
+MatchProblem makeMatchProblem(PracticeRandom& random, PracticeLevel level);
 
 // The values as series k of a fresh record, already summarised by SummariseSeries.
 void loadSummarised(DataSet& d, int k, const std::u16string& name, const std::vector<double>& values);

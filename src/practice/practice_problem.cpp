@@ -86,7 +86,32 @@ void loadSummarised(DataSet& d, int k, const std::u16string& name, const std::ve
 std::u16string withUnit(const Value& v, const std::u16string& unit) { return sentenceNumber(v) + u" " + unit; }
 std::u16string withUnit(double v, const std::u16string& unit) { return withUnit(Value::number(v), unit); }
 
-Problem makeProblem(int number, PracticeLevel level) {
+const char* kindKey(ProblemKind k) {
+  static const char* const keys[kProblemKindCount] = {"compute", "read", "match", "outlier", "frequency"};
+  return keys[static_cast<int>(k)];
+}
+
+std::optional<ProblemKind> kindFromKey(std::string_view key) {
+  for (int k = 0; k < kProblemKindCount; ++k)
+    if (key == kindKey(static_cast<ProblemKind>(k))) return static_cast<ProblemKind>(k);
+  return std::nullopt;
+}
+
+ProblemKinds ProblemKinds::levelDefault() {
+  ProblemKinds kinds;
+  kinds.add(ProblemKind::Compute);
+  kinds.add(ProblemKind::Read);
+  return kinds;
+}
+
+std::vector<ProblemKind> ProblemKinds::list() const {
+  std::vector<ProblemKind> out;
+  for (int k = 0; k < kProblemKindCount; ++k)
+    if (has(static_cast<ProblemKind>(k))) out.push_back(static_cast<ProblemKind>(k));
+  return out;
+}
+
+Problem makeProblem(int number, PracticeLevel level, const ProblemKinds& kinds) {
   Problem p;
   p.number = number;
   p.level = level;
@@ -94,13 +119,39 @@ Problem makeProblem(int number, PracticeLevel level) {
   // before it.
   PracticeRandom random((static_cast<std::uint64_t>(levelIndex(level) + 1) << 40) ^
                         static_cast<std::uint64_t>(static_cast<std::uint32_t>(number)));
-  p.kind = random.chance(2, 5) ? ProblemKind::Read : ProblemKind::Compute;
-  if (p.kind == ProblemKind::Compute) p.compute = makeComputeProblem(random, level);
-  else p.reading = makeReadingProblem(random, level);
+  // The level's own mix draws as it always has, so its problems stay the same.
+  if (kinds == ProblemKinds::levelDefault() || kinds.empty()) {
+    p.kind = random.chance(2, 5) ? ProblemKind::Read : ProblemKind::Compute;
+  } else {
+    const std::vector<ProblemKind> list = kinds.list();
+    p.kind = list[static_cast<std::size_t>(random.between(0, static_cast<int>(list.size()) - 1))];
+  }
+  switch (p.kind) {
+    case ProblemKind::Compute: p.compute = makeComputeProblem(random, level); break;
+    case ProblemKind::Read: p.reading = makeReadingProblem(random, level); break;
+    case ProblemKind::Outlier: p.outlier = makeOutlierProblem(random, level); break;
+    case ProblemKind::Frequency: p.frequency = makeFrequencyProblem(random, level); break;
+    case ProblemKind::Match: p.match = makeMatchProblem(random, level); break;
+  }
   return p;
 }
 
 std::u16string problemQuestion(const Problem& p) {
+  if (p.kind == ProblemKind::Outlier)
+    return u"次のデータは、" + p.outlier.context + u"（" + p.outlier.unit +
+           u"）です。第1四分位数、第3四分位数、四分位範囲を求め、第1四分位数 − 1.5 × 四分位範囲 以下の値と、"
+           u"第3四分位数 + 1.5 × 四分位範囲 以上の値を外れ値として、外れ値をすべて答えましょう。";
+  if (p.kind == ProblemKind::Frequency)
+    return u"次のデータは、" + p.frequency.context + u"（" + p.frequency.unit + u"）です。階級の幅を " +
+           sentenceNumber(p.frequency.classWidth) + u" " + p.frequency.unit +
+           u" とした度数分布表の、空いているところをうめましょう。相対度数は小数第3位を四捨五入します。";
+  if (p.kind == ProblemKind::Match) {
+    std::u16string names;
+    for (std::size_t i = 0; i < p.match.datasets.size(); ++i) names += (i ? u"、" : u"") + p.match.datasets[i].name;
+    return u"次のヒストグラム " + names + u" は、" + p.match.context + u"（" + p.match.unit +
+           u"）を表したものです。それぞれのヒストグラムと同じデータの箱ひげ図を、下の箱ひげ図 ①〜" +
+           std::u16string(1, static_cast<char16_t>(u'①' + p.match.datasets.size() - 1)) + u" から選びましょう。";
+  }
   if (p.kind == ProblemKind::Compute)
     return u"次のデータは、" + p.compute.context + u"（" + p.compute.unit +
            u"）です。最小値、第1四分位数、中央値（第2四分位数）、第3四分位数、最大値と四分位範囲を求めましょう。";

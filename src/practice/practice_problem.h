@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/value.h"
+#include "stats/frequency_table.h"
 
 namespace hk {
 
@@ -35,7 +36,27 @@ std::optional<PracticeLevel> levelFromName(std::u16string_view name);
 inline constexpr int kFirstProblemNumber = 1;
 inline constexpr int kLastProblemNumber = 999999;
 
-enum class ProblemKind { Compute, Read };
+enum class ProblemKind { Compute, Read, Match, Outlier, Frequency };
+inline constexpr int kProblemKindCount = 5;
+const char* kindKey(ProblemKind k);  // "compute", "read", "match", "outlier", "frequency"
+std::optional<ProblemKind> kindFromKey(std::string_view key);
+
+// The kinds a sheet or a window draws its problems from. The default is the level's own mix:
+// compute and read, read two times in five. Any other set draws each problem's kind evenly from
+// it, from the problem's own generator, so number, level and kinds fix the problem.
+class ProblemKinds {
+public:
+  ProblemKinds() = default;
+  static ProblemKinds levelDefault();
+  void add(ProblemKind k) { bits_ |= 1u << static_cast<unsigned>(k); }
+  bool has(ProblemKind k) const { return (bits_ >> static_cast<unsigned>(k)) & 1u; }
+  bool empty() const { return bits_ == 0; }
+  std::vector<ProblemKind> list() const;
+  friend bool operator==(const ProblemKinds&, const ProblemKinds&) = default;
+
+private:
+  unsigned bits_ = 0;
+};
 
 // The six answers of a compute problem, in the order they are asked.
 enum class AnswerField { Minimum, FirstQuartile, Median, ThirdQuartile, Maximum, InterquartileRange };
@@ -101,16 +122,68 @@ struct ReadingProblem {
   int decimals = 0;        // 1 when the values carry one decimal: the five numbers are written so
 };
 
+// 外れ値: find 第1四分位数, 第3四分位数, 四分位範囲 and the fences Q1 − 1.5 × 四分位範囲 and
+// Q3 + 1.5 × 四分位範囲, then the values that are 外れ値 (at or beyond a fence). The answers are
+// the statistics ② and 数学I show for the same values.
+struct OutlierProblem {
+  std::u16string context;
+  std::u16string unit;
+  std::vector<double> values;  // as given to the pupil
+  int decimals = 0;
+  double q1 = 0, q3 = 0, iqr = 0, lower = 0, upper = 0;
+  std::vector<double> outliers;  // ascending, each repeated value listed
+};
+
+// 度数分布表: a class list's values and its frequency table with some cells left blank for the
+// pupil to fill in (度数, 相対度数 or 累積度数).
+struct FrequencyBlank {
+  int row = 0;
+  const char* member = "count";  // "count", "relative" or "cumulative"
+};
+struct FrequencyProblem {
+  std::u16string context;
+  std::u16string unit;
+  std::vector<double> values;
+  int decimals = 0;  // 1 when the values are written with one decimal
+  double classWidth = 0;
+  FrequencyTable table;
+  std::vector<FrequencyBlank> blanks;
+};
+
+// 対応: histograms of three or four data sets, and their box plots in another order; which box
+// plot belongs to which histogram. Each box plot fits exactly one histogram (its five numbers
+// lie in the classes that histogram's counts put them in).
+struct MatchDataset {
+  std::u16string name;  // "ア", "イ", …: the histograms' names
+  std::vector<double> values;
+};
+struct MatchProblem {
+  std::u16string context;
+  std::u16string unit;
+  std::vector<MatchDataset> datasets;
+  double classWidth = 0;
+  std::vector<int> boxOrder;  // the datasets' indexes in the order the box plots are shown
+  std::vector<int> answer;    // for each dataset, the position (from 0) of its box plot in boxOrder
+};
+
 struct Problem {
   int number = 0;
   PracticeLevel level = PracticeLevel::Easy;
   ProblemKind kind = ProblemKind::Compute;
-  ComputeProblem compute;  // for Compute
-  ReadingProblem reading;  // for Read
+  ComputeProblem compute;      // for Compute
+  ReadingProblem reading;      // for Read
+  OutlierProblem outlier;      // for Outlier
+  FrequencyProblem frequency;  // for Frequency
+  MatchProblem match;          // for Match
 };
 
-// The problem of that number (kFirstProblemNumber..kLastProblemNumber) at that level.
-Problem makeProblem(int number, PracticeLevel level);
+// The problem of that number (kFirstProblemNumber..kLastProblemNumber) at that level, of one of
+// the kinds given (the level's own mix by default).
+Problem makeProblem(int number, PracticeLevel level, const ProblemKinds& kinds = ProblemKinds::levelDefault());
+
+// For a 対応 problem: whether the box plot of five numbers `five` fits the histogram of
+// `values` at `width`: each of the five lies in a class where that histogram's ranks put it.
+bool boxFitsHistogram(const std::array<double, 5>& five, const std::vector<double>& values, double width);
 
 // "7.0", "−2.5", "12": a value of the problem as it is written, with `decimals` places at least.
 std::u16string problemValueText(double v, int decimals);

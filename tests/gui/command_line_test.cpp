@@ -97,7 +97,7 @@ TEST(CommandLine, AnEqualsSignGivesTheValueAsABlankDoes) {
       {{"frequency", hk::runFrequencyCommand, "", {"--series", "B"}, "", ""}, {"--class-width=0"},
        "--class-width 0: 階級の幅は 0 より大きい数にしてください。"},
       {{"practice", hk::runPracticeCommand, "hakohige practice: ", {"--level", "ふつう", "--format", "json"}, "", ""},
-       {"--count=0"}, "--count 0: 問題の数は 1 から 100 までの整数にしてください。"},
+       {"--count=0"}, "--count 0: 問題の数は 1 から 500 までの整数にしてください。"},
       {{"render", hk::runRenderCommand, "hakohige render: ", {}, "", ""}, {"--plot=a.jpg"},
        "--plot a.jpg: 拡張子は .png .svg .pdf .json のどれかにしてください。"},
   };

@@ -12,6 +12,7 @@
 
 #include "data/notation.h"
 #include "gui/paint/fonts.h"
+#include "gui/paint/practice_sheet_kinds.h"
 #include "cli/output_files.h"
 #include "data/failure.h"
 #include "gui/paint/surface_export.h"
@@ -132,8 +133,14 @@ double problemBlock(QPainter* p, const Problem& problem, int index, double top, 
   const QString heading = QStringLiteral("問%1　（問題番号 %2）").arg(index + 1).arg(problem.number);
   y += text(p, font(kHeadingPx, true), 0, y, width, heading) + 4;
   y += text(p, font(kBodyPx), 16, y, width - 16, q(problemQuestion(problem))) + 6;
-  if (problem.kind == ProblemKind::Compute) y += computeBody(p, problem.compute, y, width);
-  else y += readingBody(p, problem.reading, y, width);
+  const SheetFonts fonts{font(kBodyPx), font(kBodyPx, true)};
+  switch (problem.kind) {
+    case ProblemKind::Compute: y += computeBody(p, problem.compute, y, width); break;
+    case ProblemKind::Read: y += readingBody(p, problem.reading, y, width); break;
+    case ProblemKind::Outlier: y += outlierBody(p, problem.outlier, y, width, fonts, text); break;
+    case ProblemKind::Frequency: y += frequencyBody(p, problem.frequency, y, width, fonts, text); break;
+    case ProblemKind::Match: y += matchBody(p, problem.match, y, width, fonts, text); break;
+  }
   return y - top;
 }
 
@@ -141,6 +148,10 @@ double keyBlock(QPainter* p, const Problem& problem, int index, double top, doub
   double y = top;
   const QString heading = QStringLiteral("問%1　（問題番号 %2）").arg(index + 1).arg(problem.number);
   y += text(p, font(kBodyPx + 1, true), 0, y, width, heading) + 2;
+  if (problem.kind != ProblemKind::Compute && problem.kind != ProblemKind::Read) {
+    for (const QString& line : kindKeyLines(problem)) y += text(p, font(kBodyPx), 16, y, width - 16, line) + 1;
+    return y - top;
+  }
   if (problem.kind == ProblemKind::Compute) {
     // Three answers a line, so a line never breaks inside one.
     for (int row = 0; row < 2; ++row) {

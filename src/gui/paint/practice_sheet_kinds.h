@@ -1,0 +1,30 @@
+#pragma once
+// The bodies of the 外れ値, 度数分布表 and 対応 problems on the practice sheet and their keys,
+// in the sheet's logical pixels (96 to the inch), painted with QPainter as the other kinds are.
+// Each returns its height; with a null painter it only measures.
+
+#include <QFont>
+#include <QPainter>
+#include <functional>
+
+#include "practice/practice_problem.h"
+
+namespace hk {
+
+// How the sheet writes wrapped text: (painter or null, font, x, top, width, text) -> height.
+using SheetText = std::function<double(QPainter*, const QFont&, double, double, double, const QString&)>;
+
+struct SheetFonts {
+  QFont body;
+  QFont bold;
+};
+
+double outlierBody(QPainter* p, const OutlierProblem& o, double top, double width, const SheetFonts& f, const SheetText& text);
+double frequencyBody(QPainter* p, const FrequencyProblem& fr, double top, double width, const SheetFonts& f,
+                     const SheetText& text);
+double matchBody(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f, const SheetText& text);
+
+// The key's lines of one of these problems, one string a line.
+QStringList kindKeyLines(const Problem& problem);
+
+}  // namespace hk
