@@ -52,8 +52,8 @@ TEST(OutlierProblems, AnswersFollowTheFenceRule) {
       for (long long v : t)
         if ((4 * v <= lower && 2 * v < q1) || (4 * v >= upper && 2 * v > q3)) outliers.push_back(static_cast<double>(v) / 10);
       SCOPED_TRACE(testing::Message() << "problem " << number);
-      EXPECT_EQ(tenths(o.q1) * 2, q1);
-      EXPECT_EQ(tenths(o.q3) * 2, q3);
+      EXPECT_EQ(std::llround(o.q1 * 20), q1);
+      EXPECT_EQ(std::llround(o.q3 * 20), q3);
       EXPECT_EQ(std::llround(o.iqr * 20), iqr);
       EXPECT_EQ(std::llround(o.lower * 40), lower);
       EXPECT_EQ(std::llround(o.upper * 40), upper);
