@@ -310,6 +310,12 @@ Exact Exact::times(std::int64_t k) const {
   return e;
 }
 
+Exact Exact::times(const Decimal& d) const {
+  Exact e = times(d.coefficient());
+  e.exponent_ += d.exponent();
+  return e;
+}
+
 Exact Exact::halved() const {
   Exact e = times(5);
   e.exponent_ -= 1;
@@ -395,6 +401,16 @@ std::optional<double> differenceOf(double a, double b) {
 }
 
 double exactDifference(double a, double b) { return representable(difference(Decimal::fromDouble(a), Decimal::fromDouble(b))); }
+
+double floorOfQuotient(double a, double b) {
+  const double q = a / b;
+  if (std::isfinite(q) && std::fabs(q - std::nearbyint(q)) > 1e-9 * std::max(1.0, std::fabs(q))) return std::floor(q);
+  const Decimal x = Decimal::fromDouble(a), y = Decimal::fromDouble(b);
+  const Exact::Quotient whole = Exact(x).dividedBy(y, Rounding::atPlace(0, RoundingMode::Down));
+  // Cut toward zero; a negative quotient with a fraction goes one further down.
+  const bool negative = x.sign() * y.sign() < 0;
+  return whole.value.toDouble() - (negative && !whole.ended ? 1 : 0);
+}
 
 std::string decimalText(const Decimal& d) {
   if (d.isZero()) return "0";

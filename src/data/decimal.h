@@ -100,6 +100,8 @@ public:
   Exact negated() const;
   // k times this; any 64-bit k.
   Exact times(std::int64_t k) const;
+  // This times a Decimal.
+  Exact times(const Decimal& d) const;
   // This divided by 2, which a decimal always holds exactly.
   Exact halved() const;
 
@@ -151,6 +153,11 @@ Decimal midpoint(const Decimal& a, const Decimal& b);  // (a + b) / 2
 std::optional<double> differenceOf(double a, double b);
 // The same, failing with 6 (overflow) when no double holds it.
 double exactDifference(double a, double b);
+
+// The greatest whole number not above a / b (b != 0), exact on the decimals the doubles stand
+// for: 0.3 / 0.1 is 3, 0.2999999 / 0.1 is 2. Quick where the binary quotient lies well away
+// from a whole number.
+double floorOfQuotient(double a, double b);
 
 // The one way a number is written for other programs: the shortest form of the decimal, whole
 // numbers and numbers from 10^-6 up to 10^21 without an exponent ("100000", "0.05", "-2.8"),

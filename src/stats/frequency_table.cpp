@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/decimal.h"
 #include "data/value.h"
 
 namespace hk {
@@ -49,7 +50,7 @@ FrequencyTable makeFrequencyTable(std::span<const double> sorted, double median,
     FrequencyRow r;
     r.lower = c.lower;
     r.upper = c.upper;
-    r.mid = toFifteenDigits((c.lower + c.upper) / 2);
+    r.mid = representable(midpoint(Decimal::fromDouble(c.lower), Decimal::fromDouble(c.upper)));
     r.count = c.count;
     running += c.count;
     r.cumulative = running;

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/value.h"
+#include "data/decimal.h"
 #include "stats/round_step.h"
 
 namespace hk {
 
 namespace {
 
-// v / w as a count of widths, a quotient within rounding of a whole number taken as that
-// number: 0.3 / 0.1 is 3, not 2.9999999999999996.
-double widths(double v, double w) {
-  const double q = v / w;
-  const double whole = std::nearbyint(q);
-  return std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q)) ? whole : q;
-}
+// The whole widths in v, exact on the decimals: 0.3 / 0.1 is 3, not 2.9999999999999996, and
+// 0.29999 / 0.1 is 2.
+double firstEdgeIndex(double min, double w) { return floorOfQuotient(min, w); }
 
-double firstEdgeIndex(double min, double w) { return std::floor(widths(min, w)); }
+// Edge number i, i w, exact on the decimals.
+double edge(double i, double w) { return representable(Exact(Decimal::fromDouble(i)).times(Decimal::fromDouble(w)).rounded()); }
+
+// The whole widths up to v, counting a part of one as one.
+double widthsCovering(double v, double w) { return -floorOfQuotient(-v, w); }
 
 }  // namespace
 
 long long classCount(double min, double max, double w) {
   const double first = firstEdgeIndex(min, w);
-  const double span = std::ceil(widths(max, w) - first);
+  const double span = widthsCovering(max, w) - first;
   // Edges that a double cannot hold count as too many classes to make.
   if (!(span < 1e15) || !std::isfinite(first * w) || !std::isfinite((first + span + 1) * w))
     return static_cast<long long>(1e15);
@@ -98,12 +98,12 @@ Histogram makeHistogram(std::span<const double> sorted, double w) {
   for (long long i = 0; i < count; ++i) {
     HistogramClass& c = h.classes[static_cast<std::size_t>(i)];
     // An edge is a decimal such as 0.3, not the product's binary tail 0.30000000000000004.
-    c.lower = toFifteenDigits((first + static_cast<double>(i)) * w);
-    c.upper = toFifteenDigits((first + static_cast<double>(i) + 1) * w);
+    c.lower = edge(first + static_cast<double>(i), w);
+    c.upper = edge(first + static_cast<double>(i) + 1, w);
   }
   h.classes.back().closedAbove = true;
   for (double v : sorted) {
-    const double index = std::floor(widths(v, w)) - first;
+    const double index = firstEdgeIndex(v, w) - first;
     const auto i = static_cast<std::size_t>(std::clamp(index, 0.0, static_cast<double>(count - 1)));
     ++h.classes[i].count;
   }

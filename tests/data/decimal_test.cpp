@@ -158,6 +158,21 @@ TEST(Decimal, ASumOfManyKeepsEveryDigit) {
   EXPECT_EQ(text(s.total().rounded()), "-1.7499999999");
 }
 
+TEST(Decimal, TheFloorOfAQuotientIsExact) {
+  struct Case { const char* label; double a, b, floor; } cases[] = {
+      {"whole in binary error", 0.3, 0.1, 3},
+      {"just below a whole", 0.29999999999, 0.1, 2},
+      {"negative with a fraction", -0.25, 0.1, -3},
+      {"negative whole", -0.3, 0.1, -3},
+      {"far from a whole", 7.25, 2, 3},
+      {"between 0 and -1", -0.05, 0.1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(floorOfQuotient(c.a, c.b), c.floor);
+  }
+}
+
 TEST(Decimal, TheNearestDoubleAndWhatNoDoubleHolds) {
   EXPECT_EQ(Decimal::of(5, -2).toDouble(), 0.05);
   EXPECT_EQ(Decimal::of(-123456789012345, -20).toDouble(), -1.23456789012345e-6);

@@ -47,6 +47,22 @@ TEST(MakeHistogram, ClassesAndCounts) {
   }
 }
 
+// A value just below an edge stays in the class below it, however near; the edges are decimals.
+TEST(MakeHistogram, ValuesNearAnEdgeAreClassedExactly) {
+  const std::vector<double> values = {-0.25, 0.1, 0.29999999999, 0.3, 0.5};
+  const Histogram h = makeHistogram(values, 0.1);
+  ASSERT_EQ(h.classes.size(), 8u);
+  EXPECT_EQ(h.classes[0].lower, -0.3);
+  EXPECT_EQ(h.classes[0].count, 1);  // -0.25 in -0.3 以上 -0.2 未満
+  EXPECT_EQ(h.classes[4].lower, 0.1);
+  EXPECT_EQ(h.classes[5].lower, 0.2);
+  EXPECT_EQ(h.classes[5].count, 1);  // 0.29999999999
+  EXPECT_EQ(h.classes[6].lower, 0.3);
+  EXPECT_EQ(h.classes[6].count, 1);  // 0.3
+  EXPECT_EQ(h.classes[7].upper, 0.5);
+  EXPECT_EQ(h.classes[7].count, 1);  // the maximum on the last edge
+}
+
 TEST(ClassCount, CoversMinimumToMaximum) {
   EXPECT_EQ(classCount(12, 87, 10), 8);  // 10 .. 90
   EXPECT_EQ(classCount(0, 100, 10), 10);  // 100 closes the last class
