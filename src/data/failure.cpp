@@ -147,9 +147,21 @@ Failure noSuchSheet(std::string detail, const std::vector<std::string>& workshee
   std::string list;
   for (std::size_t i = 0; i < worksheets.size() && i < kListedSheets; ++i) list += (i ? ", " : "") + worksheets[i];
   if (worksheets.size() > kListedSheets) list += ", …";
-  if (worksheets.empty()) list = "なし";
+  if (worksheets.empty())
+    return Failure(FailureReason::NoSuchSheet, std::move(detail),
+                   "このブックにはワークシートがないので、表計算ソフトでワークシートに値を入れて保存し直してください。");
   return Failure(FailureReason::NoSuchSheet, std::move(detail),
                  "シートの名前を確かめてください（このブックにあるシート: " + list + "）。");
+}
+
+Failure noNamedSeries(std::string_view sheet) {
+  return Failure(FailureReason::OutOfRange, "シート「" + quotedText(sheet) + "」に名前のある系列がありません",
+                 "B1 から G1 に系列の名前を入れるか、系列のある別のシートを選んでください。");
+}
+
+Failure noAxis() {
+  return Failure(FailureReason::OutOfRange, "値のある系列がないので、目盛りはありません",
+                 "系列の名前の下（2 行目から）に値を入れてから、もう一度書き出してください。");
 }
 
 Failure errorValueIn(std::string_view cell, std::string_view code) {

@@ -132,6 +132,12 @@ std::string_view notAClassWidth();
 // 6: series `series` has values too far apart for any class width (edges beyond a double).
 Failure valuesTooFarApart(std::string_view series);
 
+// 9: sheet `sheet` names no series (B1 to G1 all empty), so there is nothing to explain.
+Failure noNamedSeries(std::string_view sheet);
+
+// 9: no series has values, so there is no axis to explain.
+Failure noAxis();
+
 // 9: series `series` has no values to make a table or a figure of.
 Failure seriesWithoutValues(std::string_view series);
 

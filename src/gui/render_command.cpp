@@ -106,12 +106,6 @@ struct Options {
   HandoutOptions handoutOptions;
 };
 
-// A request the loaded sheet cannot meet (a series without values, too many classes); UTF-8,
-// printed as it is.
-struct RenderError {
-  std::string message;
-};
-
 std::optional<double> readScale(const char* text) {
   char* end = nullptr;
   const double value = std::strtod(text, &end);
@@ -216,10 +210,8 @@ Options parse(int argc, char** argv) {
 std::pair<int, double> classedSeries(const Lesson& lesson, const Options& o) {
   const DataSet& d = lesson.dataSet();
   const int k = selectSeries(d, *o.series);
-  const std::string sheet = toUtf8(lesson.sheet());
-  if (!hasSummary(d, k))
-    throw RenderError{"シート「" + sheet + "」の系列「" + toUtf8(*o.series) + "」には値がありません。"};
   const std::string name = toUtf8(textForm(d.SeriesName(k)));
+  if (!hasSummary(d, k)) throw seriesWithoutValues(name);
   const std::optional<double> width = o.classWidth ? o.classWidth : defaultClassWidth(seriesValues(d, k));
   if (!width) throw valuesTooFarApart(name);
   const long long classes = classCount(d.MinValue(k).toDouble(), d.MaxValue(k).toDouble(), *width);
@@ -237,8 +229,7 @@ SeriesExplanation chosenSeries(const Lesson& lesson, const std::optional<std::u1
   const int k = wanted ? selectSeries(lesson.dataSet(), *wanted) : -1;
   for (SeriesExplanation& e : lesson.explainSeries())
     if (k < 0 || e.series == k) return std::move(e);
-  throw Failure(FailureNumber::SubscriptOutOfRange,
-                "シート「" + toUtf8(lesson.sheet()) + "」に名前のある系列がありません。");
+  throw noNamedSeries(toUtf8(lesson.sheet()));
 }
 
 // The outputs asked for, in the order they are written.
@@ -276,7 +267,7 @@ int render(const Options& o) {
   if (o.explain) explanation = layoutSeriesExplanation(chosenSeries(lesson, o.series), std::nullopt);
   if (o.explainAxis) {
     const std::optional<AxisExplanation> axis = lesson.explainAxis();
-    if (!axis) throw Failure(FailureNumber::SubscriptOutOfRange, "値のある系列がないので、目盛りはありません。");
+    if (!axis) throw noAxis();
     axisExplanation = layoutAxisExplanation(*axis);
   }
 
@@ -317,11 +308,7 @@ int runRenderCommand(int argc, char** argv) {
   int code = 1;
   if (const auto failure = catchFailure([&] {
         const HeadlessApplication app(argv[0]);
-        try {
-          code = render(options);
-        } catch (const RenderError& e) {
-          std::fprintf(stderr, "hakohige render: %s\n", e.message.c_str());
-        }
+        code = render(options);
       }))
     return reportOnStandardError(*failure);
   return code;

@@ -413,8 +413,11 @@ CellGrid OdsWorkbook::readCells(std::u16string_view sheet, std::u16string* read)
   ContentHandler content(package_, &wanted, &grid);
   package_.parse(kContent, content);
   if (!content.found) {
-    if (sheet.empty()) throw Failure(FailureReason::NoSuchSheet, "ワークシートが一つもありません");
-    throw Failure(FailureReason::NoSuchSheet, "シート「" + quotedText(toUtf8(sheet)) + "」がありません");
+    // As for a workbook of the other kind, the advice lists the sheets there are.
+    std::vector<std::string> names;
+    for (const std::u16string& name : sheetNames()) names.push_back(quotedText(toUtf8(name)));
+    if (sheet.empty()) throw noSuchSheet("ワークシートが一つもありません", names);
+    throw noSuchSheet("シート「" + quotedText(toUtf8(sheet)) + "」がありません", names);
   }
   if (read) *read = content.foundName;
   return grid;

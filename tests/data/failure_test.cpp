@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,8 +74,8 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
        "ブック「a.xlsx」（フォルダー「/h」）を読めなかったので、表計算ソフトで開いて .xlsx の形式で保存し直してください。"},
       {"no such sheet", noSuchSheet("シート「データ９」がありません", {"サンプル", "データ１"}),
        "シートの名前を確かめてください（このブックにあるシート: サンプル, データ１）。"},
-      {"no worksheet at all", noSuchSheet("シート「S」がありません", {}),
-       "シートの名前を確かめてください（このブックにあるシート: なし）。"},
+      {"no worksheet at all", noSuchSheet("ワークシートが一つもありません", {}),
+       "このブックにはワークシートがないので、表計算ソフトでワークシートに値を入れて保存し直してください。"},
       {"more sheets than are listed", noSuchSheet("", many),
        "シートの名前を確かめてください（このブックにあるシート: S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, "
        "S, S, …）。"},
@@ -88,12 +89,22 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
        "コピーしたセルには数の列が見つかりません。1 行目に列の名前、2 行目から数を入れた表にしてください。"},
       {"no spreadsheet program", noSpreadsheetFor("/h/a.xlsx"),
        ".xlsx のブックを開く表計算ソフトが見つからないので、LibreOffice などの表計算ソフトを入れてから、もう一度押してください。"},
+      {"no named series", noNamedSeries("表"), "B1 から G1 に系列の名前を入れるか、系列のある別のシートを選んでください。"},
+      {"no axis", noAxis(), "系列の名前の下（2 行目から）に値を入れてから、もう一度書き出してください。"},
+      {"a picture too large", pictureTooLarge(6096, 32352, 40000000),
+       "倍率（--scale）を小さくするか、拡大しても粗くならない .svg か .pdf に書き出してください。"},
+      {"an output that is the input", cannotWriteFile("/h/a.csv", WriteProblem::SameAsInput),
+       "書き出すファイル「a.csv」（フォルダー「/h」）は読み込むファイルと同じなので、別の名前を指定してください。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(c.failure.advice(), c.advice);
     EXPECT_EQ(c.failure.report(), c.failure.message() + "\n" + c.advice);
+    // No sentence of a library's: never three ASCII words in a row.
+    EXPECT_FALSE(std::regex_search(c.failure.report(), std::regex("[A-Za-z]+ [A-Za-z]+ [A-Za-z]+"))) << c.failure.report();
   }
+  EXPECT_EQ(pictureTooLarge(6096, 32352, 40000000).message(),
+            "エラー 7: メモリが不足しています。 画像が 6096 × 32352 ピクセル（19722 万ピクセル）になり、4000 万ピクセルを超えます");
   // The detail stays what it was.
   EXPECT_EQ(errorValueIn("C5", "#N/A").message(), "エラー 13: 型が一致しません。 C5 #N/A");
   EXPECT_EQ(missingBook(FailureReason::NotAFile, "/d").detail(), "/d（通常のファイルではありません）");
