@@ -11,7 +11,9 @@
 #include "cli/workbook_location.h"
 #include "data/dataset.h"
 #include "data/failure.h"
+#include "data/text.h"
 #include "data/utf8.h"
+#include "import/data_file.h"
 
 namespace hk {
 
@@ -89,12 +91,24 @@ int runPrintingCommand(int argc, char** argv, const char* command, const char* u
   CommandOptions options;
   if (const int code = parseCommandOptions(argc, argv, command, usage, series, options, extra); code != 0) return code;
 
+  const std::filesystem::path file = options.file ? *options.file : defaultWorkbookPath();
+  noteUnusedSheet(file, options.sheet);
   std::string output;
-  if (const auto failure =
-          catchFailure([&] { output = work(options, options.file ? *options.file : defaultWorkbookPath()); }))
+  if (const auto failure = catchFailure([&] { output = work(options, file); }))
     return reportOnStandardError(*failure);
 
   return writeOutput(output);
+}
+
+void noteUnusedSheet(const std::filesystem::path& file, std::u16string_view sheet) {
+  if (sheet.empty()) return;
+  bool table = false;
+  if (catchFailure([&] { table = dataKindOf(file) == DataKind::Table; })) return;
+  if (table)
+    std::fprintf(stderr, "%s\n",
+                 quotedText("表のファイル「" + pathText(file.filename()) + "」にはワークシートがないので、--sheet「" +
+                            quotedText(toUtf8(sheet)) + "」は使いません。", TextLength::Whole)
+                     .c_str());
 }
 
 int writeOutput(const std::string& output) {

@@ -42,6 +42,11 @@ double readClassWidth(std::string_view value);
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
                         CommandOptions& options, const std::vector<OptionSpec>& extra = {});
 
+// A --sheet given for a table (CSV, tab-separated text) is not used, since a table has no
+// worksheets: says so on standard error, so that it is never ignored in silence. Nothing for a
+// workbook, or a file that cannot be read (the command's own work reports that).
+void noteUnusedSheet(const std::filesystem::path& file, std::u16string_view sheet);
+
 // Writes a command's output to standard output; a full disk or a closed pipe is reported on
 // standard error and gives 1, else 0.
 int writeOutput(const std::string& output);

@@ -243,6 +243,7 @@ std::vector<std::filesystem::path> outputPaths(const Options& o) {
 int render(const Options& o) {
   // An output that is the input, or no regular file, is refused before anything is read.
   checkOutputs(outputPaths(o), {o.file});
+  noteUnusedSheet(o.file, o.sheet);
   Lesson lesson(o.file);
   lesson.setPlotOptions(o.view);
   lesson.choose(o.sheet);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -379,6 +380,27 @@ TEST(SummaryQuoting, OutsideTextIsEscapedOnTheTerminalAndExactInJson) {
   const QJsonObject o = parseJson(json);
   EXPECT_EQ(o.value(QStringLiteral("series")).toArray().at(0).toObject().value(QStringLiteral("name")).toString(),
             QString::fromUtf8("\xE2\x80\xAE" "組\x1B[2J"));
+}
+
+}  // namespace
+
+namespace {
+
+// An option that does not apply is said, never ignored in silence: a table has no worksheets.
+TEST(SummaryUnusedOption, ASheetForATableIsNoted) {
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("2組.csv"));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("国語\n3\n5\n");
+  }
+  for (const char* command : {"summary", "explain"}) {
+    SCOPED_TRACE(command);
+    const Outcome r = runProgram(command, {QStringLiteral("--file"), csv, QStringLiteral("--sheet"), QStringLiteral("データ１")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "表のファイル「2組.csv」にはワークシートがないので、--sheet「データ１」は使いません。\n");
+  }
 }
 
 }  // namespace
