@@ -115,6 +115,14 @@ Decimal Decimal::fromDouble(double d) {
   if (d == 0 || !std::isfinite(d)) return Decimal();
   // Whole numbers of up to 15 digits, the commonest values, need no text.
   if (std::fabs(d) < 1e15 && d == std::trunc(d)) return of(static_cast<std::int64_t>(d));
+  // A few decimals, as data have: the decimal that reads back as d is the only one of at most
+  // 15 digits that does, so it is the shortest one.
+  if (std::fabs(d) < 1e9) {
+    for (int k = 1; k <= 6; ++k) {
+      const double scaled = std::nearbyint(d * kExactPowers[k]);
+      if (scaled / kExactPowers[k] == d) return of(static_cast<std::int64_t>(scaled), -k);
+    }
+  }
   char buffer[64];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, d).ptr;
   int significant = 0;
