@@ -131,11 +131,7 @@ TEST(QtArguments, WithoutAScreenTheWindowSaysSoAndTheCommandsStillPaint) {
     std::string firstLine;
   };
   const QString csv = QDir::temp().filePath(QStringLiteral("hakohige-noscreen-%1.csv").arg(QCoreApplication::applicationPid()));
-  {
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("a\n1\n");
-  }
+  ASSERT_TRUE(test::writeFile(csv, "a\n1\n"));
   const Case cases[] = {
       {"xcb chosen, no DISPLAY", "xcb", "", {}, "画面を開けません（DISPLAY が設定されていません）。"},
       {"nothing chosen, -style", "", "", {QStringLiteral("-style"), QStringLiteral("Fusion")},

@@ -396,16 +396,7 @@ TEST(RenderFailure, AnOutputThatMustNotOrCannotBeWrittenLeavesEverythingAsItWas)
   QTemporaryDir dir;
   const QString csv = dir.filePath(QStringLiteral("2組.csv"));
   const QByteArray table = "国語\n3\n5\n";
-  {
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(table);
-  }
-  for (const char* name : {"成績.pdf", "data.json"}) {
-    QFile f(dir.filePath(QString::fromUtf8(name)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(table);
-  }
+  for (const char* name : {"2組.csv", "成績.pdf", "data.json"}) ASSERT_TRUE(hk::test::writeFile(dir.filePath(QString::fromUtf8(name)), table));
   ASSERT_TRUE(QFile::link(csv, dir.filePath(QStringLiteral("図.svg"))));
   ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.png"))).constData(), 0644), 0);
   const bool root = ::geteuid() == 0;  // only root may make a device node, in a folder of the test's own

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -58,6 +59,12 @@ inline QProcessEnvironment headlessEnvironment(const QString& runtimeDir = {}) {
 inline Outcome runProgram(const char* command, const QStringList& args) {
   const QString program = QString::fromUtf8(HK_PROGRAM);
   return *command ? runProcess(program, QStringList{QString::fromUtf8(command)} + args) : runProcess(program, args);
+}
+
+// Writes a small input file for a run; false when it could not be written.
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 inline QJsonObject parseJson(const Outcome& r) {

@@ -390,11 +390,7 @@ namespace {
 TEST(SummaryUnusedOption, ASheetForATableIsNoted) {
   QTemporaryDir dir;
   const QString csv = dir.filePath(QStringLiteral("2組.csv"));
-  {
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("国語\n3\n5\n");
-  }
+  ASSERT_TRUE(writeFile(csv, "国語\n3\n5\n"));
   for (const char* command : {"summary", "explain"}) {
     SCOPED_TRACE(command);
     const Outcome r = runProgram(command, {QStringLiteral("--file"), csv, QStringLiteral("--sheet"), QStringLiteral("データ１")});
