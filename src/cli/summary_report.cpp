@@ -99,7 +99,7 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
     s.maximum = d.MaxValue(s.index);
     if (hasSummary(d, s.index)) {
       s.spread = describeSpread(d, s.index);
-      s.dispersion = describeDispersion(seriesValues(d, s.index));
+      s.dispersion = describeDispersion(seriesValues(d, s.index), DispersionDetail::Results);
     }
   }
 

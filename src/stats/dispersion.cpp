@@ -1,5 +1,6 @@
 #include "stats/dispersion.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -48,10 +49,15 @@ std::optional<ScaledDecimal> decimalOf(double v) {
   return ScaledDecimal{negative ? -c : c, scale};
 }
 
+// 10^k for k from 0 to 38, the most 127 bits hold.
 Wide pow10(int k) {
-  Wide p = 1;
-  while (k-- > 0) p *= 10;
-  return p;
+  static const auto table = [] {
+    std::array<Wide, 39> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+  }();
+  return table[static_cast<std::size_t>(k)];
 }
 
 Wide absolute(Wide v) { return v < 0 ? -v : v; }
@@ -165,7 +171,7 @@ std::u16string hundredthsText(long long h) {
   return std::u16string(buf, buf + std::char_traits<char>::length(buf));
 }
 
-Dispersion describeDispersion(std::span<const double> values) {
+Dispersion describeDispersion(std::span<const double> values, DispersionDetail detail) {
   const int n = static_cast<int>(values.size());
   std::vector<ScaledDecimal> decimals;
   int scale = 0;
@@ -205,6 +211,7 @@ Dispersion describeDispersion(std::span<const double> values) {
   out.sdHundredths = rootHundredths(varNum, varDen, root).value_or(roundedHundredths(root));
   // 偏差 = (n x − Σx) / (n 10^scale); exact as written when the quotient ends within 15 digits.
   for (Wide x : whole) {
+    if (detail == DispersionDetail::Results) break;
     const Wide devNum = n * x - s1;
     const Wide devDen = n * unit;
     out.deviations.push_back(quotientDigits(devNum, devDen));

@@ -31,8 +31,11 @@ struct Dispersion {
   bool overflow = false;
 };
 
-// values: at least one finite value.
-Dispersion describeDispersion(std::span<const double> values);
+// Whether the 偏差 and 偏差の2乗 of every value are worked out too (for ④), or only the results.
+enum class DispersionDetail { Results, Steps };
+
+// values: at least one finite value. With Results, `deviations` and `squares` stay empty.
+Dispersion describeDispersion(std::span<const double> values, DispersionDetail detail = DispersionDetail::Steps);
 
 // How 分散 and 標準偏差 of one series were found, for ④: the values in the sheet's order with
 // their 偏差 and 偏差の2乗, and the steps in sentences. Series of more than kMostExplainedValues

@@ -78,7 +78,7 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
     printAt(t, x, 7.2 * R, Value::number(s.iqr));
     printAt(t, x, 8.2 * R, Value::number(s.qd));
     // 分散 and 標準偏差 rounded half up at the third decimal, as the mean is.
-    const Dispersion spread = describeDispersion(seriesValues(d, k));
+    const Dispersion spread = describeDispersion(seriesValues(d, k), DispersionDetail::Results);
     if (spread.overflow) continue;
     printAt(t, x, 9.2 * R, Value::number(static_cast<double>(spread.varianceHundredths) / 100));
     printAt(t, x, 10.2 * R, Value::number(static_cast<double>(spread.sdHundredths) / 100));
