@@ -47,6 +47,8 @@ int parseCommandOptions(int argc, char** argv, const char* command, const char* 
       {"--sheet", OptionValue::MayBeEmpty, OptionRepeat::Once, [&](std::string_view v) { options.sheet = fromUtf8(v); }},
       {"--columns", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) { options.columns = readColumns(v); }},
+      {"--layout", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view v) { options.layout = readLayout(v); }},
       {"--format", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) {
          if (v == "text") options.format = OutputFormat::Text;
@@ -72,6 +74,12 @@ std::vector<std::u16string> readColumns(std::string_view value) {
   if (columns.empty()) throw UsageError{emptyValueText("--columns")};
   if (columns.size() > static_cast<std::size_t>(kSeriesCount)) throw UsageError{"--columns で選べる列は 6 つまでです。"};
   return columns;
+}
+
+SheetLayout readLayout(std::string_view value) {
+  if (value == "book") return SheetLayout::Book;
+  if (value == "table") return SheetLayout::Table;
+  throw UsageError{"--layout には book（付属のブックの形）か table（表: 1 行目が見出し）を指定してください: " + std::string(value)};
 }
 
 double readClassWidth(std::string_view value) {

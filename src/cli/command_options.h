@@ -1,6 +1,7 @@
 #pragma once
 // The options `summary` and `explain` share: --file PATH, --sheet NAME, --columns A,B,... (the
-// series of a table, at most six), --format text|json and, for `explain`, --series COLUMN|NAME;
+// series of a table, at most six), --layout book|table (how a sheet is read), --format text|json
+// and, for `explain`, --series COLUMN|NAME;
 // read by the one option parser (option_parser.h). Bad usage is reported on standard error with
 // the command's usage and gives exit code 2.
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "cli/option_parser.h"
+#include "import/data_file.h"
 
 namespace hk {
 
@@ -24,6 +26,7 @@ struct CommandOptions {
   std::optional<std::filesystem::path> file;
   std::u16string sheet;                 // empty when not given: the first worksheet
   std::vector<std::u16string> columns;  // a table's series, from --columns A,B,...
+  SheetLayout layout = SheetLayout::Auto;  // --layout book|table; told by the content without it
   OutputFormat format = OutputFormat::Text;
   std::optional<std::u16string> series;
   bool help = false;
@@ -33,6 +36,9 @@ struct CommandOptions {
 std::vector<std::u16string> splitColumns(std::u16string_view list);
 // The value of --columns: its names, one at least and six at most, else a UsageError (usage.h).
 std::vector<std::u16string> readColumns(std::string_view value);
+// The value of --layout: "book" the bundled book's layout, "table" a header row over one row per
+// pupil; anything else is a UsageError.
+SheetLayout readLayout(std::string_view value);
 // The value of --class-width: a number greater than 0, else a UsageError.
 double readClassWidth(std::string_view value);
 

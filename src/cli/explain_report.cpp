@@ -125,10 +125,11 @@ std::string textLine(const std::u16string& line) {
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series,
-                                const std::vector<std::u16string>& columns) {
+                                const std::vector<std::u16string>& columns, SheetLayout layout) {
   Lesson lesson(file, LessonOutput::ValuesOnly);
   lesson.choose(sheet);
   lesson.setColumns(columns);
+  lesson.setLayout(layout);
   lesson.load(TitleCaption::NotNeeded);
   const int only = series ? selectSeries(lesson.dataSet(), *series) : -1;
   lesson.table();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "import/data_file.h"
 #include "stats/explanation.h"
 
 namespace hk {
@@ -26,7 +27,8 @@ struct ExplainReport {
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series,
-                                const std::vector<std::u16string>& columns = {});
+                                const std::vector<std::u16string>& columns = {},
+                                SheetLayout layout = SheetLayout::Auto);
 
 std::string formatExplainJson(const ExplainReport& report);
 std::string formatExplainText(const ExplainReport& report);

@@ -13,7 +13,7 @@ namespace hk {
 namespace {
 
 const char kSummaryUsage[] =
-    "使い方: hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--format text|json]\n";
+    "使い方: hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table] [--format text|json]\n";
 
 const char kSummaryHelp[] =
     "ワークシートを読み込み、名前のある系列ごとに最小値・第１四分位数・第２四分位数（中央値）・\n"
@@ -23,6 +23,7 @@ const char kSummaryHelp[] =
     "  --file PATH      読み込むブックか表（.xlsx .ods .csv .txt。既定: プログラムと同じフォルダーの データＣ.xlsx）\n"
     "  --sheet NAME     ワークシートの名前（既定: 最初のワークシート）\n"
     "  --columns A,B    表（CSV など）から使う列の見出し、6 つまで（既定: 初めの 6 つ）\n"
+    "  --layout book|table  シートの読み方: book は付属のブックの形、table は 1 行目が見出しの表（既定: 中身から決めます）\n"
     "  --format FORMAT  text は表（既定）、json は JSON のオブジェクト一つ\n"
     "  --help           この説明を表示します\n"
     "\n"
@@ -35,7 +36,7 @@ const char kSummaryHelp[] =
 int runSummaryCommand(int argc, char** argv) {
   return runPrintingCommand(argc, argv, "summary", kSummaryUsage, kSummaryHelp, SeriesOption::Refused,
                             [](const CommandOptions& options, const std::filesystem::path& file) {
-                              const SummaryReport report = makeSummaryReport(file, options.sheet, options.columns);
+                              const SummaryReport report = makeSummaryReport(file, options.sheet, options.columns, options.layout);
                               if (options.format == OutputFormat::Json) return formatJson(report);
                               // People read the notes beside the table, apart from its text.
                               std::fputs(formatNotes(report).c_str(), stderr);

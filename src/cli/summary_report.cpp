@@ -62,10 +62,11 @@ std::string labelled(const std::vector<std::pair<std::string, std::string>>& lin
 }  // namespace
 
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
-                                const std::vector<std::u16string>& columns) {
+                                const std::vector<std::u16string>& columns, SheetLayout layout) {
   Lesson lesson(file, LessonOutput::ValuesOnly);
   lesson.choose(sheet);
   lesson.setColumns(columns);
+  lesson.setLayout(layout);
   lesson.load(TitleCaption::NotNeeded);
   const DataSet& d = lesson.dataSet();
 
@@ -175,7 +176,7 @@ std::string formatJson(const SummaryReport& r) {
   json.key("notes").beginArray(JsonLayout::Lines);
   for (const ReadingNote& n : r.notes) {
     json.beginObject().key("cell").string(cellName(n.row, n.column));
-    if (n.kind == NoteKind::NoValues)
+    if (isSeriesNote(n.kind))
       json.key("series").string(toUtf8(n.text)).key("note").string(toUtf8(readingNoteText(n)));
     else
       json.key("text").string(toUtf8(n.text)).key("reading").number(n.reading);

@@ -17,6 +17,7 @@
 #include "data/value.h"
 #include "stats/dispersion.h"
 #include "stats/spread.h"
+#include "import/data_file.h"
 #include "import/reading_note.h"
 
 namespace hk {
@@ -48,7 +49,8 @@ struct SummaryReport {
 
 // `sheet` empty: the first worksheet; `columns`: the series of a table (none: the first six).
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
-                                const std::vector<std::u16string>& columns = {});
+                                const std::vector<std::u16string>& columns = {},
+                                SheetLayout layout = SheetLayout::Auto);
 
 std::string formatJson(const SummaryReport& report);
 std::string formatText(const SummaryReport& report);

@@ -188,11 +188,15 @@ Failure tableFailure(FailureReason reason, std::string_view name, std::string_vi
   return Failure(reason, std::move(detail), std::move(advice));
 }
 
-Failure tableWithoutSeries(std::string_view name, TableLack lack) {
+Failure tableWithoutSeries(std::string_view name, TableLack lack, std::string_view sheet) {
   const bool noData = lack == TableLack::NoData;
-  const std::string what = name == kPastedTableName ? "コピーしたセル" : "ファイル" + fileAndFolder(name);
-  return tableFailure(FailureReason::NotTable, name,
-                      noData ? "データがありません" : "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）",
+  std::string what = name == kPastedTableName ? "コピーしたセル" : "ファイル" + fileAndFolder(name);
+  std::string why = noData ? "データがありません" : "数の列がありません（見出しの下に数が並ぶ列が 1 つもありません）";
+  if (!sheet.empty()) {
+    what += "のシート「" + std::string(sheet) + "」";
+    why = "シート「" + std::string(sheet) + "」に" + why;
+  }
+  return tableFailure(FailureReason::NotTable, name, why,
                       what + (noData ? "にはデータがありません。" : "には数の列が見つかりません。") +
                           "1 行目に列の名前、2 行目から数を入れた表にしてください。");
 }
@@ -267,6 +271,14 @@ Failure unrepresentableIn(std::string_view series) {
   return Failure(FailureReason::Overflow, std::string(series) + " の値から求める数が、表せる大きさをこえます",
                  std::string(series) + " の値に極端に大きい値や 0 に極端に近い値がないか確かめて、直してから" +
                      "もう一度読み込んでください。");
+}
+
+Failure unclosedQuote(std::string_view name, int line) {
+  const std::string where = std::to_string(line) + " 行目";
+  const std::string what = name == kPastedTableName ? "コピーしたセル" : "ファイル" + fileAndFolder(name);
+  return tableFailure(FailureReason::NotTable, name, where + "の引用符 \" が閉じていません",
+                      what + "の " + where + "で、引用符 \" が対になっているか確かめてください" +
+                          "（セルの中の \" は \"\" と二つ重ねます）。");
 }
 
 Failure failureOf(const std::exception& e) {

@@ -119,7 +119,11 @@ enum class TableLack { NoData, NoNumberColumn };
 
 // 1004 for a table that has no column of numbers. The advice names the file and its folder (or
 // the paste), says what it lacks and how a table the program can read is laid out.
-Failure tableWithoutSeries(std::string_view name, TableLack lack);
+// A table read from a worksheet names its `sheet` too.
+Failure tableWithoutSeries(std::string_view name, TableLack lack, std::string_view sheet = {});
+// 1004 for a quoted field whose closing quote is missing, `line` where it opened: the text after
+// it would be read as one cell. The advice names the file (or the paste) and the line.
+Failure unclosedQuote(std::string_view name, int line);
 
 // 9: a class width (its text form `width`) that would cut series `series` into `classes` classes,
 // more than `most`; the advice asks for a wider class.

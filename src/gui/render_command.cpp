@@ -47,8 +47,8 @@ namespace hk {
 namespace {
 
 const char kRenderUsage[] =
-    "使い方: hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--table OUT] [--plot OUT]\n"
-    "                        [--scale N] [--horizontal] [--values] [--outliers]\n"
+    "使い方: hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table]\n"
+    "                        [--table OUT] [--plot OUT] [--scale N] [--horizontal] [--values] [--outliers]\n"
     "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--frequency OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
@@ -56,6 +56,7 @@ const char kRenderUsage[] =
     "  --file PATH    読み込むブックか表 (.xlsx .ods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
     "  --sheet NAME   ワークシート (省略時は最初のワークシート)\n"
     "  --columns A,B  表 (CSV など) から使う列の見出し、6 つまで (省略時は初めの 6 つ)\n"
+    "  --layout book|table  シートの読み方: book は付属のブックの形、table は 1 行目が見出しの表 (省略時は中身から決めます)\n"
     "  --table OUT    四分位数等の表を書き出すファイル\n"
     "  --plot OUT     箱ひげ図を書き出すファイル\n"
     "  --scale N      PNG の倍率 (0.5 以上 8 以下、省略時は 2; 4000 万ピクセルまで)\n"
@@ -92,6 +93,7 @@ struct Options {
   std::filesystem::path file;
   std::u16string sheet;  // empty: the first worksheet
   std::vector<std::u16string> columns;
+  SheetLayout layout = SheetLayout::Auto;
   std::optional<Output> table;
   std::optional<Output> plot;
   std::optional<Output> explain;
@@ -149,6 +151,7 @@ Options parse(int argc, char** argv) {
        }},
       {"--sheet", OptionValue::MayBeEmpty, OptionRepeat::Once, [&](std::string_view v) { o.sheet = fromUtf8(v); }},
       {"--columns", OptionValue::Required, OptionRepeat::Once, [&](std::string_view v) { o.columns = readColumns(v); }},
+      {"--layout", OptionValue::Required, OptionRepeat::Once, [&](std::string_view v) { o.layout = readLayout(v); }},
       output(o.table, "--table"),
       output(o.plot, "--plot"),
       output(o.histogram, "--histogram"),
@@ -248,6 +251,7 @@ int render(const Options& o) {
   lesson.setPlotOptions(o.view);
   lesson.choose(o.sheet);
   lesson.setColumns(o.columns);
+  lesson.setLayout(o.layout);
   lesson.load(TitleCaption::NotNeeded);
   if (!lesson.readingNotes().empty())
     std::fprintf(stderr, "%s\n", toUtf8(readingNotesLine(lesson.readingNotes())).c_str());

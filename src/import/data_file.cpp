@@ -1,13 +1,17 @@
 #include "import/data_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 
 #include "data/failure.h"
 #include "data/text.h"
 #include "data/utf8.h"
 #include "import/archive.h"
 #include "import/byte_source.h"
+#include "import/delimited_text.h"
 #include "import/load_record.h"
 #include "import/ods_workbook.h"
 #include "import/table.h"
@@ -20,19 +24,53 @@ namespace {
 
 enum class Container { Zip, Workbook, Text };
 
-// What the first bytes and the name say, before anything is parsed.
+// Whether the tail of a file ends in a zip's end-of-central-directory record: its signature, a
+// comment that runs exactly to the end, and a directory that lies before it. A text that only
+// starts with "PK" (a header such as "PK戦,得点") has none.
+bool endsLikeZip(std::string_view tail, std::uint64_t fileSize) {
+  constexpr std::size_t kRecord = 22;
+  if (tail.size() < kRecord) return false;
+  const auto u16 = [&](std::size_t at) {
+    return std::uint32_t(static_cast<unsigned char>(tail[at])) | std::uint32_t(static_cast<unsigned char>(tail[at + 1])) << 8;
+  };
+  const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+  for (std::size_t at = tail.size() - kRecord + 1; at-- > 0;) {
+    if (tail.compare(at, 4, "PK\x05\x06") != 0) continue;
+    const std::uint64_t start = fileSize - (tail.size() - at);
+    if (at + kRecord + u16(at + 20) != tail.size()) continue;
+    const std::uint64_t directorySize = u32(at + 12), directoryOffset = u32(at + 16);
+    // A zip64 file marks these as 0xFFFFFFFF and keeps them elsewhere.
+    if (directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF || directoryOffset + directorySize <= start) return true;
+  }
+  return false;
+}
+
+// What the bytes and the name say, before anything is parsed.
 Container containerOf(const std::filesystem::path& file) {
   const std::string name = pathText(file);
   requireRegularFile(file);
   std::array<char, 8> magic{};
   std::size_t got = 0;
+  std::string tail;
+  std::uint64_t size = 0;
   {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw tableFailure(FailureReason::Unreadable, name, "ファイルを読み取れません");
     in.read(magic.data(), magic.size());
     got = static_cast<std::size_t>(in.gcount());
+    in.clear();
+    in.seekg(0, std::ios::end);
+    size = static_cast<std::uint64_t>(in.tellg());
+    // The record and the longest comment it may carry.
+    const std::uint64_t want = std::min<std::uint64_t>(size, 22 + 0xFFFF);
+    tail.resize(static_cast<std::size_t>(want));
+    in.seekg(static_cast<std::streamoff>(size - want));
+    in.read(tail.data(), static_cast<std::streamsize>(want));
+    tail.resize(static_cast<std::size_t>(in.gcount()));
   }
-  if (got >= 2 && magic[0] == 'P' && magic[1] == 'K') return Container::Zip;
+  if (endsLikeZip(tail, size)) return Container::Zip;
+  // A zip cut short still starts with a local header: a damaged workbook, which the reader names.
+  if (got >= 4 && std::string_view(magic.data(), 4) == std::string_view("PK\x03\x04", 4)) return Container::Workbook;
   static constexpr std::array<unsigned char, 8> kOle2 = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   if (got == 8 && std::equal(magic.begin(), magic.end(), kOle2.begin(),
                              [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; }))
@@ -56,13 +94,113 @@ std::u16string firstSheet(const std::vector<std::u16string>& names) {
   return names.front();
 }
 
-ImportNotes importTable(DataSet& d, const Table& table, const DataSource& source, const std::string& name) {
-  const std::vector<int> chosen = chooseColumns(table, source.columns);
-  loadTable(d, table, chosen, name);
-  return ImportNotes{{}, tableNotes(table, chosen), {}};
+// A text's first records as cells, as the book's layout reads a sheet: row n is the n-th record.
+CellGrid textGrid(ByteSource& source, const std::string& name, TextEncoding& encoding) {
+  CellGrid grid;
+  TextReader text(source, name, kMaxTableBytes);
+  DelimitedReader reader(text);
+  std::vector<std::u16string> fields;
+  for (int row = 1; row <= grid.rows() && reader.next(fields); ++row)
+    for (std::size_t c = 0; c < fields.size() && c < static_cast<std::size_t>(grid.columns()); ++c)
+      if (!fields[c].empty()) grid.at(row, static_cast<int>(c) + 1) = Value::text(std::move(fields[c]));
+  encoding = text.encoding();
+  return grid;
+}
+
+// Where ① takes the text of a table from: a file, opened afresh for every pass, or the paste.
+class TextInput {
+public:
+  explicit TextInput(const DataSource& source)
+      : source_(source), name_(source.pasted ? std::string(kPastedTableName) : pathText(source.file)) {
+    if (source.pasted) bytes_ = toUtf8(*source.pasted);
+  }
+  const std::string& name() const { return name_; }
+  std::unique_ptr<ByteSource> open() const {
+    return source_.pasted ? memorySource(bytes_) : fileSource(source_.file);
+  }
+  Table table() const {
+    if (!source_.pasted) return readTableFile(source_.file);
+    return readPastedTable(*source_.pasted);
+  }
+
+private:
+  const DataSource& source_;
+  std::string name_;
+  std::string bytes_;
+};
+
+// What a source reads as, before the record is filled: a grid in the book's layout, or a table.
+struct Reading {
+  SheetLayout layout = SheetLayout::Book;
+  CellGrid grid;                 // the book's layout
+  std::optional<Table> table;    // a table
+  std::u16string sheet;          // the worksheet read; empty for a text
+  std::string name;              // what a refusal names: the file, or the paste
+  TextEncoding encoding = TextEncoding::Utf8;
+};
+
+Reading readText(const DataSource& source) {
+  const TextInput input(source);
+  Reading r;
+  r.name = input.name();
+  r.layout = source.layout;
+  if (r.layout != SheetLayout::Table) {
+    const std::unique_ptr<ByteSource> bytes = input.open();
+    r.grid = textGrid(*bytes, input.name(), r.encoding);
+    if (r.layout == SheetLayout::Auto) r.layout = layoutOf(r.grid, SheetLayout::Table);
+    if (r.layout == SheetLayout::Book) return r;
+  }
+  r.table = input.table();
+  return r;
+}
+
+// A worksheet's cells: in the book's layout, or as a table titled by the sheet's name.
+Reading readSheet(const DataSource& source, CellGrid grid, std::u16string sheet) {
+  Reading r;
+  r.name = pathText(source.file);
+  r.layout = source.layout == SheetLayout::Auto ? layoutOf(grid, SheetLayout::Book) : source.layout;
+  if (r.layout == SheetLayout::Table) r.table = tableFromGrid(grid, sheet);
+  else r.grid = std::move(grid);
+  r.sheet = std::move(sheet);
+  return r;
+}
+
+Reading readSource(const DataSource& source, std::u16string_view sheet) {
+  if (source.pasted || containerOf(source.file) == Container::Text) return readText(source);
+  const std::unique_ptr<Archive> archive = openWorkbookFile(source.file);
+  // The book's layout reads A1:G501; a sheet that may be a table is read as wide as a table goes.
+  const GridBounds bounds = source.layout == SheetLayout::Book ? GridBounds{} : kTableGridBounds;
+  if (isOpenDocument(*archive)) {
+    OdsWorkbook book(*archive);
+    std::u16string name;
+    CellGrid grid = book.readCells(sheet, &name, bounds);
+    return readSheet(source, std::move(grid), std::move(name));
+  }
+  std::u16string name = sheet.empty() ? firstSheet(xlsxWorksheets(*archive)) : std::u16string(sheet);
+  CellGrid grid = readWorksheet(*archive, name, bounds);
+  return readSheet(source, std::move(grid), std::move(name));
 }
 
 }  // namespace
+
+SheetLayout layoutOf(const CellGrid& grid, SheetLayout undecided) {
+  const auto isNumber = [](const Value& v) {
+    if (v.isNumber() || v.kind() == ValueKind::Currency) return true;
+    return v.isText() && tableNumber(v.textContent()).has_value();
+  };
+  const Value& a1 = grid.at(1, 1);
+  if (isNumber(grid.at(2, 1)) || (a1.isText() && isPupilNumberHeader(a1.textContent()))) return SheetLayout::Table;
+  const int rows = std::min(grid.rows(), kReadRows);
+  for (int r = 3; r <= rows; ++r) {
+    const Value& v = grid.at(r, 1);
+    if (!v.isEmpty() && !(v.isText() && v.textContent().empty())) return SheetLayout::Table;
+  }
+  // One row of values says nothing: a table of one pupil looks the same.
+  for (int r = 3; r <= rows; ++r)
+    for (int c = 2; c <= kReadColumns; ++c)
+      if (isNumber(grid.at(r, c))) return SheetLayout::Book;
+  return undecided;
+}
 
 DataKind dataKindOf(const std::filesystem::path& file) {
   if (containerOf(file) == Container::Text) return DataKind::Table;
@@ -78,18 +216,23 @@ std::vector<std::u16string> worksheetNames(const std::filesystem::path& file) {
 }
 
 ImportNotes importData(DataSet& d, const DataSource& source, std::u16string_view sheet) {
-  if (source.pasted) return importTable(d, readPastedTable(*source.pasted), source, std::string(kPastedTableName));
-  if (containerOf(source.file) == Container::Text)
-    return importTable(d, readTableFile(source.file), source, pathText(source.file));
-  const std::unique_ptr<Archive> archive = openWorkbookFile(source.file);
-  if (isOpenDocument(*archive)) {
-    OdsWorkbook book(*archive);
-    std::u16string name;
-    ReadingNotes notes = loadRecord(d, book.readCells(sheet, &name));
-    return {std::move(notes), {}, name};
+  const Reading r = readSource(source, sheet);
+  if (!r.table) {
+    ImportNotes notes{loadRecord(d, r.grid), {}, r.sheet, SheetLayout::Book};
+    if (const std::string note = encodingNote(r.encoding); !note.empty()) notes.table.push_back(note);
+    return notes;
   }
-  const std::u16string name = sheet.empty() ? firstSheet(xlsxWorksheets(*archive)) : std::u16string(sheet);
-  return {loadRecord(d, readWorksheet(*archive, name)), {}, name};
+  const std::vector<int> chosen = chooseColumns(*r.table, source.columns);
+  loadTable(d, *r.table, chosen, r.name, r.sheet);
+  return ImportNotes{{}, tableNotes(*r.table, chosen), r.sheet, SheetLayout::Table};
+}
+
+std::vector<std::u16string> tableSeriesNames(const DataSource& source, std::u16string_view sheet) {
+  const Reading r = readSource(source, sheet);
+  std::vector<std::u16string> names;
+  if (r.table)
+    for (int i : seriesColumns(*r.table)) names.push_back(r.table->columns[static_cast<std::size_t>(i)].name);
+  return names;
 }
 
 }  // namespace hk

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/failure.h"
+
 namespace hk {
 
 DelimitedReader::DelimitedReader(TextReader& text) : text_(text) {}
@@ -71,6 +73,11 @@ bool DelimitedReader::next(std::vector<std::u16string>& fields) {
   fields.emplace_back();
   std::size_t length = 0;
   bool inQuotes = false, quoted = false;
+  int quoteLine = 0;
+  // A quoted field that ran over line breaks and is followed by more than a separator or the
+  // end of the line was never closed where it should have been: its closing quote is another
+  // field's opening one, and reading on would run rows together.
+  bool checkAfterQuote = false;
   const auto add = [&](char16_t ch) {
     if (++length > kMaxRecordChars) refuseLong(inQuotes);
     if (fields.size() <= kMaxFields) fields.back().push_back(ch);
@@ -83,6 +90,7 @@ bool DelimitedReader::next(std::vector<std::u16string>& fields) {
   };
   while (peek(c)) {
     ++pos_;
+    endedWithBreak_ = c == u'\n' || c == u'\r';
     if (inQuotes) {
       if (c == u'"') {
         char16_t d;
@@ -91,6 +99,7 @@ bool DelimitedReader::next(std::vector<std::u16string>& fields) {
           add(u'"');
         } else {
           inQuotes = false;
+          checkAfterQuote = line_ != quoteLine;
         }
         continue;
       }
@@ -103,8 +112,13 @@ bool DelimitedReader::next(std::vector<std::u16string>& fields) {
       add(c);
       continue;
     }
+    if (checkAfterQuote) {
+      checkAfterQuote = false;
+      if (c != sep && c != u'\r' && c != u'\n') throw unclosedQuote(text_.name(), quoteLine);
+    }
     if (c == u'"' && !quoted && fields.back().empty()) {
       inQuotes = quoted = true;
+      quoteLine = line_;
       continue;
     }
     if (c == sep) {
@@ -115,6 +129,7 @@ bool DelimitedReader::next(std::vector<std::u16string>& fields) {
       char16_t d;
       if (peek(d) && d == u'\n') ++pos_;
       ++line_;
+      endedWithBreak_ = true;
       break;
     }
     if (c == u'\n') {
@@ -123,6 +138,9 @@ bool DelimitedReader::next(std::vector<std::u16string>& fields) {
     }
     add(c);
   }
+  // The text ended inside a quoted field: it is read as running to the end, and the lines it took
+  // are told (openQuoteLine), not silently lost.
+  if (inQuotes && line_ != quoteLine) openQuoteLine_ = quoteLine;
   if (fields.size() > kMaxFields) fields.resize(kMaxFields);
   return true;
 }

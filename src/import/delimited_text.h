@@ -3,6 +3,10 @@
 // time. The separator is the one of tab, comma and semicolon that the first non-blank line holds
 // most often outside quotes (a comma when it holds none). Fields may be quoted: a quoted field
 // holds separators, line breaks and doubled quotes ("" for one "). Lines end in LF, CRLF or CR.
+// A quote that is not closed where its field should end is refused naming the line it opened on
+// (its field ran over line breaks and its "closing" quote is followed by more text: another
+// field's opening quote closed it); a text that ends inside a quoted field reads that field to
+// the end and says on which line it opened (openQuoteLine).
 // Bounds: a record longer than kMaxRecordChars is refused (an endless line, a quote never
 // closed); fields right of kMaxFields are dropped and counted. Refusals are Failure 1004.
 
@@ -29,6 +33,10 @@ public:
   int recordLine() const { return recordLine_; }
   // Whether any record had fields right of kMaxFields.
   bool droppedFields() const { return droppedFields_; }
+  // The lines begun so far (after the last record, the text's lines; a final line break begins none).
+  int lines() const { return line_ - (endedWithBreak_ ? 1 : 0); }
+  // The line of the quote whose field ran over line breaks to the end of the text; 0 when none did.
+  int openQuoteLine() const { return openQuoteLine_; }
 
 private:
   bool peek(char16_t& c);
@@ -42,6 +50,8 @@ private:
   int line_ = 1;
   int recordLine_ = 0;
   bool droppedFields_ = false;
+  int openQuoteLine_ = 0;
+  bool endedWithBreak_ = false;  // the last character read was a line break
 };
 
 }  // namespace hk

@@ -7,7 +7,7 @@
 namespace hk {
 
 ReadingNotes ImportWorksheet(DataSet& d, const std::filesystem::path& file, std::u16string_view sheet) {
-  return importData(d, DataSource{file, std::nullopt, {}}, sheet).cells;
+  return importData(d, DataSource{file, std::nullopt, {}, SheetLayout::Auto}, sheet).cells;
 }
 
 void CheckWorksheet(const std::filesystem::path& file, std::u16string_view sheet) {

@@ -14,10 +14,20 @@ bool isEmptyCell(const Value& v, int row, int column) {
   return equalsEmptyText(v);
 }
 
+// The cells below `row` in the column that hold anything, within the grid.
+int valuesBelow(const CellGrid& cells, int row, int column) {
+  int count = 0;
+  for (int r = row + 1; r <= cells.rows(); ++r) {
+    const Value& v = cells.at(r, column);
+    if (!v.isEmpty() && !(v.isText() && v.textContent().empty())) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
-  ReadingNotes notes;
+  ReadingNotes notes, gaps;
   d.Title = cells.at(1, 1);
   d.Unit = cells.at(2, 1);
   for (int k = 0; k < kSeriesCount; ++k) {
@@ -34,6 +44,9 @@ ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
       d.RawCell(n, k) = cell;
       if (isEmptyCell(cell, n + 1, column)) {
         count = n - 1;
+        // A blank in the middle ends the series; what stands below is not read, but said.
+        if (const int below = valuesBelow(cells, n + 1, column); count > 0 && below > 0)
+          gaps.push_back({n + 1, column, textForm(d.SeriesName(k)), 0, NoteKind::GapEnds, below});
         break;
       }
       // A number is its 15-digit text form read back; the shortcut gives the same double.
@@ -50,6 +63,7 @@ ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
     d.DataCount(k) = Value::integer(static_cast<std::int16_t>(count));
     if (count == 0) notes.push_back({2, column, textForm(d.SeriesName(k)), 0, NoteKind::NoValues});
   }
+  notes.insert(notes.end(), gaps.begin(), gaps.end());
   return notes;
 }
 

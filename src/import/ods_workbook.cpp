@@ -103,7 +103,8 @@ public:
         inRow_ = true;
         rowRepeat_ = repeatOf(atts, "number-rows-repeated");
         column_ = 0;
-        rowCells_.fill(Value());
+        rowHasValue_ = false;
+        rowCells_.assign(static_cast<std::size_t>(grid_->columns()), Value());
       }
       return;
     }
@@ -169,6 +170,9 @@ private:
       row_ = 0;
       foundName = name;
     }
+    if (names.size() >= kMaxSheets) package_.tooLarge("表が多すぎます");
+    namesBytes_ += name.size() * 2;
+    if (namesBytes_ > kMaxSheetListBytes) package_.tooLarge("表が多すぎます");
     names.push_back(std::move(name));
   }
 
@@ -179,9 +183,13 @@ private:
     firstColumn_ = column_ + 1;
     columnRepeat_ = a.repeat;
     column_ = std::min(column_ + columnRepeat_, kMaxRepeat);
-    active_ = !covered && firstColumn_ <= kReadColumns;
+    // A covered cell (hidden under a merge) keeps its value, as the .xlsx of the sheet keeps it.
+    active_ = firstColumn_ <= grid_->columns();
     annotation_ = 0;
-    if (!active_) return;
+    if (!active_) {
+      outsideValue_ = a.type != OdsType::None;
+      return;
+    }
     text_.clear();
     paragraphs_ = 0;
     inParagraph_ = 0;
@@ -232,9 +240,9 @@ private:
         return Value::number(*x);
       }
       case OdsType::Currency: {
+        // The amount at its full precision, as a float cell's: 1234.56789 stays 1234.56789.
         const auto x = decimal(attribute_);
         if (!x) unreadable("数値");
-        if (std::fabs(*x * 10000) < 9.2e18) return Value::currency(std::llround(*x * 10000));
         return Value::number(*x);
       }
       case OdsType::Date: {
@@ -262,30 +270,47 @@ private:
 
   void finishCell() {
     inCell_ = false;
-    if (!active_) return;
+    if (!active_) {
+      if (outsideValue_) rowHasValue_ = grid_->columnsBeyond = true;
+      return;
+    }
     active_ = false;
     const Value v = cellValue();
-    const std::int64_t last = std::min<std::int64_t>(firstColumn_ + columnRepeat_ - 1, kReadColumns);
+    if (!v.isEmpty()) rowHasValue_ = true;
+    const std::int64_t last = std::min<std::int64_t>(firstColumn_ + columnRepeat_ - 1, grid_->columns());
     for (std::int64_t c = firstColumn_; c <= last; ++c) rowCells_[static_cast<std::size_t>(c - 1)] = v;
   }
 
   void finishRow() {
     inRow_ = false;
-    const std::int64_t last = std::min<std::int64_t>(row_ + rowRepeat_, kReadRows);
-    for (std::int64_t r = row_ + 1; r <= last; ++r)
-      for (int c = 1; c <= kReadColumns; ++c)
-        if (!rowCells_[static_cast<std::size_t>(c - 1)].isEmpty()) grid_->at(static_cast<int>(r), c) = rowCells_[static_cast<std::size_t>(c - 1)];
-    row_ = std::min(row_ + rowRepeat_, kMaxRepeat);
-    if (row_ >= kReadRows) {
-      reading_ = false;
-      stopRequested = true;  // nothing below row 501 is needed
+    if (row_ >= grid_->rows()) {
+      // Below the grid only whether a value stands there counts; the first one ends the reading.
+      if (rowHasValue_) {
+        grid_->rowsBeyond = true;
+        reading_ = false;
+        stopRequested = true;
+      }
+      row_ = std::min(row_ + rowRepeat_, kMaxRepeat);
+      return;
     }
+    const std::int64_t last = std::min<std::int64_t>(row_ + rowRepeat_, grid_->rows());
+    for (std::int64_t r = row_ + 1; r <= last; ++r)
+      for (std::size_t c = 0; c < rowCells_.size(); ++c)
+        if (!rowCells_[c].isEmpty()) grid_->at(static_cast<int>(r), static_cast<int>(c + 1)) = rowCells_[c];
+    // A repeated row that runs past the grid holds its values below it too.
+    if (rowHasValue_ && row_ + rowRepeat_ > grid_->rows()) {
+      grid_->rowsBeyond = true;
+      reading_ = false;
+      stopRequested = true;
+    }
+    row_ = std::min(row_ + rowRepeat_, kMaxRepeat);
   }
 
   Package& package_;
   const std::u16string* wanted_;
   CellGrid* grid_;
   int tableLevel_ = 0;
+  std::size_t namesBytes_ = 0;  // UTF-16 bytes of the names kept
   bool reading_ = false;
   bool inRow_ = false;
   bool inCell_ = false;
@@ -296,7 +321,9 @@ private:
   std::int64_t column_ = 0;      // columns taken in the row so far
   std::int64_t firstColumn_ = 0;
   std::int64_t columnRepeat_ = 1;
-  std::array<Value, kReadColumns> rowCells_{};
+  std::vector<Value> rowCells_;
+  bool rowHasValue_ = false;   // a cell of the row holds a value, inside the grid or not
+  bool outsideValue_ = false;  // the cell right of the grid has a value type
   OdsType type_ = OdsType::None;
   std::string attribute_;
   bool hasAttribute_ = false;
@@ -407,9 +434,9 @@ const std::vector<std::u16string>& OdsWorkbook::sheetNames() {
   return names_;
 }
 
-CellGrid OdsWorkbook::readCells(std::u16string_view sheet, std::u16string* read) {
+CellGrid OdsWorkbook::readCells(std::u16string_view sheet, std::u16string* read, GridBounds bounds) {
   const std::u16string wanted(sheet);
-  CellGrid grid;
+  CellGrid grid(bounds);
   ContentHandler content(package_, &wanted, &grid);
   package_.parse(kContent, content);
   if (!content.found) {

@@ -2,14 +2,16 @@
 // OdsWorkbook: an OpenDocument spreadsheet (.ods, LibreOffice's own format), read from its part
 // content.xml through the same package as an .xlsx (the same budgets and refusals: a zip bomb, a
 // DOCTYPE, deep nesting, long texts). Its worksheets are the tables of the spreadsheet body, in
-// order. readCells reads one table's rows 1..501, columns A..G into a CellGrid with the .xlsx
-// reader's cell model, and stops there:
-//   office:value-type float and percentage -> number; currency -> currency amount; date and
+// order. readCells reads one table's rows 1..501, columns A..G (or a table's wider grid) into a
+// CellGrid with the .xlsx reader's cell model, and stops at the first value below it:
+//   office:value-type float, percentage and currency -> number, office:value at its full
+//   precision; date and
 //   time -> date; boolean -> truth value; string -> text (office:string-value, else the
 //   paragraphs joined by line breaks, with text:s, text:tab and text:line-break expanded and
 //   annotations left out); an error cell (calcext:value-type "error") -> error value; a cell
 //   without a value type -> its text, or empty.
-// Repeated rows and columns are counted, never expanded; covered cells are empty.
+// Repeated rows and columns are counted, never expanded; a covered cell (hidden by a merge) keeps
+// its value. At most kMaxSheets tables, their names at most kMaxSheetListBytes in all.
 // Failures: 1004 (not a spreadsheet, damaged, too large, password-protected), 9 no such sheet.
 
 #include <string>
@@ -33,7 +35,7 @@ public:
   const std::vector<std::u16string>& sheetNames();
   // The cells of the table of that name (compared ASCII-case-insensitively), or of the first table
   // when the name is empty; 9 when there is none. `read`, when given, receives the table's name.
-  CellGrid readCells(std::u16string_view sheet, std::u16string* read = nullptr);
+  CellGrid readCells(std::u16string_view sheet, std::u16string* read = nullptr, GridBounds bounds = {});
 
   std::uint64_t inflatedBytes() const { return package_.inflatedBytes(); }
 

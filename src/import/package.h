@@ -28,6 +28,8 @@ inline constexpr int kMaxDepth = 256;
 inline constexpr std::size_t kMaxRelationships = 10000;       // one .rels part
 inline constexpr std::size_t kMaxRelationshipBytes = 1u << 20; // ids, types and targets kept, one part
 inline constexpr std::uint64_t kMaxTokenBytes = 1ull << 20;   // a part's bytes without any XML event
+inline constexpr std::size_t kMaxSheets = 10000;              // sheets of a workbook, tables of an .ods
+inline constexpr std::size_t kMaxSheetListBytes = 1u << 20;   // their names (and relationship ids) kept
 
 // The namespaces the readers know; transitional and Strict URIs map to the same one. The Odf ones
 // are those of an OpenDocument spreadsheet (.ods) and its manifest.

@@ -10,8 +10,11 @@
 namespace hk {
 
 std::u16string readingNoteText(const ReadingNote& note) {
+  const std::u16string letter(1, static_cast<char16_t>(u'A' + note.column - 1));
+  if (note.kind == NoteKind::GapEnds)
+    return u"列 " + letter + u" は " + fromUtf8(std::to_string(note.row)) + u" 行目の空白で終わります。その下の " +
+           fromUtf8(std::to_string(note.below)) + u" 個の値は読みません。";
   if (note.kind == NoteKind::NoValues) {
-    const std::u16string letter(1, static_cast<char16_t>(u'A' + note.column - 1));
     return u"列 " + letter + u"「" + fromUtf8(quotedText(toUtf8(note.text))) + u"」には値がありません（" +
            fromUtf8(std::to_string(note.row)) + u" 行目が空白です）。";
   }
@@ -26,7 +29,7 @@ std::u16string readingNotesLine(const ReadingNotes& notes) {
   std::u16string line, empty;
   std::size_t cells = 0;
   for (const ReadingNote& note : notes) {
-    if (note.kind == NoteKind::NoValues) {
+    if (isSeriesNote(note.kind)) {
       empty += (empty.empty() ? u"" : u" ") + readingNoteText(note);
       continue;
     }

@@ -1,9 +1,12 @@
 #include "import/sheet_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/failure.h"
@@ -22,11 +25,9 @@ constexpr int kMaxSheetColumn = 16384;
 
 enum class CellType { Number, Shared, Inline, FormulaText, Boolean, Error, Date };
 
-// The number of a cell of the grid, row-major; a shared-string cell's index waits there for the
-// table, which is read after the sheet.
-constexpr std::size_t kGridCells = std::size_t(kReadRows) * kReadColumns;
-std::size_t slotOf(int row, int column) { return std::size_t(row - 1) * kReadColumns + std::size_t(column - 1); }
-constexpr std::uint32_t kNoString = 0xFFFFFFFF;  // above every index the reader keeps
+// A cell of the grid as one number, row-major; a shared-string cell's index waits under it for
+// the table, which is read after the sheet.
+std::uint64_t slotOf(int row, int column) { return (std::uint64_t(row) << 32) | std::uint32_t(column); }
 
 // "B12" -> column 2, row 12; letters in either case.
 bool parseCellRef(std::string_view ref, int& row, int& column) {
@@ -79,7 +80,7 @@ std::optional<double> readNumber(std::string_view v) {
 class SheetHandler final : public XmlHandler {
 public:
   SheetHandler(Package& package, const SheetSources& sources, CellGrid& grid, const std::vector<NumberKind>& kinds)
-      : sharedAt(kGridCells, kNoString), package_(package), sources_(sources), grid_(grid), kinds_(kinds) {}
+      : package_(package), sources_(sources), grid_(grid), kinds_(kinds) {}
 
   // Depths: worksheet 1, sheetData 2, row 3, c 4, v and is 5. Only those places count: a
   // sheetData inside an extension list or a value inside another element of a cell is not data.
@@ -90,7 +91,10 @@ public:
         if (name.is(Ns::Main, "c")) startCell(atts);
         return;
       }
-      if (!active_) return;
+      if (!active_) {
+        if (outside_ && depth == 5 && (name.is(Ns::Main, "v") || name.is(Ns::Main, "is"))) outsideValue_ = true;
+        return;
+      }
       if (inValue_) cellDamaged(" の値の中に要素があります");
       if (inInline_) {
         inlineText_.start(name);
@@ -146,8 +150,8 @@ public:
     }
   }
 
-  // Per cell of the grid, the shared string it takes, or kNoString.
-  std::vector<std::uint32_t> sharedAt;
+  // The cells of the grid that take a shared string, by slot, and the string's index.
+  std::unordered_map<std::uint64_t, std::uint32_t> sharedAt;
   std::size_t textBytes = 0;  // UTF-16 bytes of the texts put into the grid
 
 private:
@@ -172,16 +176,10 @@ private:
     } else {
       ++row_;
     }
-    if (row_ > kReadRows) {
-      // Rows in ascending order (as nearly every program writes them) leave nothing below to
-      // read; out of order, rows of the grid may still come.
-      if (ascending_ && sawGridRow_) {
-        stopRequested = true;
-        return;
-      }
-    } else {
-      sawGridRow_ = true;
-    }
+    // Rows in ascending order (as nearly every program writes them) leave nothing below the grid
+    // to read but whether a value stands there (finishCell stops at the first); out of order,
+    // rows of the grid may still come.
+    if (row_ <= grid_.rows()) sawGridRow_ = true;
     inRow_ = true;
     column_ = 0;
   }
@@ -205,7 +203,9 @@ private:
       ++column_;
       if (column_ > kMaxSheetColumn) package_.damaged("列が多すぎます（" + std::to_string(row_) + " 行目）");
     }
-    active_ = cellRow_ <= kReadRows && column_ <= kReadColumns;
+    active_ = cellRow_ <= grid_.rows() && column_ <= grid_.columns();
+    // Outside the grid only whether the cell holds a value matters; its text is not gathered.
+    outside_ = !active_ && (cellRow_ > grid_.rows() ? !grid_.rowsBeyond : !grid_.columnsBeyond);
     if (!active_) return;
     value_.clear();
     inlineValue_.clear();
@@ -248,12 +248,19 @@ private:
   void finishCell() {
     inCell_ = false;
     inValue_ = false;
-    if (!active_) return;
+    if (!active_) {
+      if (outsideValue_) {
+        (cellRow_ > grid_.rows() ? grid_.rowsBeyond : grid_.columnsBeyond) = true;
+        if (grid_.rowsBeyond && ascending_ && sawGridRow_ && row_ > grid_.rows()) stopRequested = true;
+      }
+      outside_ = outsideValue_ = false;
+      return;
+    }
     active_ = false;
     Value& out = grid_.at(cellRow_, column_);
     // A cell given twice: the later one holds, whatever the kinds of the two.
     if (!out.isEmpty()) out = Value();
-    sharedAt[slotOf(cellRow_, column_)] = kNoString;
+    if (!sharedAt.empty()) sharedAt.erase(slotOf(cellRow_, column_));
     const std::string_view v = trimXmlSpace(value_);
     switch (type_) {
       case CellType::Inline:
@@ -317,6 +324,8 @@ private:
   bool inValue_ = false;
   bool inInline_ = false;
   bool active_ = false;
+  bool outside_ = false;       // a cell outside the grid whose value would be news
+  bool outsideValue_ = false;  // ... and it holds one
   bool ascending_ = true;   // every row so far came after the one before
   bool sawGridRow_ = false; // a row of 1..kReadRows came
   int row_ = 0;
@@ -408,27 +417,28 @@ double serialFromExcel(double serial, bool date1904) {
   return serial;
 }
 
-CellGrid readSheetCells(Package& package, const SheetSources& sources) {
+CellGrid readSheetCells(Package& package, const SheetSources& sources, GridBounds bounds) {
   // The cell formats first (a small part, read up to its list of cell formats), so that each
   // number becomes its value as soon as it is read; the shared strings after the sheet, when the
   // largest index used is known.
   const std::vector<NumberKind> kinds = readCellFormatKinds(package, sources.stylesPart);
-  CellGrid grid;
+  CellGrid grid(bounds);
   SheetHandler sheet(package, sources, grid, kinds);
   package.parse(sources.sheetPart, sheet);
 
   std::vector<std::uint32_t> wanted;
-  for (const std::uint32_t index : sheet.sharedAt)
-    if (index != kNoString) wanted.push_back(index);
+  wanted.reserve(sheet.sharedAt.size());
+  for (const auto& [slot, index] : sheet.sharedAt) wanted.push_back(index);
   if (wanted.empty()) return grid;
   if (sources.sharedStringsPart.empty()) package.damaged("共有文字列の部品がありません");
   const auto strings = readSharedStrings(package, sources.sharedStringsPart, std::move(wanted));
   std::size_t textBytes = sheet.textBytes;
-  for (std::size_t slot = 0; slot < kGridCells; ++slot) {
-    const std::uint32_t index = sheet.sharedAt[slot];
-    if (index == kNoString) continue;
-    const int row = int(slot / kReadColumns) + 1;
-    const int column = int(slot % kReadColumns) + 1;
+  // In sheet order, so that a fault names the first cell at fault.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> cells(sheet.sharedAt.begin(), sheet.sharedAt.end());
+  std::sort(cells.begin(), cells.end());
+  for (const auto& [slot, index] : cells) {
+    const int row = int(slot >> 32);
+    const int column = int(slot & 0xFFFFFFFF);
     const auto found = strings.find(index);
     if (found == strings.end())
       package.damaged("セル " + cellName(row, column) + " の共有文字列の番号 " + std::to_string(index) + " が範囲外です");

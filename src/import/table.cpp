@@ -1,6 +1,7 @@
 #include "import/table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/failure.h"
 #include "data/numeric_reading.h"
@@ -49,7 +50,9 @@ bool groupsByThree(std::u16string_view s) {
   return sawComma && digits == 3;
 }
 
-bool isIdentifierHeader(std::u16string_view name) {
+}  // namespace
+
+bool isPupilNumberHeader(std::u16string_view name) {
   std::u16string n = foldedText(trimmed(name));
   for (char16_t& c : n)
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
@@ -57,10 +60,69 @@ bool isIdentifierHeader(std::u16string_view name) {
   return n == u"no" || n == u"no." || n == u"id" || n == u"番" || n == u"№";
 }
 
+namespace {
+
 std::u16string columnLabel(int number) { return u"列" + fromUtf8(std::to_string(number)); }
 
 bool isBlankRecord(const std::vector<std::u16string>& fields) {
   return std::all_of(fields.begin(), fields.end(), [](const std::u16string& f) { return trimmed(f).empty(); });
+}
+
+// A cell as the table sees it: nothing, a number (a time already in seconds), or anything else.
+enum class CellClass { Blank, Number, Time, Other };
+
+struct TableCell {
+  CellClass kind = CellClass::Blank;
+  double number = 0;
+  std::u16string_view written;  // a time as written, for the note that says how it was read
+};
+
+TableCell textCell(std::u16string_view text) {
+  text = trimmed(text);
+  if (text.empty()) return {};
+  if (const auto x = tableNumber(text)) return {CellClass::Number, *x, {}};
+  if (const auto t = timeSeconds(text)) return {CellClass::Time, *t, text};
+  return {CellClass::Other, 0, {}};
+}
+
+// Exact decimal of a whole number of milliseconds: 275500 -> 275.5.
+double millisecondsAsSeconds(long long ms) {
+  std::string text = std::to_string(ms / 1000);
+  if (const long long rest = ms % 1000; rest != 0) {
+    std::string fraction = std::to_string(1000 + rest).substr(1);
+    while (fraction.back() == '0') fraction.pop_back();
+    text += "." + fraction;
+  }
+  return *strictNumber(fromUtf8(text));
+}
+
+// A workbook's cell. A time cell is a date of day 0 (its fraction the time): its seconds,
+// to the millisecond the sheet can show. `scratch` holds the text of a time for the note.
+TableCell valueCell(const Value& v, std::u16string& scratch) {
+  switch (v.kind()) {
+    case ValueKind::Empty: return {};
+    case ValueKind::Integer:
+    case ValueKind::Double: return {CellClass::Number, v.toDouble(), {}};
+    case ValueKind::Currency: return {CellClass::Number, *strictNumber(textForm(v)), {}};
+    case ValueKind::Text: return textCell(v.textContent());
+    case ValueKind::Date: {
+      const double serial = v.doubleContent();
+      if (serial >= 0 && serial < 1) {
+        scratch = textForm(v);
+        return {CellClass::Time, millisecondsAsSeconds(std::llround(serial * 86400000.0)), scratch};
+      }
+      return {CellClass::Other, 0, {}};
+    }
+    case ValueKind::Boolean:
+    case ValueKind::Error: return {CellClass::Other, 0, {}};
+  }
+  return {};
+}
+
+// A header from a workbook's cell: its text form (an error value its code).
+std::u16string headerText(const Value& v) {
+  if (v.isError()) return v.textContent();
+  return textForm(v);
 }
 
 // What reading a column gathers besides its values.
@@ -83,7 +145,7 @@ public:
     for (std::size_t i = 0; i < count; ++i) addColumn({});
   }
 
-  void row(const std::vector<std::u16string>& fields) {
+  void row(const std::vector<TableCell>& fields) {
     while (table_.columns.size() < fields.size()) {
       addColumn({});
       // The new column was blank in every row above.
@@ -92,7 +154,7 @@ public:
     }
     ++table_.rowsRead;
     for (std::size_t i = 0; i < table_.columns.size(); ++i)
-      cell(table_.columns[i], tallies_[i], i < fields.size() ? std::u16string_view(fields[i]) : std::u16string_view());
+      cell(table_.columns[i], tallies_[i], i < fields.size() ? fields[i] : TableCell{});
   }
 
   // Every column that reads as a series has met its 501st number: the rest cannot change the load.
@@ -112,7 +174,7 @@ public:
       c.numbers = t.numbers;
       c.others = t.others;
       if (t.numbers == 0 && t.others == 0) c.role = ColumnRole::Empty;
-      else if (isIdentifierHeader(c.name)) c.role = ColumnRole::PupilNumber;
+      else if (isPupilNumberHeader(c.name)) c.role = ColumnRole::PupilNumber;
       else if (t.others >= t.numbers) c.role = ColumnRole::Text;
       else if (c.number == 1 && t.countsPupils && t.numbers >= 2 && c.skipped == 0) c.role = ColumnRole::PupilNumber;
       else c.role = ColumnRole::Series;
@@ -133,14 +195,21 @@ private:
     tallies_.emplace_back();
   }
 
-  static void cell(TableColumn& c, ColumnTally& t, std::u16string_view text) {
-    text = trimmed(text);
-    if (text.empty()) {
+  static void cell(TableColumn& c, ColumnTally& t, const TableCell& field) {
+    if (field.kind == CellClass::Blank) {
       ++t.blanksPending;
       t.countsPupils = false;
       return;
     }
-    const std::optional<double> number = tableNumber(text);
+    const std::optional<double> number =
+        field.kind == CellClass::Other ? std::nullopt : std::optional<double>(field.number);
+    if (field.kind == CellClass::Time) {
+      t.countsPupils = false;
+      if (c.timeExample.empty()) {
+        c.timeExample = std::u16string(field.written);
+        c.timeSeconds = field.number;
+      }
+    }
     if (number) {
       ++t.numbers;
       if (t.countsPupils && *number != static_cast<double>(t.numbers)) t.countsPupils = false;
@@ -184,10 +253,17 @@ std::optional<double> tableNumber(std::u16string_view cell) {
 Table readTable(ByteSource& source, const std::string& name, std::u16string title, HeaderRow header) {
   Table table;
   table.title = std::move(title);
+  table.columnLimit = static_cast<int>(kMaxFields);
   TextReader text(source, name, kMaxTableBytes);
   DelimitedReader reader(text);
   TableBuilder builder(table);
   std::vector<std::u16string> fields;
+  std::vector<TableCell> cells;
+  const auto classified = [&]() -> const std::vector<TableCell>& {
+    cells.clear();
+    for (const std::u16string& f : fields) cells.push_back(textCell(f));
+    return cells;
+  };
 
   while (reader.next(fields) && isBlankRecord(fields)) {
   }
@@ -197,7 +273,7 @@ Table readTable(ByteSource& source, const std::string& name, std::u16string titl
   });
   if (header == HeaderRow::UnlessNumbers && numbersOnly) {
     builder.numberedHeader(fields.size());
-    builder.row(fields);
+    builder.row(classified());
   } else {
     builder.header(fields);
   }
@@ -209,12 +285,78 @@ Table readTable(ByteSource& source, const std::string& name, std::u16string titl
       table.rowsLeftOut = true;
       break;
     }
-    builder.row(fields);
+    builder.row(classified());
   }
   table.rowsLeftOut = table.rowsLeftOut || text.reachedLimit();
   table.columnsLeftOut = reader.droppedFields();
+  table.openQuoteLine = reader.openQuoteLine();
+  table.textLines = reader.lines();
+  table.encoding = text.encoding();
   builder.classify();
   return table;
+}
+
+Table tableFromGrid(const CellGrid& grid, std::u16string title) {
+  Table table;
+  table.title = std::move(title);
+  table.columnLimit = grid.columns();
+  TableBuilder builder(table);
+  std::vector<TableCell> cells;
+  std::vector<std::u16string> scratch;
+  bool headerSeen = false;
+  for (int r = 1; r <= grid.rows(); ++r) {
+    const std::vector<Value>& row = grid.row(r);
+    cells.clear();
+    scratch.assign(row.size(), {});
+    bool blank = true;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      cells.push_back(valueCell(row[c], scratch[c]));
+      if (cells.back().kind != CellClass::Blank) blank = false;
+    }
+    if (blank) continue;
+    if (!headerSeen) {
+      std::vector<std::u16string> names;
+      for (const Value& v : row) names.push_back(headerText(v));
+      builder.header(names);
+      headerSeen = true;
+      continue;
+    }
+    builder.row(cells);
+  }
+  table.rowsLeftOut = grid.rowsBeyond;
+  table.columnsLeftOut = grid.columnsBeyond;
+  builder.classify();
+  return table;
+}
+
+std::optional<double> timeSeconds(std::u16string_view cell) {
+  std::u16string text = foldedText(trimmed(cell));
+  // Up to three parts: hours, minutes, seconds, the last perhaps with a fraction.
+  std::vector<std::u16string> parts{{}};
+  for (char16_t c : text) {
+    if (c == u':') parts.emplace_back();
+    else parts.back().push_back(c);
+  }
+  if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+  std::u16string fraction;
+  if (const std::size_t dot = parts.back().find(u'.'); dot != std::u16string::npos) {
+    fraction = parts.back().substr(dot + 1);
+    parts.back().resize(dot);
+    if (fraction.empty()) return std::nullopt;
+  }
+  const auto digits = [](const std::u16string& p) {
+    return !p.empty() && p.size() <= 6 && std::all_of(p.begin(), p.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+  };
+  long long total = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!digits(parts[i])) return std::nullopt;
+    const long long v = std::stoll(toUtf8(parts[i]));
+    // What follows the first part is two digits below 60: minutes or seconds of a clock.
+    if (i > 0 && (parts[i].size() != 2 || v >= 60)) return std::nullopt;
+    total = total * 60 + v;
+  }
+  if (!fraction.empty() && !digits(fraction)) return std::nullopt;
+  return strictNumber(fromUtf8(std::to_string(total)) + (fraction.empty() ? u"" : u"." + fraction));
 }
 
 Table readTableFile(const std::filesystem::path& file) {

@@ -46,10 +46,16 @@ std::vector<int> chooseColumns(const Table& table, const std::vector<std::u16str
   return chosen;
 }
 
-void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, const std::string& name) {
-  if (chosen.empty()) throw tableWithoutSeries(name, table.columns.empty() ? TableLack::NoData : TableLack::NoNumberColumn);
+void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, const std::string& name,
+               std::u16string_view sheet) {
+  if (chosen.empty())
+    throw tableWithoutSeries(name, table.columns.empty() ? TableLack::NoData : TableLack::NoNumberColumn, toUtf8(sheet));
   d.Title = Value::text(table.title);
-  d.Unit = Value();
+  // Times are read as seconds; when every series is one, the axis says so.
+  const bool allTimes = std::all_of(chosen.begin(), chosen.end(), [&](int i) {
+    return !table.columns.at(static_cast<std::size_t>(i)).timeExample.empty();
+  });
+  d.Unit = allTimes ? Value::text(u"秒") : Value();
   for (int k = 0; k < kSeriesCount; ++k) {
     const std::size_t slot = static_cast<std::size_t>(k);
     d.SeriesName(k) = slot < chosen.size() ? Value::text(table.columns.at(static_cast<std::size_t>(chosen[slot])).name) : Value();
@@ -71,11 +77,30 @@ void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, c
   }
 }
 
+std::string encodingNote(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::ShiftJis: return "文字コードは Shift_JIS として読みました。";
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: return "文字コードは Unicode（UTF-16）として読みました。";
+    case TextEncoding::Undecided:
+    case TextEncoding::Utf8: break;
+  }
+  return {};
+}
+
 std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& chosen) {
   std::vector<std::string> notes;
+  if (const std::string note = encodingNote(table.encoding); !note.empty()) notes.push_back(note);
+  if (table.openQuoteLine > 0)
+    notes.push_back(std::to_string(table.openQuoteLine) + " 行目の引用符 \" が閉じていないので、そこからファイルの終わり（" +
+                    std::to_string(table.textLines) + " 行目）までを一つのセルとして読みました。" +
+                    std::to_string(table.openQuoteLine + 1) + " 行目から後は表の行として読んでいません。");
   for (int i : chosen) {
     const TableColumn& c = table.columns.at(static_cast<std::size_t>(i));
     const std::string name = "「" + quotedText(toUtf8(c.name)) + "」";
+    if (!c.timeExample.empty())
+      notes.push_back(name + "は時間なので、秒に直して読みました（" + quotedText(toUtf8(c.timeExample)) + " → " +
+                      toUtf8(numberText(c.timeSeconds)) + " 秒）。");
     if (c.skipped > 0)
       notes.push_back(name + "では、空欄や数でないセルを " + std::to_string(c.skipped) + " 個飛ばしました。");
     if (c.restLeftOut)
@@ -107,7 +132,7 @@ std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& 
   if (table.rowsLeftOut)
     notes.push_back("データが大きいので、初めの " + std::to_string(table.rowsRead) + " 行だけを読みました。");
   if (table.columnsLeftOut)
-    notes.push_back(std::to_string(kMaxFields) + " 列目より右の列は読んでいません。");
+    notes.push_back(std::to_string(table.columnLimit) + " 列目より右の列は読んでいません。");
   return notes;
 }
 

@@ -24,11 +24,18 @@ std::vector<int> seriesColumns(const Table& table);
 // 9 for more than six names. No name at all: the first six series.
 std::vector<int> chooseColumns(const Table& table, const std::vector<std::u16string>& names);
 
-// Loads the columns chosen (indexes into table.columns, at most six, each a series).
-// Failure 1004 when the table has no series at all (the detail names `name`).
-void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, const std::string& name);
+// Loads the columns chosen (indexes into table.columns, at most six, each a series). The unit is
+// 秒 when every series chosen holds times, else empty.
+// Failure 1004 when the table has no series at all (the detail names `name`, and the worksheet
+// `sheet` for a table on one).
+void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, const std::string& name,
+               std::u16string_view sheet = {});
 
-// One sentence per thing the user should know: cells skipped per series, values left out past the
+// The sentence that says which encoding a text was read in, when it was not UTF-8; else empty.
+std::string encodingNote(TextEncoding encoding);
+
+// One sentence per thing the user should know: the encoding when it was not UTF-8, a quote left
+// open to the end, times read as seconds, cells skipped per series, values left out past the
 // 500th, rows or columns not read, series not chosen, columns passed over.
 std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& chosen);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "data/failure.h"
@@ -12,9 +13,32 @@ namespace hk {
 
 namespace {
 
-// Bytes after the first non-ASCII one that are looked at before the encoding is decided: enough
-// for a header line of Japanese names in either encoding.
-constexpr std::size_t kDecideWindow = 4096;
+// Bytes after the first non-ASCII one that are looked at before the encoding is decided: the
+// whole of a class list, so that a header that happens to be valid UTF-8 does not decide alone.
+constexpr std::size_t kDecideWindow = 64 * 1024;
+
+// A character that a Japanese text in UTF-8 hardly holds, but that Shift_JIS half-width katakana
+// become when taken for UTF-8 ("ﾃｽ" is the bytes of "ý"): the letters and signs of U+0080..U+07FF
+// other than the few symbols Japanese text uses, the private use area and non-characters.
+bool unusualInJapanese(char16_t c) {
+  switch (c) {
+    case u'\u00A7': case u'\u00A8': case u'\u00B0': case u'\u00B1': case u'\u00B4':
+    case u'\u00B6': case u'\u00D7': case u'\u00F7': return false;
+    default: break;
+  }
+  return (c >= 0x80 && c <= 0x7FF) || (c >= 0xE000 && c <= 0xF8FF) || c == 0xFFFE || c == 0xFFFF;
+}
+
+// How many characters of a decoded text are not ASCII, and how many of those are unusual.
+std::pair<std::size_t, std::size_t> unusualShare(std::u16string_view text) {
+  std::size_t wide = 0, unusual = 0;
+  for (char16_t c : text) {
+    if (c < 0x80) continue;
+    ++wide;
+    if (unusualInJapanese(c)) ++unusual;
+  }
+  return {wide, unusual};
+}
 
 iconv_t asIconv(void* p) { return static_cast<iconv_t>(p); }
 
@@ -123,22 +147,33 @@ void TextDecoder::finish(std::u16string& out, TextEnd end) {
 // short file) does not count against an encoding; the decoding proper refuses it at a true end.
 void TextDecoder::decide() {
   const std::string_view window = std::string_view(pending_).substr(0, kDecideWindow);
-  std::u16string scratch;
-  bool ok = false;
-  decodeUtf8(window, scratch, ok);
-  if (ok) {
-    encoding_ = TextEncoding::Utf8;
-    return;
-  }
   if (!iconv_) {
     iconv_t cd = iconv_open("UTF-16LE", "CP932");
     if (cd == reinterpret_cast<iconv_t>(-1)) refuse("Shift_JIS を読むための変換がこの環境にありません");
     iconv_ = cd;
   }
-  scratch.clear();
-  decodeShiftJis(asIconv(iconv_), window, scratch, ok);
-  if (ok) {
+  std::u16string asUtf8, asShiftJis;
+  bool utf8 = false, shiftJis = false;
+  decodeUtf8(window, asUtf8, utf8);
+  decodeShiftJis(asIconv(iconv_), window, asShiftJis, shiftJis);
+  const auto [wide, unusual] = unusualShare(asUtf8);
+  const auto threeBytes = std::count_if(asUtf8.begin(), asUtf8.end(), [](char16_t c) { return c >= 0x800; });
+  // Valid UTF-8 whose characters are mostly Japanese is UTF-8. Japanese in UTF-8 (characters of
+  // three bytes, nothing unusual) before a byte UTF-8 cannot read is a file of mixed encodings,
+  // even where the whole happens to read as Shift_JIS: it is taken as UTF-8, and the decoding
+  // refuses that byte.
+  if ((utf8 && unusual * 2 < wide) || (!utf8 && shiftJis && unusual == 0 && threeBytes >= 2)) {
+    encoding_ = TextEncoding::Utf8;
+    return;
+  }
+  // Valid UTF-8 that is half or more letters of other scripts (Shift_JIS half-width katakana
+  // taken for UTF-8) is Shift_JIS when that reads with fewer of them.
+  if (shiftJis && (!utf8 || unusualShare(asShiftJis).second < unusual)) {
     encoding_ = TextEncoding::ShiftJis;
+    return;
+  }
+  if (utf8) {
+    encoding_ = TextEncoding::Utf8;
     return;
   }
   refuse("文字コードが分かりません（UTF-8 でも Shift_JIS でもありません）");

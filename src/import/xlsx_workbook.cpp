@@ -109,23 +109,23 @@ std::vector<std::string> XlsxWorkbook::worksheetNames() const {
   return names;
 }
 
-CellGrid XlsxWorkbook::readCells(const SheetEntry& sheet) {
+CellGrid XlsxWorkbook::readCells(const SheetEntry& sheet, GridBounds bounds) {
   SheetSources sources;
   sources.sheetName = sheet.name;
   sources.sheetPart = sheet.part;
   sources.sharedStringsPart = sharedStringsPart_;
   sources.stylesPart = stylesPart_;
   sources.date1904 = date1904_;
-  return readSheetCells(package_, sources);
+  return readSheetCells(package_, sources, bounds);
 }
 
 }  // namespace hk
 
 namespace hk {
 
-CellGrid readWorksheet(Archive& archive, std::u16string_view sheet) {
+CellGrid readWorksheet(Archive& archive, std::u16string_view sheet, GridBounds bounds) {
   XlsxWorkbook book(archive);
-  return book.readCells(book.worksheet(sheet));
+  return book.readCells(book.worksheet(sheet), bounds);
 }
 
 void checkWorksheet(Archive& archive, std::u16string_view sheet) {

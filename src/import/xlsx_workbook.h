@@ -3,8 +3,8 @@
 // to the workbook part, the workbook part names its sheets, and the workbook's relationships lead
 // to each sheet's part. Only worksheets count as sheets here (a chart sheet of the asked name is
 // as good as missing); hidden worksheets are read like any other. Opening reads the relationships
-// and the workbook part only; readCells reads one worksheet's rows 1..501, columns A..G and stops
-// there, then only the shared strings and cell formats that those cells use.
+// and the workbook part only; readCells reads one worksheet's rows 1..501, columns A..G (or a table's wider grid) and
+// stops there, then only the shared strings and cell formats that those cells use.
 // Failures: 1004 (not a workbook, damaged, too large), 9 no worksheet of that name.
 
 #include <memory>
@@ -18,8 +18,6 @@
 
 namespace hk {
 
-inline constexpr std::size_t kMaxSheets = 10000;
-inline constexpr std::size_t kMaxSheetListBytes = 1u << 20;  // names and relationship ids kept
 
 struct SheetEntry {
   std::u16string name;
@@ -43,7 +41,8 @@ public:
   // The names of the worksheets, in the workbook's order, quoted fit for a message.
   std::vector<std::string> worksheetNames() const;
 
-  CellGrid readCells(const SheetEntry& sheet);
+  // The cells within `bounds` (A1:G501 unless asked for more).
+  CellGrid readCells(const SheetEntry& sheet, GridBounds bounds = {});
 
   // Bytes inflated so far, for the benchmarks.
   std::uint64_t inflatedBytes() const { return package_.inflatedBytes(); }
@@ -58,9 +57,9 @@ private:
   bool date1904_ = false;
 };
 
-// The .xlsx reader's part of ①: the cells of A1:G501 of the worksheet of that name. Failures:
-// 1004 (not a workbook, damaged, too large), 9 no worksheet of that name.
-CellGrid readWorksheet(Archive& archive, std::u16string_view sheet);
+// The .xlsx reader's part of ①: the cells of A1:G501 (or of `bounds`) of the worksheet of that
+// name. Failures: 1004 (not a workbook, damaged, too large), 9 no worksheet of that name.
+CellGrid readWorksheet(Archive& archive, std::u16string_view sheet, GridBounds bounds = {});
 
 // Checks that the workbook holds a worksheet of that name, reading no cell. Failures as above.
 void checkWorksheet(Archive& archive, std::u16string_view sheet);

@@ -59,7 +59,7 @@ void Lesson::choose(int worksheetIndex) {
 }
 
 void Lesson::setWorkbook(std::filesystem::path workbook) {
-  source_ = DataSource{std::move(workbook), std::nullopt, {}};
+  source_ = DataSource{std::move(workbook), std::nullopt, {}, SheetLayout::Auto};
   enter(LessonStage::Chosen);
 }
 
@@ -84,11 +84,17 @@ std::vector<std::u16string> Lesson::tableSeriesNames() const {
 void Lesson::setPasted(std::u16string text) {
   source_.pasted = std::move(text);
   source_.columns.clear();
+  source_.layout = SheetLayout::Auto;
   enter(LessonStage::Chosen);
 }
 
 void Lesson::setColumns(std::vector<std::u16string> names) {
   source_.columns = std::move(names);
+  enter(LessonStage::Chosen);
+}
+
+void Lesson::setLayout(SheetLayout layout) {
+  source_.layout = layout;
   enter(LessonStage::Chosen);
 }
 
@@ -99,6 +105,7 @@ void Lesson::load(TitleCaption caption) {
         // No sheet chosen: the first worksheet was read, and is the one chosen from now on.
         if (dataSet_.SheetName.empty()) dataSet_.SheetName = notes.sheet;
         readingNotes_ = std::move(notes.cells);
+        layoutRead_ = notes.layout;
         tableNotes_ = std::move(notes.table);
         for (int k = 0; k < kSeriesCount; ++k) {
           std::vector<Value>& values = sheetOrder_[static_cast<std::size_t>(k)];

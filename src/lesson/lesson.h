@@ -57,7 +57,7 @@ public:
   void choose(std::u16string_view sheet);
   void choose(int worksheetIndex);
   // Another file to read from (an .xlsx or .ods workbook, or a table such as a CSV file); the
-  // chosen sheet name stays, a column choice and a paste are dropped; back to Chosen.
+  // chosen sheet name stays, a column choice, a layout and a paste are dropped; back to Chosen.
   void setWorkbook(std::filesystem::path workbook);
   // Opens another file, as setWorkbook does, with its first worksheet chosen, and returns the
   // workbook's worksheets in its order (none for a table). Only the list of worksheets is read
@@ -71,6 +71,9 @@ public:
   void setPasted(std::u16string text);
   // The series a table gives (at most six, by header); none takes the first six. Back to Chosen.
   void setColumns(std::vector<std::u16string> names);
+  // How the sheet (or text) is read: in the book's layout, as a table, or as its content tells;
+  // dropped with the column choice when another file or a paste comes. Back to Chosen.
+  void setLayout(SheetLayout layout);
   const DataSource& source() const { return source_; }
 
   void load(TitleCaption caption = TitleCaption::Required);  // ①, from any stage
@@ -114,6 +117,8 @@ public:
   // record's own in place); empty before Loaded.
   const std::vector<Value>& sheetOrder(int k) const { return sheetOrder_[static_cast<std::size_t>(k)]; }
 
+  // The layout the last ① read in (told by the content when the source left it open).
+  SheetLayout layoutRead() const { return layoutRead_; }
   // The axis ③ chose; meaningful from Plotted on.
   const AxisScale& axis() const { return axis_; }
 
@@ -132,6 +137,7 @@ private:
   std::array<std::vector<Value>, kSeriesCount> sheetOrder_;
   ReadingNotes readingNotes_;
   std::vector<std::string> tableNotes_;
+  SheetLayout layoutRead_ = SheetLayout::Book;
   AxisScale axis_;
   PlotOptions plotOptions_;
   bool lyingPlotDrawn_ = false;  // Picture3's fixed figures were hidden by the lying plot

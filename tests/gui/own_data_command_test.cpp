@@ -1,11 +1,13 @@
 // The command line on own data, end to end: summary of a Shift_JIS class list with a column
-// choice and its notes, the sheets of an .ods, render of a paste-free table, and bad usage.
+// choice and its notes, a teacher's class list as .xlsx and .ods with its five numbers and the
+// layout chosen either way, the sheets of an .ods, render of a paste-free table, and bad usage.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <fstream>
 
 #include "run_program.h"
+#include "support/class_list.h"
 #include "support/ods_builder.h"
 #include "support/workbook_builder.h"
 
@@ -15,6 +17,49 @@ namespace {
 using namespace hk::test;
 
 QString q(const std::filesystem::path& p) { return QString::fromStdU16String(p.u16string()); }
+
+TEST(OwnDataCommand, AClassListWorkbookGivesTheNumbersOfItsCsv) {
+  TempFolder dir;
+  const auto xlsx = dir / "2組.xlsx";
+  const auto ods = dir / "2組.ods";
+  const auto csv = dir / "2組.csv";
+  writeZip(xlsx, classListXlsx("2組"));
+  writeZip(ods, classListOds("2組"));
+  std::ofstream(csv, std::ios::binary) << classListCsv();
+  for (const auto& file : {csv, xlsx, ods}) {
+    SCOPED_TRACE(file.filename().string());
+    const Outcome r = runProgram("summary", {"--file", q(file), "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QJsonObject json = parseJson(r);
+    EXPECT_EQ(json["title"].toString(), QStringLiteral("2組"));
+    const QJsonArray series = json["series"].toArray();
+    ASSERT_EQ(series.size(), 3);
+    const QJsonObject japanese = series[0].toObject();
+    EXPECT_EQ(japanese["name"].toString(), QStringLiteral("国語"));
+    EXPECT_EQ(japanese["count"].toInt(), 33);
+    EXPECT_EQ(japanese["min"].toDouble(), 40);
+    EXPECT_EQ(japanese["q1"].toDouble(), 46.5);
+    EXPECT_EQ(japanese["median"].toDouble(), 71);
+    EXPECT_EQ(japanese["q3"].toDouble(), 83.5);
+    EXPECT_EQ(japanese["max"].toDouble(), 99);
+
+    const Outcome two = runProgram("summary", {"--file", q(file), "--columns", "国語,数学", "--format", "json"});
+    ASSERT_EQ(two.exitCode, 0) << two.err;
+    EXPECT_EQ(parseJson(two)["series"].toArray().size(), 2);
+  }
+  // The layout chosen by hand: the class list in the book's layout takes A1 for its title.
+  const Outcome book = runProgram("summary", {"--file", q(ods), "--layout", "book", "--format", "json"});
+  ASSERT_EQ(book.exitCode, 0) << book.err;
+  EXPECT_EQ(parseJson(book)["title"].toString(), QStringLiteral("出席番号"));
+  const Outcome table = runProgram("summary", {"--file", q(xlsx), "--layout=table", "--format", "json"});
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  EXPECT_EQ(parseJson(table)["title"].toString(), QStringLiteral("2組"));
+  const Outcome bad = runProgram("summary", {"--file", q(xlsx), "--layout", "list"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("--layout には book（付属のブックの形）か table（表: 1 行目が見出し）を指定してください: list"),
+            std::string::npos)
+      << bad.err;
+}
 
 TEST(OwnDataCommand, SummariesOfAClassListWithItsNotes) {
   TempFolder dir;
@@ -33,8 +78,9 @@ TEST(OwnDataCommand, SummariesOfAClassListWithItsNotes) {
   EXPECT_EQ(series[0].toObject()["name"].toString(), QStringLiteral("国語"));
   EXPECT_EQ(series[0].toObject()["median"].toDouble(), 70);
   EXPECT_EQ(series[1].toObject()["median"].toDouble(), 60);
-  EXPECT_EQ(json["tableNotes"].toArray().size(), 3);
-  EXPECT_EQ(json["tableNotes"].toArray()[0].toString(), QStringLiteral("「国語」では、空欄や数でないセルを 1 個飛ばしました。"));
+  EXPECT_EQ(json["tableNotes"].toArray().size(), 4);
+  EXPECT_EQ(json["tableNotes"].toArray()[0].toString(), QStringLiteral("文字コードは Shift_JIS として読みました。"));
+  EXPECT_EQ(json["tableNotes"].toArray()[1].toString(), QStringLiteral("「国語」では、空欄や数でないセルを 1 個飛ばしました。"));
 
   const Outcome one = runProgram("summary", {"--file", q(csv), "--columns", "数学"});
   ASSERT_EQ(one.exitCode, 0) << one.err;

@@ -289,7 +289,7 @@ TEST_F(SummaryCommandOnOwnWorkbook, FailuresPrintTheirMessageAndExitWithOne) {
 }
 
 TEST(SummaryCommand, BadUsageExitsWithTwoAndHelpWithZero) {
-  const std::string usage = "使い方: hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--format text|json]\n";
+  const std::string usage = "使い方: hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table] [--format text|json]\n";
   struct Case {
     const char* label;
     QStringList args;

@@ -73,8 +73,11 @@ TEST(OdsWorkbook, TurnsEachKindOfCellIntoItsValue) {
       {"the value, not its shown text", cell("office:value-type=\"float\" office:value=\"0.125\"", "<text:p>0.13</text:p>"),
        Value::number(0.125)},
       {"percentage", cell("office:value-type=\"percentage\" office:value=\"0.25\"", "<text:p>25%</text:p>"), Value::number(0.25)},
-      {"currency", cell("office:value-type=\"currency\" office:currency=\"JPY\" office:value=\"1234.5\""),
-       Value::currency(12345000)},
+      // office:value at its full precision whatever the type: nothing rounded to four places.
+      {"currency", cell("office:value-type=\"currency\" office:currency=\"JPY\" office:value=\"1234.56789\""),
+       Value::number(1234.56789)},
+      {"small currency", cell("office:value-type=\"currency\" office:currency=\"JPY\" office:value=\"0.00004\""),
+       Value::number(0.00004)},
       {"date", cell("office:value-type=\"date\" office:date-value=\"2024-03-15\""), Value::date(45366)},
       {"date and time", cell("office:value-type=\"date\" office:date-value=\"2024-03-15T18:00:00\""), Value::date(45366.75)},
       {"time", cell("office:value-type=\"time\" office:time-value=\"PT12H00M00S\""), Value::date(0.5)},
@@ -96,7 +99,8 @@ TEST(OdsWorkbook, TurnsEachKindOfCellIntoItsValue) {
       {"error", cell("office:value-type=\"float\" office:value=\"0\" calcext:value-type=\"error\"", "<text:p>#DIV/0!</text:p>"),
        Value::error(u"#DIV/0!")},
       {"no value type", cell(""), Value()},
-      {"covered", "<table:covered-table-cell office:value-type=\"float\" office:value=\"3\"/>", Value()},
+      // A merged cell's hidden value, as the .xlsx of the sheet keeps it.
+      {"covered", "<table:covered-table-cell office:value-type=\"float\" office:value=\"3\"/>", Value::number(3)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -149,6 +153,9 @@ TEST(OdsWorkbook, RefusesWhatItCannotRead) {
                 "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\">"
                 "<manifest:file-entry manifest:full-path=\"content.xml\"><manifest:encryption-data/>"
                 "</manifest:file-entry></manifest:manifest>");
+  // More tables than any workbook holds, the asked one last: refused before it is reached.
+  std::vector<std::pair<std::string, std::string>> manyTables(10000, {"t", ""});
+  manyTables.emplace_back("S", "");
   test::Parts doctype = test::odsParts({{"S", ""}});
   test::setPart(doctype, "content.xml", "<!DOCTYPE x [<!ENTITY a \"aaaa\">]><x>&a;</x>");
   const auto cases = {
@@ -158,6 +165,7 @@ TEST(OdsWorkbook, RefusesWhatItCannotRead) {
            FailureReason::Damaged},
       Case{"blanks without end", test::odsParts({{"S", row(cell("office:value-type=\"string\"", "<text:p><text:s text:c=\"4000000000\"/></text:p>"))}}),
            FailureReason::TooLarge},
+      Case{"10,001 tables", test::odsParts(manyTables), FailureReason::TooLarge},
       Case{"encrypted", encrypted, FailureReason::Protected},
       Case{"a DOCTYPE", doctype, FailureReason::Damaged},
       Case{"no content", {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}, FailureReason::Damaged},

@@ -62,16 +62,17 @@ TEST(TextDecoder, RefusesWhatIsNotText) {
     std::string bytes;
     std::string reason;
   };
-  const std::string kana4k(4100, '\xB1');  // half-width kana: valid Shift_JIS, not UTF-8
+  // Half-width kana: valid Shift_JIS, not UTF-8; more than the 64 KiB the encoding is told from.
+  const std::string kana(70000, '\xB1');
   const Case cases[] = {
       {"neither UTF-8 nor Shift_JIS", "a,\xFD\xFE\x80\n", "文字コードが分かりません（UTF-8 でも Shift_JIS でもありません）"},
       {"a NUL byte", std::string("a,b\0c", 5), "NUL 文字があります（テキストのファイルではありません）"},
       {"UTF-16 without a mark", std::string("a\0,\0b\0", 6), "NUL 文字があります（テキストのファイルではありません）"},
       {"UTF-8 cut at the end", "\xE5\x9B\xBD\xE5\x9B", "ファイルの終わりで文字が途中で切れています"},
       {"UTF-16 cut at the end", "\xFF\xFE\x41", "ファイルの終わりで文字が途中で切れています"},
-      {"UTF-8, then Shift_JIS", "\xE5\x9B\xBD" + std::string(5000, 'a') + "\x8D\x91",
+      {"UTF-8, then Shift_JIS", "\xE5\x9B\xBD\xE8\xAA\x9E" + std::string(5000, 'a') + "\x8D\x91",
        "UTF-8 として読めないバイトがあります（文字コードが混ざっているのかもしれません）"},
-      {"Shift_JIS, then UTF-8", kana4k + "\xFD", "Shift_JIS として読めないバイトがあります（文字コードが混ざっているのかもしれません）"},
+      {"Shift_JIS, then UTF-8", kana + "\xFD", "Shift_JIS として読めないバイトがあります（文字コードが混ざっているのかもしれません）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

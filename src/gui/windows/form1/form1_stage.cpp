@@ -128,7 +128,7 @@ void Form1::showReadingNotes() {
     addToLine(QString::fromStdU16String(readingNotesLine(notes)));
     QStringList cells, empty;
     for (const ReadingNote& note : notes)
-      (note.kind == NoteKind::NoValues ? empty : cells) << QString::fromStdU16String(readingNoteText(note));
+      (isSeriesNote(note.kind) ? empty : cells) << QString::fromStdU16String(readingNoteText(note));
     if (!cells.isEmpty()) heading = QStringLiteral("数として読めないセルがあります（読んだ値）:");
     details << cells << empty;
     // The tool tip lists the first of the cells only: a sheet of text in every cell would make it
@@ -137,13 +137,12 @@ void Form1::showReadingNotes() {
     if (cells.size() > static_cast<int>(kListedNotes))
       tip << QString::fromStdU16String(moreNotesText(static_cast<std::size_t>(cells.size()) - kListedNotes));
     tip << empty;
-  } else {
-    // A table's notes: what was skipped or left out, in its own sentences.
-    for (const std::string& t : tableNotes) {
-      addToLine(QString::fromStdString(t));
-      details << QString::fromStdString(t);
-      tip << QString::fromStdString(t);
-    }
+  }
+  // A table's notes (or a text's encoding): what was skipped or left out, in its own sentences.
+  for (const std::string& t : tableNotes) {
+    addToLine(QString::fromStdString(t));
+    details << QString::fromStdString(t);
+    tip << QString::fromStdString(t);
   }
   if (!zoomNote_.isEmpty()) tip.prepend(zoomNote_);
   if (noticeDetails_) noticeDetails_->setNotes(heading, details);
