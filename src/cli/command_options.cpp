@@ -39,6 +39,10 @@ std::vector<std::u16string> splitColumns(std::u16string_view list) {
   }
 }
 
+OptionSpec roundAxisOption(AxisRule& axis) {
+  return {"--round-axis", OptionValue::None, OptionRepeat::Allowed, [&axis](std::string_view) { axis = AxisRule::Round; }};
+}
+
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
                         CommandOptions& options, const std::vector<OptionSpec>& extra) {
   std::vector<OptionSpec> table = {

@@ -14,6 +14,7 @@
 
 #include "cli/option_parser.h"
 #include "import/data_file.h"
+#include "stats/axis_scale.h"
 
 namespace hk {
 
@@ -41,6 +42,8 @@ std::vector<std::u16string> readColumns(std::string_view value);
 SheetLayout readLayout(std::string_view value);
 // The value of --class-width: a number greater than 0, else a UsageError.
 double readClassWidth(std::string_view value);
+// --round-axis, a flag of the commands that scale an axis: round ticks into `axis`.
+OptionSpec roundAxisOption(AxisRule& axis);
 
 // Parses argv[2..] of `hakohige COMMAND`. Returns 0 when the options are good, else 2 after
 // saying why, with `usage`, on standard error.

@@ -13,7 +13,7 @@ namespace hk {
 namespace {
 
 const char kExplainUsage[] =
-    "使い方: hakohige explain [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table] [--series COLUMN|NAME] [--format text|json]\n";
+    "使い方: hakohige explain [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table] [--series COLUMN|NAME] [--round-axis] [--format text|json]\n";
 
 const char kExplainHelp[] =
     "ワークシートを読み込み、名前のある系列ごとに、最小値・第1四分位数・中央値・第3四分位数・最大値を\n"
@@ -25,6 +25,7 @@ const char kExplainHelp[] =
     "  --columns A,B     表（CSV など）から使う列の見出し、6 つまで（既定: 初めの 6 つ）\n"
     "  --layout book|table  シートの読み方: book は付属のブックの形、table は 1 行目が見出しの表（既定: 中身から決めます）\n"
     "  --series SERIES   説明する系列: 列の記号（B から G）か系列の名前（既定: すべての系列）\n"
+    "  --round-axis      きりのよい目盛りの決め方を説明します\n"
     "  --format FORMAT   text は文章（既定）、json は JSON のオブジェクト一つ\n"
     "  --help            この説明を表示します\n"
     "\n"
@@ -36,14 +37,16 @@ const char kExplainHelp[] =
 }  // namespace
 
 int runExplainCommand(int argc, char** argv) {
+  AxisRule axis = AxisRule::Standard;
   return runPrintingCommand(argc, argv, "explain", kExplainUsage, kExplainHelp, SeriesOption::Accepted,
-                            [](const CommandOptions& options, const std::filesystem::path& file) {
+                            [&axis](const CommandOptions& options, const std::filesystem::path& file) {
                               const ExplainReport report =
-                                  makeExplainReport(file, options.sheet, options.series, options.columns, options.layout);
+                                  makeExplainReport(file, options.sheet, options.series, options.columns, options.layout, axis);
                               for (const std::string& note : report.tableNotes) std::fprintf(stderr, "%s\n", note.c_str());
                               return options.format == OutputFormat::Json ? formatExplainJson(report)
                                                                           : formatExplainText(report);
-                            });
+                            },
+                            {roundAxisOption(axis)});
 }
 
 }  // namespace hk

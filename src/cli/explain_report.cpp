@@ -97,7 +97,7 @@ void axisJson(JsonWriter& json, const std::optional<AxisExplanation>& a) {
     json.null();
     return;
   }
-  json.beginObject(JsonLayout::Lines).key("min");
+  json.beginObject(JsonLayout::Lines).key("ticks").string(axisRuleName(a->kind)).key("min");
   number(json, a->minimum);
   json.key("minSeries").string(toUtf8(a->minimumColumn)).key("max");
   number(json, a->maximum);
@@ -125,8 +125,11 @@ std::string textLine(const std::u16string& line) {
 
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series,
-                                const std::vector<std::u16string>& columns, SheetLayout layout) {
+                                const std::vector<std::u16string>& columns, SheetLayout layout, AxisRule axis) {
   Lesson lesson(file, LessonOutput::ValuesOnly);
+  PlotOptions options;
+  options.axis = axis;
+  lesson.setPlotOptions(options);
   lesson.choose(sheet);
   lesson.setColumns(columns);
   lesson.setLayout(layout);

@@ -28,7 +28,8 @@ struct ExplainReport {
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series,
                                 const std::vector<std::u16string>& columns = {},
-                                SheetLayout layout = SheetLayout::Auto);
+                                SheetLayout layout = SheetLayout::Auto,
+                                AxisRule axis = AxisRule::Standard);
 
 std::string formatExplainJson(const ExplainReport& report);
 std::string formatExplainText(const ExplainReport& report);

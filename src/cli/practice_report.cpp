@@ -230,6 +230,13 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
         json.endObject();
       }
       json.endArray();
+      json.key("axis").beginObject()
+          .key("ticks").string("round")
+          .key("top").number(r.axisTop)
+          .key("bottom").number(r.axisBottom)
+          .key("step").number(r.axisStep)
+          .key("intervals").integer(r.axisIntervals)
+          .endObject();
       json.key("statements").beginArray();
       for (const Statement& s : r.statements) {
         json.beginObject().key("text");

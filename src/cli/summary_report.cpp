@@ -61,9 +61,14 @@ std::string labelled(const std::vector<std::pair<std::string, std::string>>& lin
 
 }  // namespace
 
+const char* axisRuleName(AxisRule rule) { return rule == AxisRule::Round ? "round" : "standard"; }
+
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
-                                const std::vector<std::u16string>& columns, SheetLayout layout) {
+                                const std::vector<std::u16string>& columns, SheetLayout layout, AxisRule axis) {
   Lesson lesson(file, LessonOutput::ValuesOnly);
+  PlotOptions options;
+  options.axis = axis;
+  lesson.setPlotOptions(options);
   lesson.choose(sheet);
   lesson.setColumns(columns);
   lesson.setLayout(layout);
@@ -109,6 +114,7 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
   report.axisBottom = d.AxisBottom.toDouble();
   report.tickStep = lesson.axis().TickStep;
   report.intervalCount = lesson.axis().IntervalCount;
+  report.axisRule = axis;
   return report;
 }
 
@@ -168,6 +174,7 @@ std::string formatJson(const SummaryReport& r) {
   }
   json.endArray();
   json.key("axis").beginObject()
+      .key("ticks").string(axisRuleName(r.axisRule))
       .key("top").number(r.axisTop)
       .key("bottom").number(r.axisBottom)
       .key("step").number(r.tickStep)

@@ -15,6 +15,7 @@
 
 #include "data/json.h"
 #include "data/value.h"
+#include "stats/axis_scale.h"
 #include "stats/dispersion.h"
 #include "stats/spread.h"
 #include "import/data_file.h"
@@ -43,14 +44,20 @@ struct SummaryReport {
   double axisBottom = 0;
   double tickStep = 0;
   double intervalCount = 0;
+  AxisRule axisRule = AxisRule::Standard;
   ReadingNotes notes;           // value cells read by the rule although their text was no number
   std::vector<std::string> tableNotes;  // what a table's load skipped or left out, one sentence each
 };
 
 // `sheet` empty: the first worksheet; `columns`: the series of a table (none: the first six).
+// `axis`: how ③ chooses the ticks.
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::vector<std::u16string>& columns = {},
-                                SheetLayout layout = SheetLayout::Auto);
+                                SheetLayout layout = SheetLayout::Auto,
+                                AxisRule axis = AxisRule::Standard);
+
+// "standard" or "round": the JSON's name of an axis rule.
+const char* axisRuleName(AxisRule rule);
 
 std::string formatJson(const SummaryReport& report);
 std::string formatText(const SummaryReport& report);

@@ -49,6 +49,7 @@ namespace {
 const char kRenderUsage[] =
     "使い方: hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table]\n"
     "                        [--table OUT] [--plot OUT] [--scale N] [--horizontal] [--values] [--outliers]\n"
+    "                        [--round-axis]\n"
     "                        [--histogram OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--frequency OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
@@ -63,6 +64,7 @@ const char kRenderUsage[] =
     "  --horizontal   箱ひげ図を横向きにかく\n"
     "  --values       図に５つの値を書く\n"
     "  --outliers     数学I: 平均値 (+) と外れ値 (○) をかき、表に平均値・四分位範囲・四分位偏差を加える\n"
+    "  --round-axis   きりのよい目盛り (間隔は 1、2、5 の 10 倍・10 分の 1 …、目盛りはその倍数)\n"
     "  --histogram OUT  系列のヒストグラムと箱ひげ図を書き出すファイル\n"
     "  --frequency OUT  系列の度数分布表を書き出すファイル\n"
     "  --explain OUT  系列の四分位数等の求め方を書き出すファイル\n"
@@ -177,6 +179,7 @@ Options parse(int argc, char** argv) {
       flag("--horizontal", [&] { o.view.orientation = PlotOrientation::Horizontal; }),
       flag("--values", [&] { o.view.values = ValueLabels::Shown; }),
       flag("--outliers", [&] { o.view.mathOne = MathOne::On; }),
+      roundAxisOption(o.view.axis),
       {"--scale", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) {
          const std::string text(v);

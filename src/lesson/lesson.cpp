@@ -176,7 +176,7 @@ std::vector<DispersionExplanation> Lesson::explainDispersion() const {
 
 std::optional<AxisExplanation> Lesson::explainAxis() const {
   if (!reached(LessonStage::Plotted)) return std::nullopt;
-  return ExplainAxis(dataSet_, axis_.IntervalCount, axis_.TickStep);
+  return ExplainAxis(dataSet_, axis_.IntervalCount, axis_.TickStep, axis_.rule);
 }
 
 void Lesson::drawTable() {
@@ -198,7 +198,7 @@ void Lesson::drawTable() {
 }
 
 void Lesson::drawPlot() {
-  axis_ = ScaleAxis(dataSet_);
+  axis_ = ScaleAxis(dataSet_, plotOptions_.axis);
   if (output_ != LessonOutput::Surfaces) return;
   if (plotOptions_.orientation == PlotOrientation::Horizontal) {
     DrawHorizontalBoxPlot(dataSet_, axis_, plotOptions_, picture3_);

@@ -15,7 +15,8 @@ PracticePlot readingPlot(const ReadingProblem& problem) {
   for (std::size_t i = 0; i < problem.series.size(); ++i)
     loadSummarised(d, static_cast<int>(i), problem.series[i].name, problem.series[i].values);
   PracticePlot plot;
-  const AxisScale axis = ScaleAxis(d);
+  // Problems are read on round ticks, so that a pupil reads 14 between 12 and 16, not on 13.
+  const AxisScale axis = ScaleAxis(d, AxisRule::Round);
   DrawBoxPlot(d, axis, plot.surface);
   // The rule after the last series, and its pixel.
   plot.usedWidth = plot.surface.line("Line3", static_cast<int>(problem.series.size())).X1 + static_cast<float>(kTwipsPerPixel);

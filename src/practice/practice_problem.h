@@ -118,7 +118,10 @@ struct ReadingProblem {
   std::u16string member;   // what one value belongs to: "生徒", "日"
   std::vector<ReadingSeries> series;
   std::vector<Statement> statements;
-  double axisStep = 0;     // the tick step of the common axis
+  // The common axis, always on round ticks (1, 2 or 5 times a power of ten, ticks its multiples).
+  double axisStep = 0;     // the tick step
+  double axisTop = 0, axisBottom = 0;
+  int axisIntervals = 0;
   int decimals = 0;        // 1 when the values carry one decimal: the five numbers are written so
 };
 

@@ -394,7 +394,11 @@ ReadingProblem makeReadingProblem(PracticeRandom& random, PracticeLevel level) {
       loadSummarised(d, k, s.name, s.values);
       s.five = {d.MinValue(k), d.FirstQuartile(k), d.Median(k), d.ThirdQuartile(k), d.MaxValue(k)};
     }
-    p.axisStep = ScaleAxis(d).TickStep;
+    const AxisScale axis = ScaleAxis(d, AxisRule::Round);
+    p.axisStep = axis.TickStep;
+    p.axisTop = d.AxisTop.toDouble();
+    p.axisBottom = d.AxisBottom.toDouble();
+    p.axisIntervals = static_cast<int>(axis.IntervalCount);
     const StatementMaker maker(p, d.AxisBottom.toDouble(), d.AxisTop.toDouble());
 
     // One statement per wanted truth, each of a kind not used yet where one has it.

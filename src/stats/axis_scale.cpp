@@ -1,7 +1,9 @@
 #include "stats/axis_scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "data/decimal.h"
 #include "data/failure.h"
@@ -66,6 +68,11 @@ double intervalsFor(double width, double step) {
   return shifted.dividedBy(tenSteps, Rounding::atPlace(0, RoundingMode::Down)).value.toDouble();
 }
 
+double ValueAxis::tick(int i) const {
+  if (roundStep) return stepsValue(topSteps - i, *roundStep);
+  return top - step * i;
+}
+
 ValueAxis scaleValueAxis(double low, double high) { return scaleValueAxis(low, high, tickStep); }
 
 ValueAxis scaleValueAxis(double low, double high, const std::function<double(int)>& stepAt) {
@@ -90,6 +97,65 @@ ValueAxis scaleValueAxis(double low, double high, const std::function<double(int
                        Exact(Decimal::fromDouble(a.step)).times(static_cast<std::int64_t>(a.intervalCount));
   a.bottom = representable(bottom.rounded());
   return a;
+}
+
+namespace {
+
+constexpr std::int64_t kMostRoundIntervals = 10;
+
+// Intervals of step s from the multiple at or below lo to the one at or above hi; none when the
+// step is too fine to count.
+std::optional<std::int64_t> roundIntervals(double lo, double hi, RoundStep s) {
+  const std::optional<std::int64_t> above = stepsAbove(hi, s), below = stepsBelow(lo, s);
+  if (!above || !below) return std::nullopt;
+  return *above - *below;
+}
+
+bool fits(double lo, double hi, RoundStep s) {
+  const std::optional<std::int64_t> n = roundIntervals(lo, hi, s);
+  return n && *n <= kMostRoundIntervals;
+}
+
+}  // namespace
+
+ValueAxis roundValueAxis(double low, double high) {
+  ValueAxis a;
+  a.kind = AxisRule::Round;
+  a.low = low;
+  a.high = high;
+  if (!std::isfinite(low) || !std::isfinite(high)) throw Failure(FailureNumber::Overflow);
+  double lo = low, hi = high;
+  // Values that their 15 digits do not tell apart span no width to divide: reach 0 instead.
+  const double size = std::max(std::fabs(lo), std::fabs(hi));
+  if (!(hi - lo > size * 1e-13)) {
+    lo = std::min(lo, 0.0);
+    hi = std::max(hi, 0.0);
+    if (lo == hi) hi = 1;
+    a.widenedToZero = true;
+  }
+  // A tenth of the width (worked out so that it stays finite), then up while more than 10
+  // intervals are needed and down while the finer step still needs at most 10. Each finer step
+  // at most 2.5 times the intervals plus 2, so the step chosen needs at least 4.
+  const double tenth = hi / 10 - lo / 10;
+  RoundStep s = RoundStep::atOrAbove(tenth > 0 ? tenth : std::numeric_limits<double>::min());
+  while (!fits(lo, hi, s)) s = s.larger();
+  while (fits(lo, hi, s.smaller())) s = s.smaller();
+
+  a.roundStep = s;
+  a.finerIntervals = roundIntervals(lo, hi, s.smaller());
+  a.topSteps = *stepsAbove(hi, s);
+  a.step = s.value();
+  a.intervalCount = static_cast<double>(*roundIntervals(lo, hi, s));
+  a.top = a.tick(0);
+  a.bottom = a.tick(static_cast<int>(a.intervalCount));
+  // Ends beyond a double, or a step below the smallest double, cannot be drawn.
+  if (!std::isfinite(a.top) || !std::isfinite(a.bottom) || !(a.step > 0) || !std::isfinite(a.step))
+    throw Failure(FailureNumber::Overflow);
+  return a;
+}
+
+ValueAxis valueAxis(AxisRule rule, double low, double high) {
+  return rule == AxisRule::Round ? roundValueAxis(low, high) : scaleValueAxis(low, high);
 }
 
 }  // namespace hk

@@ -17,8 +17,11 @@
 // count of intervals and the bottom are exact on the decimals the values stand for.
 // A range too wide for doubles fails with 6 (overflow).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "stats/round_step.h"
 
 namespace hk {
 
@@ -37,7 +40,11 @@ RoundedTop roundTop(double largest);
 double tickStep(int i);
 inline constexpr int kTickTableSteps = 12;
 
+// How an axis is chosen: the rounding rules and step table above, or round ticks (below).
+enum class AxisRule { Standard, Round };
+
 struct ValueAxis {
+  AxisRule kind = AxisRule::Standard;
   double low = 0, high = 0;     // the range asked for: the smallest and the largest value
   double top = 0;               // high rounded; the value at the top tick
   std::optional<TopRule> rule;  // how the top was rounded
@@ -45,9 +52,16 @@ struct ValueAxis {
   double step = 0;              // the tick step
   double intervalCount = 0;     // whole, 1..10
   double bottom = 0;            // top - step * intervalCount, the value at the bottom tick
+  // Round ticks only: the step, the top as a count of steps, and whether values all equal were
+  // widened to reach 0 first.
+  std::optional<RoundStep> roundStep;
+  std::int64_t topSteps = 0;
+  bool widenedToZero = false;
+  std::optional<std::int64_t> finerIntervals;  // what the next finer step would need (more than 10)
 
-  // The value at tick i, from 0 at the top to intervalCount at the bottom.
-  double tick(int i) const { return top - step * i; }
+  // The value at tick i, from 0 at the top to intervalCount at the bottom; with round ticks the
+  // double nearest the exact decimal (1.2 - 3 x 0.1 is 0.9).
+  double tick(int i) const;
 };
 
 // How many intervals of `step` (> 0) a width takes: width / step with a fraction below 0.1
@@ -58,5 +72,16 @@ double intervalsFor(double width, double step);
 ValueAxis scaleValueAxis(double low, double high);
 // The same with step number i given by `stepAt(i)` (i from 1, increasing steps).
 ValueAxis scaleValueAxis(double low, double high, const std::function<double(int)>& stepAt);
+
+// Round ticks (きりのよい目盛り) for values from `low` to `high`: the step is 1, 2 or 5 times a
+// power of ten and every tick a multiple of it; the top is the smallest tick at or above the
+// largest value and the bottom the largest at or below the smallest, so 0 is a tick whenever the
+// values reach or cross it; the step is the smallest that needs at most 10 intervals, which then
+// needs at least 4. Values all equal (or closer than their 15 digits tell apart) are first
+// widened to reach 0, a single 0 to 0 .. 1. An axis whose ends lie beyond a double fails with 6.
+ValueAxis roundValueAxis(double low, double high);
+
+// The axis by the rule asked for.
+ValueAxis valueAxis(AxisRule rule, double low, double high);
 
 }  // namespace hk

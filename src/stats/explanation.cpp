@@ -246,9 +246,36 @@ std::u16string division(double width, double step) {
   return operands + u" ≒ " + num(w.dividedBy(divisor, Rounding::atPlace(-2, RoundingMode::Down)).value.toDouble());
 }
 
+// Round ticks: the step from the 1-2-5 series, the ends the multiples of it around the values.
+void explainRoundTicks(AxisExplanation& a) {
+  const ValueAxis v = roundValueAxis(a.minimum.toDouble(), a.maximum.toDouble());
+  const std::u16string step = num(a.step);
+  a.lines.push_back(u"きりのよい目盛りでは、刻みを 0.1、0.2、0.5、1、2、5、10、20、50、… (1、2、5 を 10 倍、100 倍、… "
+                    u"または 10 分の 1、100 分の 1、… にした数) から選び、目盛りはすべて刻みの倍数にします。");
+  a.lines.push_back(u"上端は最大値以上で最も小さい刻みの倍数、下端は最小値以下で最も大きい刻みの倍数として、"
+                    u"区間が 10 以下になる最も小さい刻みを選びます。");
+  std::u16string low = sentenceNumber(a.minimum), high = sentenceNumber(a.maximum);
+  if (v.widenedToZero) {
+    // No width to divide: the axis reaches from 0 to the values.
+    low = num(std::min(0.0, a.minimum.toDouble()));
+    high = num(a.maximum.toDouble() > 0 || a.minimum.toDouble() < 0 ? std::max(0.0, a.maximum.toDouble()) : 1.0);
+    a.lines.push_back(u"値の範囲に幅がないので、" + low + u" から " + high + u" までを目盛りに入れます。");
+  }
+  if (v.finerIntervals)
+    a.lines.push_back(u"刻み " + num(v.roundStep->smaller().value()) + u" では " + countText(*v.finerIntervals) +
+                      u" 区間になり、10 をこえます。");
+  a.lines.push_back(u"刻み " + step + u" では、上端は " + high + u" 以上で最も小さい " + step + u" の倍数 " + num(a.top) +
+                    u"、下端は " + low + u" 以下で最も大きい " + step + u" の倍数 " + num(a.bottom) + u" です。");
+  a.lines.push_back(u"区間の数 = (上端 − 下端) ÷ 刻み = " +
+                    bracketed(calculation(Value::number(a.top), u'−', Value::number(a.bottom))) + u" ÷ " +
+                    operandText(a.step) + u" = " + countText(static_cast<long long>(a.intervals)) + u" なので、刻みは " +
+                    step + u" です。");
+  if (a.bottom < 0 && a.top > 0) a.lines.push_back(u"値が 0 をはさむので、0 も目盛りの一つです。");
+}
+
 }  // namespace
 
-std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCount, double tickStep) {
+std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCount, double tickStep, AxisRule rule) {
   AxisExplanation a;
   bool seeded = false;
   for (int k = 0; k < kSeriesCount; ++k) {
@@ -277,6 +304,12 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
   a.lines.push_back(u"目盛りの決め方");
   a.lines.push_back(u"最小値がいちばん小さいのは " + where(a.minimumSeries) + u" の " + sentenceNumber(a.minimum) + u" です。");
   a.lines.push_back(u"最大値がいちばん大きいのは " + where(a.maximumSeries) + u" の " + sentenceNumber(a.maximum) + u" です。");
+  if (rule == AxisRule::Round) {
+    a.kind = AxisRule::Round;
+    a.rule = std::nullopt;
+    explainRoundTicks(a);
+    return a;
+  }
   a.lines.push_back(ruleLine(a));
 
   // The count of intervals is worked out on the exact width, as the scaling did.

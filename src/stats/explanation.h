@@ -64,6 +64,7 @@ struct SeriesExplanation {
 SeriesExplanation ExplainSeries(const DataSet& d, int k);
 
 struct AxisExplanation {
+  AxisRule kind = AxisRule::Standard;
   Value minimum, maximum;         // the smallest minimum and the largest maximum
   int minimumSeries = 0, maximumSeries = 0;  // the first series in column order that holds them
   std::u16string minimumColumn, maximumColumn;  // their columns' letters in the file
@@ -73,8 +74,10 @@ struct AxisExplanation {
 };
 
 // The axis of the last ③: the record's AxisTop, AxisBottom and StepIndex with the interval count
-// and step that ScaleAxis returned. None when no named series has values.
-std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCount, double tickStep);
+// and step that ScaleAxis returned, by the rule it was chosen with. None when no named series has
+// values.
+std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCount, double tickStep,
+                                           AxisRule rule = AxisRule::Standard);
 
 // QUARTILE.INC and QUARTILE.EXC of ascending values: linear interpolation between ranks, at rank
 // (n - 1)p + 1 and at rank (n + 1)p; EXC is undefined (empty) where its rank lies outside 1..n.

@@ -36,13 +36,22 @@ SeriesRange seriesRange(const DataSet& d) {
 
 }  // namespace
 
-ValueAxis recordAxis(const DataSet& d) {
+ValueAxis recordAxis(const DataSet& d, AxisRule rule) {
   const SeriesRange r = seriesRange(d);
+  if (rule == AxisRule::Round) return roundValueAxis(r.low, r.high);
   return scaleValueAxis(r.low, r.high, [&d](int i) { return stepOf(d, i); });
 }
 
-AxisScale ScaleAxis(DataSet& d) {
+AxisScale ScaleAxis(DataSet& d, AxisRule rule) {
   const SeriesRange r = seriesRange(d);
+  if (rule == AxisRule::Round) {
+    d.AxisBottom = Value::number(r.low);
+    const ValueAxis axis = roundValueAxis(r.low, r.high);
+    d.AxisTop = Value::number(axis.top);
+    d.AxisBottom = Value::number(axis.bottom);
+    d.StepIndex = Value::integer(0);
+    return {axis.intervalCount, axis.step, AxisRule::Round};
+  }
   d.AxisBottom = Value::number(r.low);
   d.AxisTop = Value::number(roundTop(r.high).top);
   const ValueAxis axis = scaleValueAxis(r.low, r.high, [&d](int i) { return stepOf(d, i); });

@@ -1,8 +1,9 @@
 #pragma once
 // ScaleAxis: the common value axis of the box plot, from the minima and maxima of the named
 // series that have values, chosen by scaleValueAxis (stats/axis_scale.h) with the record's step
-// table. Sets AxisTop (rounded, whole), AxisBottom and StepIndex in the record and returns the
-// interval count (1..10) and the tick step. When the range is too wide for doubles it fails with
+// table, or with round ticks by roundValueAxis. Sets AxisTop (rounded; whole with the table's
+// steps), AxisBottom and StepIndex (0 for round ticks, which use no step of the table) in the
+// record and returns the interval count (1..10; 4..10 for round ticks) and the tick step. When the range is too wide for doubles it fails with
 // 6 after AxisTop holds the rounded top and AxisBottom the smallest minimum. Draws nothing.
 // Without a named series that has values the range is 0 to 0.
 
@@ -14,12 +15,13 @@ namespace hk {
 struct AxisScale {
   double IntervalCount = 0;
   double TickStep = 0;
+  AxisRule rule = AxisRule::Standard;
 };
 
-AxisScale ScaleAxis(DataSet& d);
+AxisScale ScaleAxis(DataSet& d, AxisRule rule = AxisRule::Standard);
 
 // The axis ScaleAxis would choose for the record, leaving the record as it is.
-ValueAxis recordAxis(const DataSet& d);
+ValueAxis recordAxis(const DataSet& d, AxisRule rule = AxisRule::Standard);
 
 // The tick step of step index i: StepTable(i) for 1..12, the computed 1-2-5 series above it.
 double stepOf(const DataSet& d, int i);

@@ -1,7 +1,9 @@
 #pragma once
 // The choices a user makes about how ③ draws the series: lying or upright, the five values
-// written beside each figure, and the 数学I additions (mean, outliers, whiskers to the fences).
-// With every choice at its default the plot is exactly the upright one.
+// written beside each figure, the 数学I additions (mean, outliers, whiskers to the fences) and
+// round ticks (きりのよい目盛り). With every choice at its default the plot is exactly the upright one.
+
+#include "stats/axis_scale.h"
 
 namespace hk {
 
@@ -18,9 +20,11 @@ struct PlotOptions {
   PlotOrientation orientation = PlotOrientation::Upright;
   ValueLabels values = ValueLabels::Hidden;
   MathOne mathOne = MathOne::Off;
+  AxisRule axis = AxisRule::Standard;
 
   bool isDefault() const {
-    return orientation == PlotOrientation::Upright && values == ValueLabels::Hidden && mathOne == MathOne::Off;
+    return orientation == PlotOrientation::Upright && values == ValueLabels::Hidden && mathOne == MathOne::Off &&
+           axis == AxisRule::Standard;
   }
   friend bool operator==(const PlotOptions&, const PlotOptions&) = default;
 };

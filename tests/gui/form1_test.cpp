@@ -171,7 +171,7 @@ TEST_F(Form1Test, StartsChosenWithFocusOnTheFirstStepAndTheLabelsTakeNoFocus) {
   click("Command3");
   child<QWidget>("Command2")->setFocus();
   QStringList order;
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < 16; ++i) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &tab);
     order << QApplication::focusWidget()->objectName();
@@ -179,7 +179,7 @@ TEST_F(Form1Test, StartsChosenWithFocusOnTheFirstStepAndTheLabelsTakeNoFocus) {
   // The own-data controls follow; "付属のブックに戻す" is disabled on the bundled workbook. 拡大 is the
   // last, as it lies lowest.
   EXPECT_EQ(order.join(u' ').toStdString(),
-            "Command1 Command3 Command4 Command5 Command6 Option1_0 Horizontal Values MathOne HistogramButton openBook "
+            "Command1 Command3 Command4 Command5 Command6 Option1_0 Horizontal Values MathOne RoundAxis HistogramButton openBook "
             "pasteTable PracticeButton zoomChoice Command2");
 }
 
@@ -545,6 +545,29 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   EXPECT_TRUE(form_->picture3().sketch.figures.empty());
   EXPECT_EQ(form_->picture2().ScaleHeight(), 3360);
   EXPECT_EQ(child<QWidget>("Picture3")->y(), 320);
+}
+
+// きりのよい目盛り redraws a plot shown on round ticks and back, and is remembered. サンプル 1 .. 20:
+// the table's steps give 21 down to 1 by 2, round ticks 20 down to 0 by 2.
+TEST_F(Form1Test, RoundTicksRedrawThePlotAndAreRemembered) {
+  open(workbook_);
+  click("Command2");
+  click("Command3");
+  click("Command4");
+  EXPECT_EQ(form_->dataSet().AxisTop, Value::number(21));
+  click("RoundAxis");
+  EXPECT_EQ(form_->dataSet().AxisTop, Value::number(20));
+  EXPECT_EQ(form_->dataSet().AxisBottom, Value::number(0));
+  open(workbook_);
+  EXPECT_TRUE(child<QAbstractButton>("RoundAxis")->isChecked());
+  click("Command2");
+  click("Command3");
+  click("Command4");
+  EXPECT_EQ(form_->dataSet().AxisBottom, Value::number(0));
+  click("RoundAxis");
+  EXPECT_EQ(form_->dataSet().AxisTop, Value::number(21));
+  EXPECT_EQ(form_->dataSet().AxisBottom, Value::number(1));
+  EXPECT_TRUE(reports_.empty());
 }
 
 // Under a dark desktop palette an unselected radio button still shows its ring and its caption

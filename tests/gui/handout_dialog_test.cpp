@@ -77,7 +77,7 @@ protected:
 
 TEST_F(HandoutDialogTest, PrintWaitsForThePlotAndItsTicksRemakeThePages) {
   auto* print = childNamed<QPushButton>(*form, "PrintButton");
-  EXPECT_EQ(print->geometry(), QRect(24, 616, 105, 25));  // 360, 9240, 1575 x 375 twips
+  EXPECT_EQ(print->geometry(), QRect(24, 632, 105, 25));  // 360, 9480, 1575 x 375 twips
   click("PrintButton");
   EXPECT_EQ(form->handoutDialog(), nullptr);  // disabled before ③
 

@@ -157,7 +157,7 @@ TEST(PracticeWindow, OpensFromTheMainWindowsButton) {
   auto* button = form.findChild<QPushButton*>(QStringLiteral("PracticeButton"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), QStringLiteral("練習..."));
-  EXPECT_EQ(button->geometry(), QRect(nearestPixel(2040), nearestPixel(9240), nearestPixel(1575), nearestPixel(375)));
+  EXPECT_EQ(button->geometry(), QRect(nearestPixel(2040), nearestPixel(9480), nearestPixel(1575), nearestPixel(375)));
   EXPECT_EQ(form.practiceWindow(), nullptr);
   button->click();
   ASSERT_NE(form.practiceWindow(), nullptr);

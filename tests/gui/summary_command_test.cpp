@@ -96,6 +96,33 @@ TEST(SummaryCommand, SampleSheetAsJsonMatchesTheHandWorkedSummary) {
   EXPECT_EQ(axis["intervals"].toDouble(), 8);
 }
 
+// --round-axis: the bundled sheets on round ticks. データ１ 7.7 .. 10.5 s by 0.5 (0.2 would need
+// 15 intervals); データ２ −7.6 .. 28.8 ℃ by 5 with 0 a tick (2 would need 19); データ３ 2150 .. 11850
+// 歩 by 1000 (500 would need 20).
+TEST(SummaryCommand, RoundTicksOfTheBundledSheets) {
+  struct Case {
+    const char* sheet;
+    double top, bottom, step, intervals;
+  } cases[] = {
+      {"データ１", 10.5, 7.5, 0.5, 6},
+      {"データ２", 30, -10, 5, 8},
+      {"データ３", 12000, 2000, 1000, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    const Outcome r = runProgram("summary", {"--sheet", c.sheet, "--round-axis", "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QJsonObject axis = parseJson(r)["axis"].toObject();
+    EXPECT_EQ(axis["ticks"].toString(), QStringLiteral("round"));
+    EXPECT_EQ(axis["top"].toDouble(), c.top);
+    EXPECT_EQ(axis["bottom"].toDouble(), c.bottom);
+    EXPECT_EQ(axis["step"].toDouble(), c.step);
+    EXPECT_EQ(axis["intervals"].toDouble(), c.intervals);
+  }
+  const Outcome spec = runProgram("summary", {"--sheet", "データ２", "--format", "json"});
+  EXPECT_EQ(parseJson(spec)["axis"].toObject()["ticks"].toString(), QStringLiteral("standard"));
+}
+
 TEST(SummaryCommand, SampleSheetAsTextIsAnAlignedJapaneseTable) {
   // The default sheet and the default format.
   const Outcome r = runProgram("summary", {});
@@ -289,7 +316,7 @@ TEST_F(SummaryCommandOnOwnWorkbook, FailuresPrintTheirMessageAndExitWithOne) {
 }
 
 TEST(SummaryCommand, BadUsageExitsWithTwoAndHelpWithZero) {
-  const std::string usage = "使い方: hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table] [--format text|json]\n";
+  const std::string usage = "使い方: hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table] [--round-axis] [--format text|json]\n";
   struct Case {
     const char* label;
     QStringList args;
@@ -300,6 +327,7 @@ TEST(SummaryCommand, BadUsageExitsWithTwoAndHelpWithZero) {
       {"missing value", {"--sheet"}, "--sheet の値がありません。\n"},
       {"bad format", {"--format", "xml"}, "--format には text か json を指定してください: xml\n"},
       {"stray argument", {"データ１"}, "余分な引数です: データ１\n"},
+      {"a value for a flag", {"--round-axis=yes"}, "--round-axis は値をとりません。\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

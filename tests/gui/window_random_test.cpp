@@ -113,7 +113,7 @@ struct Model {
   Source source = Source::Workbook;
   int sheet = 0;  // the sheet chosen last; a paste keeps its name
   LessonStage stage = LessonStage::Chosen;
-  bool horizontal = false, values = false, mathOne = false;  // the check boxes, remembered
+  bool horizontal = false, values = false, mathOne = false, roundAxis = false;  // the check boxes, remembered
 };
 
 class WindowRandomTest : public ::testing::Test {
@@ -157,6 +157,7 @@ protected:
     model_.horizontal = last.horizontal;
     model_.values = last.values;
     model_.mathOne = last.mathOne;
+    model_.roundAxis = last.roundAxis;
   }
 
   template <class T> T* child(const QString& name) { return childNamed<T>(*form_, name); }
@@ -224,6 +225,8 @@ protected:
       m.values = !m.values;
     } else if (name == QLatin1String("MathOne")) {
       m.mathOne = !m.mathOne;
+    } else if (name == QLatin1String("RoundAxis")) {
+      m.roundAxis = !m.roundAxis;
     } else if (name == QLatin1String("HistogramButton")) {
       // Opens a window of its own over the lesson's record as it is; the stage stays.
       const QList<HistogramWindow*> windows = form_->findChildren<HistogramWindow*>();
@@ -310,6 +313,7 @@ protected:
     EXPECT_EQ(child<QCheckBox>(QStringLiteral("Horizontal"))->isChecked(), m.horizontal);
     EXPECT_EQ(child<QCheckBox>(QStringLiteral("Values"))->isChecked(), m.values);
     EXPECT_EQ(child<QCheckBox>(QStringLiteral("MathOne"))->isChecked(), m.mathOne);
+    EXPECT_EQ(child<QCheckBox>(QStringLiteral("RoundAxis"))->isChecked(), m.roundAxis);
     EXPECT_EQ(child<QWidget>(QStringLiteral("HistogramButton"))->isEnabled(), m.stage >= LessonStage::Tabled);
     // A plot shown is drawn by the options at once: lying wholly in the sketch, upright with a
     // sketch only when values or 数学I are on.
@@ -344,7 +348,7 @@ protected:
         {QStringLiteral("Command5"), 2}, {QStringLiteral("Command6"), 1}, {QStringLiteral("Option1_0"), 2},
         {QStringLiteral("Option1_1"), 2}, {QStringLiteral("Option1_2"), 2}, {QStringLiteral("Option1_3"), 2},
         {QStringLiteral("Option1_4"), 2}, {QStringLiteral("Option1_5"), 2}, {QStringLiteral("Horizontal"), 2},
-        {QStringLiteral("Values"), 2}, {QStringLiteral("MathOne"), 2}, {QStringLiteral("HistogramButton"), 1},
+        {QStringLiteral("Values"), 2}, {QStringLiteral("MathOne"), 2}, {QStringLiteral("RoundAxis"), 2}, {QStringLiteral("HistogramButton"), 1},
         {QStringLiteral("PracticeButton"), 1}, {QStringLiteral("PrintButton"), 1}, {QStringLiteral("openBook"), 1},
         {QStringLiteral("pasteTable"), 1}, {QStringLiteral("bundledBook"), 1}};
     std::vector<int> weights;

@@ -14,6 +14,7 @@
 
 #include "data/dataset.h"
 #include "data/utf8.h"
+#include "practice/practice_plot.h"
 #include "practice/practice_random.h"
 #include "stats/summary.h"
 #include "support/fraction.h"
@@ -299,6 +300,31 @@ TEST(PracticeProblem, ManyNumbersAtEveryLevel) {
       }
       ++reads;
       const ReadingProblem& r = p.reading;
+      // Round ticks: a step of 1, 2 or 5 times a power of ten, the ends its multiples, 4 to 10
+      // intervals, every value inside.
+      const double power = std::pow(10.0, std::floor(std::log10(r.axisStep) + 1e-9));
+      const double mantissa = r.axisStep / power;
+      ASSERT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+          << number << " step " << r.axisStep;
+      for (double end : {r.axisTop, r.axisBottom})
+        ASSERT_NEAR(end / r.axisStep, std::round(end / r.axisStep), 1e-9) << number << " end " << end;
+      ASSERT_GE(r.axisIntervals, 4) << number;
+      ASSERT_LE(r.axisIntervals, 10) << number;
+      ASSERT_NEAR((r.axisTop - r.axisBottom) / r.axisStep, r.axisIntervals, 1e-9) << number;
+      for (const ReadingSeries& s : r.series) {
+        ASSERT_GE(s.five[0].toDouble(), r.axisBottom) << number;
+        ASSERT_LE(s.five[4].toDouble(), r.axisTop) << number;
+      }
+      // The plot a pupil reads carries those ticks.
+      if (number % 97 == 0) {
+        const PracticePlot plot = readingPlot(r);
+        for (int i = 0; i <= r.axisIntervals; ++i) {
+          const std::u16string label = printedForm(Value::number(toFifteenDigits(r.axisTop - i * r.axisStep)));
+          ASSERT_TRUE(std::any_of(plot.surface.texts().begin(), plot.surface.texts().end(),
+                                  [&](const PrintedText& t) { return t.text == label; }))
+              << number << " tick " << u8(label);
+        }
+      }
       seriesCounts.insert(r.series.size());
       for (const ReadingSeries& s : r.series) {
         ASSERT_EQ(s.values.size() % 4, 3u) << number;

@@ -38,15 +38,15 @@ namespace {
 
 // Places in twips, in the own-data band of the left column.
 constexpr int kLeft = 480;
-constexpr int kRowTop = 7920;
+constexpr int kRowTop = 8220;
 constexpr int kOpenWidth = 1500;
 constexpr int kPasteLeft = 2040;
 constexpr int kPasteWidth = 1455;
 constexpr int kButtonHeight = 375;
-constexpr int kNameTop = 8355;
+constexpr int kNameTop = 8655;
 constexpr int kNameHeight = 270;
 constexpr int kNameWidth = 3015;
-constexpr int kBundledTop = 8670;
+constexpr int kBundledTop = 8970;
 constexpr int kBundledWidth = 1935;
 constexpr int kOptionWidth = 975;
 // Pixels the style leaves between the list box's text field and its text.

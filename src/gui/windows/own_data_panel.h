@@ -1,5 +1,5 @@
 #pragma once
-// OwnDataPanel: the window's controls for the user's own data, in the band y 7800..9100 twips of
+// OwnDataPanel: the window's controls for the user's own data, in the band y 8100..9400 twips of
 // the left column: "ブックを開く..." (a file dialog, and a menu of the files opened lately when there
 // are any), "貼り付け" (also Ctrl+V), the open file's name (its full path as tool tip), and
 // "付属のブックに戻す". A file dropped on the window opens too.

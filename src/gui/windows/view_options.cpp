@@ -11,6 +11,7 @@ PlotOptions loadPlotOptions() {
   if (s.value(QStringLiteral("plot/horizontal"), false).toBool()) o.orientation = PlotOrientation::Horizontal;
   if (s.value(QStringLiteral("plot/values"), false).toBool()) o.values = ValueLabels::Shown;
   if (s.value(QStringLiteral("plot/mathOne"), false).toBool()) o.mathOne = MathOne::On;
+  if (s.value(QStringLiteral("plot/roundAxis"), false).toBool()) o.axis = AxisRule::Round;
   return o;
 }
 
@@ -19,6 +20,7 @@ void savePlotOptions(const PlotOptions& o) {
   s.setValue(QStringLiteral("plot/horizontal"), o.orientation == PlotOrientation::Horizontal);
   s.setValue(QStringLiteral("plot/values"), o.values == ValueLabels::Shown);
   s.setValue(QStringLiteral("plot/mathOne"), o.mathOne == MathOne::On);
+  s.setValue(QStringLiteral("plot/roundAxis"), o.axis == AxisRule::Round);
 }
 
 }  // namespace hk

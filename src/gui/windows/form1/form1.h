@@ -183,6 +183,7 @@ private:
   QCheckBox* horizontal_ = nullptr;
   QCheckBox* values_ = nullptr;
   QCheckBox* mathOne_ = nullptr;
+  QCheckBox* roundAxis_ = nullptr;
   QPushButton* histogram_ = nullptr;
   QPushButton* practiceButton_ = nullptr;
   QPushButton* printButton_ = nullptr;

@@ -153,7 +153,7 @@ void Form1::buildControls() {
   // Keyboard order; the labels and the surfaces take no focus.
   QWidget* order[] = {command2_, command1_, command3_, command4_, command5_, command6_,
                       option1_[0], option1_[1], option1_[2], option1_[3], option1_[4], option1_[5],
-                      horizontal_, values_, mathOne_, histogram_};
+                      horizontal_, values_, mathOne_, roundAxis_, histogram_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   OwnDataHost host;
   host.window = this;

@@ -35,16 +35,18 @@ inline constexpr Place kCommand3{360, 3600, 3255, 615, 14.25};
 inline constexpr Place kCommand4{360, 5280, 3255, 615, 14.25};
 inline constexpr Place kCommand5{360, 6000, 3255, 615, 14.25};
 // The plot options, in the free column below ③: two check boxes on a row, in the columns of
-// ブックを開く... and 貼り付け below, 数学I below them as wide as both, then the histogram button.
+// ブックを開く... and 貼り付け below, 数学I and きりのよい目盛り below them as wide as both, then the
+// histogram button.
 inline constexpr Place kHorizontal{480, 6780, 1500, 255, 0};
 inline constexpr Place kValues{2040, 6780, 1455, 255, 0};
 inline constexpr Place kMathOne{480, 7080, 3015, 255, 0};
-inline constexpr Place kHistogram{480, 7380, 1935, 375, 0};
+inline constexpr Place kRoundAxis{480, 7380, 3015, 255, 0};
+inline constexpr Place kHistogram{480, 7680, 1935, 375, 0};
 // 印刷... in the left half of the classroom row, 練習... in the right half; the zoom below the row.
-inline constexpr Place kPrint{360, 9240, 1575, 375, 0};
-inline constexpr Place kPractice{2040, 9240, 1575, 375, 0};
-inline constexpr Place kZoomLabel{360, 9720, 600, 375, 0};
-inline constexpr Place kZoomChoice{960, 9720, 2655, 375, 0};
+inline constexpr Place kPrint{360, 9480, 1575, 375, 0};
+inline constexpr Place kPractice{2040, 9480, 1575, 375, 0};
+inline constexpr Place kZoomLabel{360, 9960, 600, 375, 0};
+inline constexpr Place kZoomChoice{960, 9960, 2655, 375, 0};
 inline constexpr Place kPicture2{4200, 1080, 15615, 3390, 18};
 inline constexpr Place kPicture3{4200, 4800, 15615, 5415, 20.25};
 // Option1(0..5): two rows of three.

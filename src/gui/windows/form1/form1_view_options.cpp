@@ -1,5 +1,5 @@
-// Form1's plot options: the tick boxes 横向き, 値を表示 and 数学I, which start as the user left
-// them and redraw a plot shown when they change, and ヒストグラム..., which opens the histogram
+// Form1's plot options: the tick boxes 横向き, 値を表示, 数学I and きりのよい目盛り, which start as the
+// user left them and redraw a plot shown when they change, and ヒストグラム..., which opens the histogram
 // window on the data loaded.
 #include "gui/windows/form1/form1.h"
 
@@ -36,6 +36,9 @@ void Form1::buildViewOptions() {
   values_ = makeCheck("Values", QStringLiteral("値を表示"), kValues, remembered.values == ValueLabels::Shown);
   mathOne_ = makeCheck("MathOne", QStringLiteral("数学I（平均値・外れ値）"), kMathOne, remembered.mathOne == MathOne::On);
   mathOne_->setToolTip(QString::fromUtf16(kMathOneRule));
+  roundAxis_ = makeCheck("RoundAxis", QStringLiteral("きりのよい目盛り"), kRoundAxis, remembered.axis == AxisRule::Round);
+  roundAxis_->setToolTip(QStringLiteral("目盛りの間隔を 1、2、5 やその 10 倍・10 分の 1 にし、目盛りをすべてその倍数にします。"
+                                        "0 をはさむデータでは 0 も目盛りになります。"));
   histogram_ = addButton("HistogramButton", QStringLiteral("ヒストグラム..."), kHistogram);
   connect(histogram_, &QPushButton::clicked, this, [this] { onHistogram(); });
 }
@@ -45,6 +48,7 @@ void Form1::onViewOption() {
   if (horizontal_->isChecked()) o.orientation = PlotOrientation::Horizontal;
   if (values_->isChecked()) o.values = ValueLabels::Shown;
   if (mathOne_->isChecked()) o.mathOne = MathOne::On;
+  if (roundAxis_->isChecked()) o.axis = AxisRule::Round;
   runHandler([&] {
     savePlotOptions(o);
     lesson_.setPlotOptions(o);
