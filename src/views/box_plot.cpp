@@ -186,7 +186,7 @@ void DrawBoxPlot(const DataSet& d, const AxisScale& axis, Surface& p) {
   placeColumnRules(frame, p);
   placeTicksAndGrid(frame, p);
   placeTickLabels(frame, p);
-  printAt(p, 0, 0, unitCaption(d.Unit));
+  if (const Value unit = unitCaption(d.Unit); !textForm(unit).empty()) printAt(p, 0, 0, unit);
   const SeriesFigures figures(p);
   for (int k = 0; k <= 5; ++k) placeSeries(d, frame, figures, k);
 }

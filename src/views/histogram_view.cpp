@@ -67,8 +67,8 @@ void DrawHistogram(const DataSet& d, int k, double width, Surface& p, FrequencyP
   }
   s.line(xOf(first), static_cast<float>(base), xOf(last), static_cast<float>(base), LineStyle::Solid, "base");
   s.line(xOf(first), static_cast<float>(axisY), xOf(last), static_cast<float>(axisY), LineStyle::Solid, "axis");
-  s.text(static_cast<float>(0.98 * W), static_cast<float>(axisY + 200), textForm(unitCaption(d.Unit)), kSmallPoints,
-         TextAnchor::TopRight);
+  if (const std::u16string unit = textForm(unitCaption(d.Unit)); !unit.empty())
+    s.text(static_cast<float>(0.98 * W), static_cast<float>(axisY + 200), unit, kSmallPoints, TextAnchor::TopRight);
 
   for (std::size_t i = 0; i < h.classes.size(); ++i) {
     const HistogramClass& c = h.classes[i];

@@ -95,7 +95,8 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
     s.line(ruleLeft, y, ruleRight, y, LineStyle::Solid, numbered("rule", static_cast<int>(j)), ItemRole::Rule);
   }
   s.line(ruleLeft, static_cast<float>(axisY), ruleRight, static_cast<float>(axisY), LineStyle::Solid, "axis", ItemRole::Axis);
-  s.text(0, static_cast<float>(axisY + 250), textForm(unitCaption(d.Unit)), F, TextAnchor::TopLeft, ItemRole::Unit);
+  if (const std::u16string unit = textForm(unitCaption(d.Unit)); !unit.empty())
+    s.text(0, static_cast<float>(axisY + 250), unit, F, TextAnchor::TopLeft, ItemRole::Unit);
 
   // Thin enough in six rows to leave room above the box for its labels.
   const double thickness = std::min(600.0, 0.34 * V);

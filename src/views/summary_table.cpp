@@ -32,7 +32,8 @@ std::optional<SummaryTableCell> summaryTableCellAt(const Surface& p, float x, fl
 }
 
 Value unitCaption(const Value& unit) {
-  return Value::text(u"(" + textForm(unit) + u")");
+  const std::u16string text = textForm(unit);
+  return Value::text(text.empty() ? text : u"(" + text + u")");
 }
 
 void DrawSummaryTable(DataSet& d, Surface& p) {
@@ -62,7 +63,7 @@ void DrawSummaryTable(DataSet& d, Surface& p) {
   printAt(p, U() - 2050, 4.2 * R(), Value::text(u"第１四分位数"));
   printAt(p, U() - 1500, 5.2 * R(), Value::text(u"最小値"));
 
-  printAt(p, 7.1 * U(), 5.2 * R(), unitCaption(d.Unit));
+  if (const Value unit = unitCaption(d.Unit); !textForm(unit).empty()) printAt(p, 7.1 * U(), 5.2 * R(), unit);
 
   // Columns keep a fixed 2050-twip pitch; a series without a name leaves its column blank.
   for (int k = 0; k <= 5; ++k) {

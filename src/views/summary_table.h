@@ -27,7 +27,8 @@ std::optional<SummaryTableCell> summaryTableCellAt(const Surface& picture2, floa
 void DrawSummaryTable(DataSet& d, Surface& picture2);
 
 // The unit as both views print it: its text form in parentheses, so that a unit cell holding a
-// number or a date shows as "(2024)"; an empty unit gives "()". An error value fails with 13.
+// number or a date shows as "(2024)"; an empty unit gives an empty text, which the views leave
+// out (a CSV or a paste has no unit, and "()" would only puzzle). An error value fails with 13.
 Value unitCaption(const Value& unit);
 
 }  // namespace hk

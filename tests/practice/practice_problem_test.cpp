@@ -91,8 +91,9 @@ TEST(PracticeProblem, FixedNumbersGiveTheseProblems) {
 TEST(PracticeProblem, FixedNumberGivesThisReadingProblem) {
   // Problem 2 at ふつう: the highest temperatures of three months of 31 days (k = 7); ranges
   // 21 − 16 = 5, 32 − 22 = 10 and 32 − 25 = 7 from the values; 8月's five numbers (ranks 1, 8,
-  // 16, 24, 31) are 25, 27, 28, 29 and 32, so a day of 31 ℃ cannot be read off; 8月's least, 25,
-  // is above 5月's greatest, 21, so its mean is too.
+  // 16, 24, 31) are 25, 27, 28, 29 and 32, so a day of 30 ℃ cannot be read off; 8月's least, 25,
+  // is above 5月's greatest, 21, so its mean is too. The round axis runs from 16 to 32 by 2, and the
+  // days asked about lie on its ticks.
   const Problem p = makeProblem(2, PracticeLevel::Normal);
   ASSERT_EQ(p.kind, ProblemKind::Read);
   ASSERT_EQ(p.reading.series.size(), 3u);
@@ -103,10 +104,10 @@ TEST(PracticeProblem, FixedNumberGivesThisReadingProblem) {
   struct Expected { const char* text; Truth truth; const char* reason; } expected[] = {
       {"平均値は、8月の方が5月より大きい。", Truth::True,
        "8月の最小値 25 ℃は 5月の最大値 21 ℃より大きく、8月のどの値も 5月のどの値より大きいので、平均値も 8月の方が大きいです。正しいです。"},
-      {"8月には、31 ℃の日がある。", Truth::Unknown,
-       "31 ℃は 8月の最小値と最大値の間ですが、箱ひげ図からは一つ一つの値まではわからないので、31 ℃の日があるかどうかはわかりません。"},
+      {"8月には、30 ℃の日がある。", Truth::Unknown,
+       "30 ℃は 8月の最小値と最大値の間ですが、箱ひげ図からは一つ一つの値まではわからないので、30 ℃の日があるかどうかはわかりません。"},
       {"範囲が最も大きいのは、7月である。", Truth::True, "範囲が最も大きいのは 7月（32 − 22 = 10 ℃）なので、正しいです。"},
-      {"5月には、25 ℃の日がある。", Truth::False, "5月の最大値は 21 ℃なので、25 ℃の日はありません。正しくありません。"},
+      {"5月には、24 ℃の日がある。", Truth::False, "5月の最大値は 21 ℃なので、24 ℃の日はありません。正しくありません。"},
   };
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);

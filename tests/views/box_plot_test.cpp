@@ -125,7 +125,7 @@ TEST(BoxPlotTest, TenIntervalsUseEveryTickButTheLastAndEveryGridLineButTheFirst)
     }
     EXPECT_FALSE(p.line("Line4", 11).Visible);
     EXPECT_FALSE(p.line("Line9", 0).Visible);
-    ASSERT_EQ(p.texts().size(), 6u + 11u + 1u);
+    ASSERT_EQ(p.texts().size(), 6u + 11u);  // names and labels; no unit to print
     const PrintedText& t = p.texts()[6 + c.i];
     EXPECT_EQ(t.text, c.text);
     EXPECT_NEAR(t.x, c.x, 0.01);
@@ -144,7 +144,7 @@ TEST(BoxPlotTest, RedrawingHidesTicksOfTheEarlierPlot) {
   EXPECT_FALSE(p.line("Line4", 10).Visible);
   EXPECT_FALSE(p.line("Line9", 10).Visible);
   EXPECT_FALSE(p.line("Line9", 11).Visible);
-  EXPECT_EQ(p.texts().size(), 6u + 9u + 1u);
+  EXPECT_EQ(p.texts().size(), 6u + 9u);  // names and labels; no unit to print
 }
 
 // Top 90, bottom 10: r = 53.85, a value v at 538.5 + (90 - v) * 53.85.
@@ -176,11 +176,13 @@ TEST(BoxPlotTest, FiguresOfUnnamedEmptyAndSingleValueSeries) {
   }
 }
 
+// In parentheses whatever it holds; an empty unit (a CSV, a paste) prints nothing, not "()".
 TEST(BoxPlotTest, UnitIsShownInParenthesesWhateverItHolds) {
   struct Case { const char* label; Value unit; std::u16string shown; };
   const Case cases[] = {
       {"number", Value::number(2024), u"(2024)"},
-      {"empty", Value(), u"()"},
+      {"empty", Value(), u""},
+      {"empty text", Value::text(u""), u""},
       {"text", Value::text(u"kg"), u"(kg)"},
   };
   for (const Case& c : cases) {
@@ -189,8 +191,10 @@ TEST(BoxPlotTest, UnitIsShownInParenthesesWhateverItHolds) {
     d.Unit = c.unit;
     Surface p = Surface::picture3();
     DrawBoxPlot(d, AxisScale{8, 10}, p);
-    ASSERT_FALSE(p.texts().empty());
-    EXPECT_EQ(p.texts().back().text, c.shown);
+    std::vector<std::u16string> atCorner;
+    for (const PrintedText& t : p.texts())
+      if (t.x == 0 && t.y == 0) atCorner.push_back(t.text);
+    EXPECT_EQ(atCorner, c.shown.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{c.shown});
   }
 }
 
@@ -215,7 +219,7 @@ TEST(BoxPlotTest, DegenerateAxes) {
       EXPECT_FALSE(p.line("Line4", i).Visible) << i;
       EXPECT_FALSE(p.line("Line9", i).Visible) << i;
     }
-    EXPECT_EQ(p.texts().size(), 7u);  // names and unit
+    EXPECT_EQ(p.texts().size(), 6u);  // the names; no unit to print
   }
 }
 

@@ -83,6 +83,7 @@ TEST(SummaryTableTest, PlacesRulesLabelsUnitAndEveryNamedSeries) {
 TEST(SummaryTableTest, SkipsUnnamedSeriesWithoutTouchingItsData) {
   DataSet d;
   startUpRecord(d);
+  d.Unit = Value::text(u"点");
   loadSeries(d, 1, u"", {5, 4, 3});
   d.MaxValue(1) = Value::number(99);  // left by an earlier load
   Surface p = Surface::picture2();
@@ -97,6 +98,7 @@ TEST(SummaryTableTest, SkipsUnnamedSeriesWithoutTouchingItsData) {
 TEST(SummaryTableTest, SeriesWithNoOrOneValue) {
   DataSet d;
   startUpRecord(d);
+  d.Unit = Value::text(u"点");
   loadSeries(d, 0, u"空", {});
   d.DataValue(1, 0) = Value::number(77);  // left beyond the count by an earlier load
   loadSeries(d, 1, u"一", {42});
@@ -125,7 +127,6 @@ TEST(SummaryTableTest, UnitIsShownInParenthesesWhateverItHolds) {
   struct Case { const char* label; Value unit; std::u16string shown; };
   const Case cases[] = {
       {"text", Value::text(u"cm"), u"(cm)"},
-      {"empty cell", Value(), u"()"},
       {"whole number", Value::number(2024), u"(2024)"},
       {"fraction", Value::number(-0.5), u"(-0.5)"},
       {"date", Value::date(45292), u"(2024/01/01)"},
@@ -145,6 +146,13 @@ TEST(SummaryTableTest, UnitIsShownInParenthesesWhateverItHolds) {
     EXPECT_NEAR(p.texts()[5].y, 2912, 0.01);
     EXPECT_EQ(p.texts()[6].text, u"A");  // the series are printed after the unit
   }
+  // No unit (a CSV, a paste): no caption, not "()"; the series follow the row labels.
+  DataSet d;
+  startUpRecord(d);
+  loadSeries(d, 0, u"A", {1, 2});
+  Surface p = Surface::picture2();
+  DrawSummaryTable(d, p);
+  EXPECT_EQ(p.texts()[5].text, u"A");
 }
 
 TEST(SummaryTableTest, DrawingTwiceGivesTheSamePicture) {
