@@ -3,7 +3,7 @@
 // round axes and class widths are chosen from, and whole multiples of such a step worked out on
 // the values' decimals, so that 0.3 is three steps of 0.1 (a binary division would say
 // 2.9999999999999996) and a tick's value is the double nearest its exact decimal. A value is
-// taken as the decimal of its 15 significant digits (its text form). Pure; no units.
+// taken as the decimal it stands for (Decimal::fromDouble, data/decimal.h). Pure; no units.
 
 #include <cstdint>
 #include <optional>
