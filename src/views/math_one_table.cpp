@@ -4,6 +4,7 @@
 
 #include "stats/dispersion.h"
 #include "stats/spread.h"
+#include "views/name_fit.h"
 #include "views/summary_table.h"
 
 namespace hk {
@@ -74,14 +75,16 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
     if (!hasSummary(d, k)) continue;
     const Spread s = describeSpread(d, k);
     const double x = U + 600 + 2050 * k;
-    printAt(t, x, 6.2 * R, Value::number(s.tableMean));
-    printAt(t, x, 7.2 * R, Value::number(s.iqr));
-    printAt(t, x, 8.2 * R, Value::number(s.qd));
+    std::vector<CellNumber> column = {{Value::number(s.tableMean), x, 6.2 * R},
+                                      {Value::number(s.iqr), x, 7.2 * R},
+                                      {Value::number(s.qd), x, 8.2 * R}};
     // 分散 and 標準偏差 rounded half up at the third decimal, as the mean is.
     const Dispersion spread = describeDispersion(seriesValues(d, k), DispersionDetail::Results);
-    if (spread.overflow) continue;
-    printAt(t, x, 9.2 * R, Value::number(static_cast<double>(spread.varianceHundredths) / 100));
-    printAt(t, x, 10.2 * R, Value::number(static_cast<double>(spread.sdHundredths) / 100));
+    if (!spread.overflow) {
+      column.push_back({Value::number(static_cast<double>(spread.varianceHundredths) / 100), x, 9.2 * R});
+      column.push_back({Value::number(static_cast<double>(spread.sdHundredths) / 100), x, 10.2 * R});
+    }
+    printColumnNumbers(t, column, (k + 1) * U, (k + 2) * U);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "views/name_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "views/surface.h"
 #include "views/value_labels.h"
@@ -111,6 +112,39 @@ void printName(Surface& p, const Value& name, double x, double y, const NameCell
     p.printSized(static_cast<float>(centre - estimatedNameWidth(line, fit.points) / 2), static_cast<float>(top), line,
                  fit.points, fit.cut ? text : std::u16string());
     top += h;
+  }
+}
+
+void printColumnNumbers(Surface& p, const std::vector<CellNumber>& numbers, double left, double right) {
+  constexpr double kRoom = 40;
+  const double full = p.FontSize();
+  const double widest = right - left - 2 * kRoom;
+  // The largest size, a quarter point apart, at which `text` is at most `width` wide.
+  auto sizeFor = [&](const std::u16string& text, double width) {
+    const double perPoint = estimatedTextWidth(text, 1);
+    if (perPoint <= 0 || perPoint * full <= width) return full;
+    return std::floor(width / perPoint / kSizeStep) * kSizeStep;
+  };
+  double shared = full;
+  for (const CellNumber& n : numbers) {
+    const std::u16string text = printedForm(n.value);
+    if (sizeFor(text, right - kRoom - n.x) >= kNameFloorPoints || sizeFor(text, widest) >= kNameFloorPoints) continue;
+    shared = std::min(shared, sizeFor(text, widest));
+  }
+  for (const CellNumber& n : numbers) {
+    const std::u16string text = printedForm(n.value);
+    double s = shared < full ? shared : sizeFor(text, right - kRoom - n.x);
+    double x = n.x;
+    if (s >= full && x >= left + kRoom) {
+      p.CurrentX = static_cast<float>(x);
+      p.CurrentY = static_cast<float>(n.y);
+      p.Print(n.value);
+      continue;
+    }
+    if (shared >= full && s < kNameFloorPoints) s = std::max(kNameFloorPoints, std::min(full, sizeFor(text, widest)));
+    s = std::min(s, full);
+    x = std::max(left + kRoom, std::min(x, right - kRoom - estimatedTextWidth(text, s)));
+    p.printSized(static_cast<float>(x), static_cast<float>(n.y + (lineHeight(full) - lineHeight(s)) / 2), text, s);
   }
 }
 

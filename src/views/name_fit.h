@@ -49,4 +49,18 @@ struct NameCell {
 // there with a little room to the rules; else as fitName sets it, in the middle of the cell.
 void printName(Surface& p, const Value& name, double x, double y, const NameCell& cell);
 
+// A number of a table's column, printed at (x, y) by the layout's rule.
+struct CellNumber {
+  Value value;
+  double x = 0, y = 0;
+};
+
+// Prints a column's numbers between its rules `left` and `right` (twips). A number that fits
+// from its x with a little room to the rules stays as it is; one that does not is set smaller,
+// down to the names' floor, from its x or, when it needs the room, moved left up to the left
+// rule; when one does not fit even so, every number of the column shares the size the widest
+// needs, so no digit crosses a rule. Widths are estimatedTextWidth's (value_labels.h), which errs
+// wide; a number set smaller keeps the middle of its line.
+void printColumnNumbers(Surface& p, const std::vector<CellNumber>& numbers, double left, double right);
+
 }  // namespace hk

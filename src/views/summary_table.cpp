@@ -73,11 +73,10 @@ void DrawSummaryTable(DataSet& d, Surface& p) {
     printName(p, name, U() + 1000 - 150 * Len(name) + 2050 * k, 0.2 * R(), {(k + 1) * U(), (k + 2) * U(), 0, R()});
     // A series without values has empty results, which print as nothing.
     const double x = U() + 600 + 2050 * k;
-    printAt(p, x, 5.2 * R(), d.MinValue(k));
-    printAt(p, x, 4.2 * R(), d.FirstQuartile(k));
-    printAt(p, x, 3.2 * R(), d.Median(k));
-    printAt(p, x, 2.2 * R(), d.ThirdQuartile(k));
-    printAt(p, x, 1.2 * R(), d.MaxValue(k));
+    printColumnNumbers(p,
+                       {{d.MinValue(k), x, 5.2 * R()}, {d.FirstQuartile(k), x, 4.2 * R()}, {d.Median(k), x, 3.2 * R()},
+                        {d.ThirdQuartile(k), x, 2.2 * R()}, {d.MaxValue(k), x, 1.2 * R()}},
+                       (k + 1) * U(), (k + 2) * U());
   }
 }
 

@@ -3,6 +3,7 @@
 #include "views/name_fit.h"
 #include "views/value_labels.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -153,6 +154,40 @@ TEST(SummaryTableTest, UnitIsShownInParenthesesWhateverItHolds) {
   Surface p = Surface::picture2();
   DrawSummaryTable(d, p);
   EXPECT_EQ(p.texts()[5].text, u"A");
+}
+
+// The widest numbers a column shows stay between its rules by the layout's own estimate: a
+// number too wide is set smaller; one too wide even at the names' floor makes its column share a
+// size; numbers that fit are left as they are.
+TEST(SummaryTableTest, NumbersFitTheirCells) {
+  DataSet d;
+  startUpRecord(d);
+  d.Unit = Value::text(u"歩");
+  loadSeries(d, 0, u"A", {842267.5, 1.5});
+  loadSeries(d, 1, u"B", {-123456.789012345, 0.0000123456789012345});
+  loadSeries(d, 2, u"C", {12, 13});
+  Surface p = Surface::picture2();
+  DrawSummaryTable(d, p);
+  const double U = p.ScaleWidth() / 7.6, R = p.ScaleHeight() / 6.0;
+  std::vector<double> sizesOfB;
+  for (const PrintedText& t : p.texts()) {
+    const int k = static_cast<int>(std::floor(t.x / U)) - 1;
+    if (t.y < R || k < 0 || k > 2) continue;  // names, row labels, the unit
+    SCOPED_TRACE(testing::Message() << "column " << k);
+    const double points = t.points > 0 ? t.points : p.FontSize();
+    EXPECT_GE(t.x, (k + 1) * U);
+    EXPECT_LE(t.x + estimatedTextWidth(t.text, points), (k + 2) * U);
+    if (k == 0) {
+      EXPECT_GE(points, kNameFloorPoints);
+    }
+    if (k == 1) sizesOfB.push_back(points);
+    if (k == 2) {
+      EXPECT_EQ(t.points, 0);
+    }
+  }
+  ASSERT_EQ(sizesOfB.size(), 5u);
+  for (double s : sizesOfB) EXPECT_EQ(s, sizesOfB.front());
+  EXPECT_LT(sizesOfB.front(), kNameFloorPoints);
 }
 
 TEST(SummaryTableTest, DrawingTwiceGivesTheSamePicture) {
