@@ -1,11 +1,11 @@
 #include "data/numeric_reading.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
 
 #include "data/failure.h"
+#include "data/number_chars.h"
 #include "data/text.h"
 
 namespace hk {
@@ -26,7 +26,7 @@ double decimalFromAscii(const std::string& s) {
   double result = 0;
   const char* first = s.data();
   if (!s.empty() && s[0] == '+') ++first;  // from_chars takes no plus sign
-  auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), result, std::chars_format::general);
+  auto [ptr, ec] = fromChars(first, s.data() + s.size(), result, std::chars_format::general);
   (void)ptr;
   if (ec == std::errc()) return result;
   // Out of range: decide between overflow and underflow from the decimal exponent.

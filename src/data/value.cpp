@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "data/failure.h"
+#include "data/number_chars.h"
 #include "data/text.h"
 
 namespace hk {
@@ -237,7 +238,7 @@ std::string numberTextAscii(double d) {
   if (d == 0) return "0";
   char buf[40];
   // 15 significant digits: d.dddddddddddddde±x, rounded as printf would.
-  const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
+  const auto end = toChars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
   const std::string_view s(buf, static_cast<std::size_t>(end - buf));
   bool negative = s[0] == '-';
   std::size_t start = negative ? 1 : 0;
@@ -279,9 +280,9 @@ double toFifteenDigits(double d) {
   if (d == 0) return 0.0;
   if (std::isfinite(d)) {
     char buf[40];
-    const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
+    const auto end = toChars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
     double result = 0;
-    if (std::from_chars(buf, end, result, std::chars_format::scientific).ec == std::errc()) return result;
+    if (fromChars(buf, end, result, std::chars_format::scientific).ec == std::errc()) return result;
   }
   // Past the ends of the range (the text form overflows, or underflows to 0) the text decides.
   return numericReading(numberText(d));

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "data/failure.h"
+#include "data/number_chars.h"
 #include "data/text.h"
 #include "data/utf8.h"
 #include "import/shared_strings.h"
@@ -40,7 +40,7 @@ std::optional<double> decimal(std::string_view v) {
   v = trimXmlSpace(v);
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
   double x = 0;
-  const auto r = std::from_chars(v.data(), v.data() + v.size(), x);
+  const auto r = fromChars(v.data(), v.data() + v.size(), x);
   if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(x)) return std::nullopt;
   return x;
 }
@@ -400,7 +400,7 @@ std::optional<double> isoDurationDays(std::string_view s) {
     while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.')) ++i;
     if (i == 0 || i == s.size()) return std::nullopt;
     double x = 0;
-    const auto r = std::from_chars(s.data(), s.data() + i, x);
+    const auto r = fromChars(s.data(), s.data() + i, x);
     if (r.ec != std::errc() || r.ptr != s.data() + i) return std::nullopt;
     const char unit = s[i];
     if (!inTime && unit == 'D') seconds += x * 86400;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "data/failure.h"
+#include "data/number_chars.h"
 #include "data/text.h"
 
 #include "import/shared_strings.h"
@@ -58,7 +58,7 @@ std::optional<double> readNumber(std::string_view v) {
   }
   if (digits.empty()) return std::nullopt;
   double x = 0;
-  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), x);
+  const auto r = fromChars(digits.data(), digits.data() + digits.size(), x);
   if (r.ptr != digits.data() + digits.size()) return std::nullopt;
   if (r.ec == std::errc::result_out_of_range) {
     // Too large or too small: too small when its exponent is negative, or, without one, when

@@ -1,13 +1,10 @@
 #include "import/text_decoder.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
-#include <vector>
 
 #include "data/failure.h"
+#include "import/cp932.h"
 
 namespace hk {
 
@@ -39,8 +36,6 @@ std::pair<std::size_t, std::size_t> unusualShare(std::u16string_view text) {
   }
   return {wide, unusual};
 }
-
-iconv_t asIconv(void* p) { return static_cast<iconv_t>(p); }
 
 // Strict UTF-8 to UTF-16: stops at the first invalid sequence (ok = false) or at a sequence cut by
 // the end of the input, which waits for more. Returns the bytes consumed.
@@ -85,25 +80,6 @@ std::size_t decodeUtf8(std::string_view in, std::u16string& out, bool& ok) {
   return i;
 }
 
-// Code page 932 to UTF-16 through iconv; the same contract as decodeUtf8.
-std::size_t decodeShiftJis(iconv_t cd, std::string_view in, std::u16string& out, bool& ok) {
-  ok = true;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  std::vector<char> buffer(in.size() * 2 + 16);
-  char* inPtr = const_cast<char*>(in.data());
-  std::size_t inLeft = in.size();
-  char* outPtr = buffer.data();
-  std::size_t outLeft = buffer.size();
-  if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-    if (errno != EINVAL) ok = false;
-  }
-  const std::size_t produced = buffer.size() - outLeft;
-  for (std::size_t b = 0; b + 1 < produced; b += 2)
-    out.push_back(static_cast<char16_t>(static_cast<unsigned char>(buffer[b]) |
-                                        static_cast<unsigned char>(buffer[b + 1]) << 8));
-  return in.size() - inLeft;
-}
-
 }  // namespace
 
 void refuseTable(const std::string& name, FailureReason reason, std::string_view why) {
@@ -111,10 +87,6 @@ void refuseTable(const std::string& name, FailureReason reason, std::string_view
 }
 
 TextDecoder::TextDecoder(std::string name) : name_(std::move(name)) {}
-
-TextDecoder::~TextDecoder() {
-  if (iconv_) iconv_close(asIconv(iconv_));
-}
 
 void TextDecoder::refuse(std::string_view why) const { refuseTable(name_, FailureReason::NotTable, why); }
 
@@ -147,15 +119,10 @@ void TextDecoder::finish(std::u16string& out, TextEnd end) {
 // short file) does not count against an encoding; the decoding proper refuses it at a true end.
 void TextDecoder::decide() {
   const std::string_view window = std::string_view(pending_).substr(0, kDecideWindow);
-  if (!iconv_) {
-    iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) refuse("Shift_JIS を読むための変換がこの環境にありません");
-    iconv_ = cd;
-  }
   std::u16string asUtf8, asShiftJis;
   bool utf8 = false, shiftJis = false;
   decodeUtf8(window, asUtf8, utf8);
-  decodeShiftJis(asIconv(iconv_), window, asShiftJis, shiftJis);
+  cp932::decode(window, asShiftJis, shiftJis);
   const auto [wide, unusual] = unusualShare(asUtf8);
   const auto threeBytes = std::count_if(asUtf8.begin(), asUtf8.end(), [](char16_t c) { return c >= 0x800; });
   // Valid UTF-8 whose characters are mostly Japanese is UTF-8. Japanese in UTF-8 (characters of
@@ -211,7 +178,7 @@ void TextDecoder::process(bool final, std::u16string& out) {
       if (!ok) refuse("UTF-8 として読めないバイトがあります（文字コードが混ざっているのかもしれません）");
       break;
     case TextEncoding::ShiftJis:
-      used = decodeShiftJis(asIconv(iconv_), pending_, out, ok);
+      used = cp932::decode(pending_, out, ok);
       if (!ok) refuse("Shift_JIS として読めないバイトがあります（文字コードが混ざっているのかもしれません）");
       break;
     case TextEncoding::Utf16Le:

@@ -2,11 +2,12 @@
 // TextDecoder: the bytes of a text file, fed in pieces, as UTF-16. The encoding is told by a byte
 // order mark (UTF-8, UTF-16 LE, UTF-16 BE); without one, ASCII passes as it is and the 64 KiB
 // from the first other byte decide: UTF-8 when they are valid UTF-8 and read as Japanese text
-// does, Shift_JIS (Windows code page 932, through iconv) when they are not valid UTF-8, or when
-// half or more of what UTF-8 makes of them are letters of other scripts (Shift_JIS half-width
-// katakana that happen to be valid UTF-8) and they read as Shift_JIS. Anything else is refused, and so is a NUL character
-// once the text before it has been used up: such a file is not text. A character cut between two
-// pieces waits for the next one.
+// does, Shift_JIS (Windows code page 932, by the program's own table, import/cp932.h) when they
+// are not valid UTF-8, or when half or more of what UTF-8 makes of them are letters of other
+// scripts (Shift_JIS half-width katakana that happen to be valid UTF-8) and they read as
+// Shift_JIS. Anything else is refused, and so is a NUL character once the text before it has
+// been used up: such a file is not text. A character cut between two pieces waits for the next
+// one.
 // TextReader pulls a ByteSource through a decoder and stops at a byte limit, so an endless file
 // costs no more than the limit. Refusals are Failure 1004 naming `name`.
 
@@ -27,7 +28,6 @@ enum class TextEnd { Complete, Cut };
 class TextDecoder {
 public:
   explicit TextDecoder(std::string name);
-  ~TextDecoder();
   TextDecoder(const TextDecoder&) = delete;
   TextDecoder& operator=(const TextDecoder&) = delete;
 
@@ -53,7 +53,6 @@ private:
   bool markLookedAt_ = false;
   bool nulMet_ = false;
   TextEncoding encoding_ = TextEncoding::Undecided;
-  void* iconv_ = nullptr;  // iconv_t, opened on first use
 };
 
 // Throws the table failure (tableFailure) of that reason naming `name`.

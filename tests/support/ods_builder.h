@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/number_chars.h"
 #include "data/utf8.h"
 #include "data/value.h"
 #include "import/cell_grid.h"
@@ -78,7 +79,7 @@ inline std::string odsParagraphs(const std::u16string& text) {
 
 inline std::string odsNumber(double d) {
   char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
+  const auto r = hk::toChars(buffer, buffer + sizeof buffer, d);
   return std::string(buffer, r.ptr);
 }
 
