@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -61,12 +65,30 @@ bool copyOnce(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__)
+// Under node the program is its script: the folder of hakohige.js, where its workbook lies.
+EM_JS(char*, scriptFolder, (), {
+  const folder = typeof __dirname == 'string' ? __dirname : '/';
+  const size = lengthBytesUTF8(folder) + 1;
+  const text = _malloc(size);
+  stringToUTF8(folder, text, size);
+  return text;
+});
+
+fs::path executableFolder() {
+  char* folder = scriptFolder();
+  fs::path path(folder);
+  std::free(folder);
+  return path;
+}
+#else
 fs::path executableFolder() {
   std::error_code ec;
   auto exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return fs::current_path();
   return exe.parent_path();
 }
+#endif
 
 // The workbook beside the executable is used where the user can write that folder (the build
 // and a portable copy). An installed program keeps the user's own copy in the data folder, made

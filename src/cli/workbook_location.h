@@ -9,7 +9,8 @@
 
 namespace hk {
 
-// The folder that holds the running executable (from /proc/self/exe).
+// The folder that holds the running executable (from /proc/self/exe; under node, the folder of
+// the script hakohige.js).
 std::filesystem::path executableFolder();
 
 // The workbook that ① reads and the hint button opens when no --file is given. May create the

@@ -233,8 +233,6 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
   return std::from_chars(first, last, value, format);
 }
 
-bool standardNumberChars() { return true; }
-
 #else
 
 std::to_chars_result toChars(char* first, char* last, double value) { return fallback::toChars(first, last, value); }
@@ -247,8 +245,6 @@ std::to_chars_result toChars(char* first, char* last, double value, std::chars_f
 std::from_chars_result fromChars(const char* first, const char* last, double& value, std::chars_format format) {
   return fallback::fromChars(first, last, value, format);
 }
-
-bool standardNumberChars() { return false; }
 
 #endif
 

@@ -35,7 +35,4 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
 
 }  // namespace fallback
 
-// True where the standard library has its own floating-point to_chars and from_chars.
-bool standardNumberChars();
-
 }  // namespace hk

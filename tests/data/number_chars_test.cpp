@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
+#include <version>
 
 namespace hk {
 namespace {
@@ -119,12 +120,23 @@ TEST(NumberChars, ReadsTheFormsFromCharsReads) {
   EXPECT_EQ(r.ptr - nan.data(), 8);
 }
 
+// Only where the standard library has its own (the desktop build's); the browser build's has not.
+#if defined(__cpp_lib_to_chars)
+
+template <typename To, typename From>
+To bitsAs(From from) {
+  To to;
+  static_assert(sizeof to == sizeof from);
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 // The values where a fallback is most likely to go wrong, and many more at random.
 std::vector<double> doublesToCompare() {
   std::vector<double> values;
   std::mt19937_64 random(20261225);
   for (int i = 0; i < 400000; ++i) {
-    const double d = std::bit_cast<double>(random());
+    const double d = bitsAs<double>(random());
     if (std::isfinite(d)) values.push_back(d);
   }
   // Powers of two and their neighbours, where the doubles below lie closer than those above.
@@ -146,7 +158,6 @@ std::vector<double> doublesToCompare() {
 }
 
 TEST(NumberChars, TheFallbackWritesWhatTheStandardLibraryWrites) {
-  if (!standardNumberChars()) GTEST_SKIP() << "this build's library has no floating-point to_chars";
   char a[64], b[64];
   std::size_t differ = 0;
   for (const double d : doublesToCompare()) {
@@ -161,7 +172,7 @@ TEST(NumberChars, TheFallbackWritesWhatTheStandardLibraryWrites) {
   }
   std::mt19937 random(1440);
   for (int i = 0; i < 300000; ++i) {
-    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    const float f = bitsAs<float>(static_cast<std::uint32_t>(random()));
     if (!std::isfinite(f)) continue;
     const auto ra = std::to_chars(a, a + sizeof a, f);
     const auto rb = fallback::toChars(b, b + sizeof b, f);
@@ -172,7 +183,6 @@ TEST(NumberChars, TheFallbackWritesWhatTheStandardLibraryWrites) {
 }
 
 TEST(NumberChars, TheFallbackReadsWhatTheStandardLibraryReads) {
-  if (!standardNumberChars()) GTEST_SKIP() << "this build's library has no floating-point from_chars";
   std::vector<std::string> texts = {"", "-", "e5", "1e+", "1.5e-3x", "00012.5000", "1e308", "1.8e308",
                                     "2.4703282292062327e-324", "2.4703282292062328e-324", "1e-320",
                                     "-nan", "nan(", "infinit", "0x1p3", "1..2", "9" + std::string(400, '9')};
@@ -189,12 +199,14 @@ TEST(NumberChars, TheFallbackReadsWhatTheStandardLibraryReads) {
       const auto ra = std::from_chars(t.data(), t.data() + t.size(), a, format);
       const auto rb = fallback::fromChars(t.data(), t.data() + t.size(), b, format);
       const bool same = ra.ec == rb.ec && ra.ptr == rb.ptr &&
-                        (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+                        (bitsAs<std::uint64_t>(a) == bitsAs<std::uint64_t>(b) ||
                          (std::isnan(a) && std::isnan(b)));
       if (!same && differ++ < 10) ADD_FAILURE() << "\"" << t << "\" read differently: " << a << " and " << b;
     }
   EXPECT_EQ(differ, 0u);
 }
+
+#endif
 
 }  // namespace
 }  // namespace hk

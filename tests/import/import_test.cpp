@@ -176,8 +176,9 @@ TEST_F(Import, CheckWorksheetReadsNoCell) {
 
 TEST_F(Import, TheFileIsLeftExactlyAsItWas) {
   test::writeZip(file(), test::minimalWorkbook({{"S", column("B", "a", {"1", "2"})}}));
-  const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
-  std::filesystem::last_write_time(file(), past);
+  std::filesystem::last_write_time(file(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+  // As the file system keeps it: the browser build's under node keeps whole milliseconds.
+  const auto past = std::filesystem::last_write_time(file());
   std::ifstream before(file(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(before)), {});
   std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
