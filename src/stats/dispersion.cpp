@@ -27,7 +27,7 @@ struct ScaledDecimal {
 // None when the value has more than 15 whole digits, too many to scale.
 std::optional<ScaledDecimal> decimalOf(double v) {
   char buf[48];
-  const auto end = std::to_chars(buf, buf + sizeof buf, toFifteenDigits(v), std::chars_format::scientific, 14).ptr;
+  const auto end = toChars(buf, buf + sizeof buf, toFifteenDigits(v), std::chars_format::scientific, 14).ptr;
   const std::string text(buf, end);
   const std::size_t e = text.find('e');
   const int exponent = std::atoi(text.c_str() + e + 1);
