@@ -10,7 +10,6 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
-#include <version>
 
 namespace hk {
 
@@ -219,33 +218,5 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
 }
 
 }  // namespace fallback
-
-#if defined(__cpp_lib_to_chars)
-
-std::to_chars_result toChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
-std::to_chars_result toChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
-
-std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format, int precision) {
-  return std::to_chars(first, last, value, format, precision);
-}
-
-std::from_chars_result fromChars(const char* first, const char* last, double& value, std::chars_format format) {
-  return std::from_chars(first, last, value, format);
-}
-
-#else
-
-std::to_chars_result toChars(char* first, char* last, double value) { return fallback::toChars(first, last, value); }
-std::to_chars_result toChars(char* first, char* last, float value) { return fallback::toChars(first, last, value); }
-
-std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format, int precision) {
-  return fallback::toChars(first, last, value, format, precision);
-}
-
-std::from_chars_result fromChars(const char* first, const char* last, double& value, std::chars_format format) {
-  return fallback::fromChars(first, last, value, format);
-}
-
-#endif
 
 }  // namespace hk

@@ -15,16 +15,11 @@
 // compare them with the standard library wherever it has its own.
 
 #include <charconv>
+#include <version>
 
 namespace hk {
 
-std::to_chars_result toChars(char* first, char* last, double value);
-std::to_chars_result toChars(char* first, char* last, float value);
-std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format, int precision);
-std::from_chars_result fromChars(const char* first, const char* last, double& value,
-                                 std::chars_format format = std::chars_format::general);
-
-// The printf and strtod versions that the functions above use where the library has none.
+// The printf and strtod versions, used where the library has none.
 namespace fallback {
 
 std::to_chars_result toChars(char* first, char* last, double value);
@@ -34,5 +29,30 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
                                  std::chars_format format = std::chars_format::general);
 
 }  // namespace fallback
+
+#if defined(__cpp_lib_to_chars)
+
+// The standard library's own, under the same names.
+namespace standard {
+
+inline std::to_chars_result toChars(char* first, char* last, auto... value) {
+  return std::to_chars(first, last, value...);
+}
+inline std::from_chars_result fromChars(const char* first, const char* last, double& value,
+                                        std::chars_format format = std::chars_format::general) {
+  return std::from_chars(first, last, value, format);
+}
+
+}  // namespace standard
+
+using standard::fromChars;
+using standard::toChars;
+
+#else
+
+using fallback::fromChars;
+using fallback::toChars;
+
+#endif
 
 }  // namespace hk
