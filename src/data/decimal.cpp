@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "data/failure.h"
+#include "data/number_chars.h"
 
 namespace hk {
 
@@ -124,18 +125,18 @@ Decimal Decimal::fromDouble(double d) {
     }
   }
   char buffer[64];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, d).ptr;
+  auto end = toChars(buffer, buffer + sizeof buffer, d).ptr;
   int significant = 0;
   const std::optional<Decimal> shortest = readDecimal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), true, significant);
   if (shortest && significant <= kShownDigits) return *shortest;
-  end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific, kShownDigits - 1).ptr;
+  end = toChars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific, kShownDigits - 1).ptr;
   return readDecimal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), true, significant).value_or(Decimal());
 }
 
 Decimal Decimal::fromFloat(float f) {
   if (f == 0 || !std::isfinite(f)) return Decimal();
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
+  const auto end = toChars(buffer, buffer + sizeof buffer, f).ptr;
   int significant = 0;
   return readDecimal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), true, significant).value_or(Decimal());
 }
@@ -157,7 +158,7 @@ double Decimal::toDouble() const {
   char buffer[48];
   const int length = std::snprintf(buffer, sizeof buffer, "%llde%d", static_cast<long long>(coefficient_), exponent_);
   double v = 0;
-  const auto read = std::from_chars(buffer, buffer + length, v);
+  const auto read = fromChars(buffer, buffer + length, v);
   if (read.ec == std::errc::result_out_of_range)
     return std::copysign(leadingExponent() > 0 ? HUGE_VAL : 0.0, static_cast<double>(coefficient_));
   return v;

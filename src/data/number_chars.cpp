@@ -144,24 +144,34 @@ bool startsWithNoCase(const char* p, const char* last, const char* word) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The shortest text in `format`: fixed, scientific, or (general) whichever is shorter.
 template <typename T>
-std::to_chars_result shortestChars(char* first, char* last, T value) {
+std::to_chars_result shortestChars(char* first, char* last, T value, std::chars_format format) {
   const std::string sign = std::signbit(value) ? "-" : "";
   if (std::isnan(value)) return put(first, last, sign + "nan");
   if (std::isinf(value)) return put(first, last, sign + "inf");
-  if (value == 0) return put(first, last, sign + "0");
+  if (value == 0) return put(first, last, sign + (format == std::chars_format::scientific ? "0e+00" : "0"));
   const T a = std::fabs(value);
   Decimal d = shortestDecimal(a);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   const std::string scientific = scientificText(d);
   const std::string fixed = fixedText(d, a);
+  if (format == std::chars_format::fixed) return put(first, last, sign + fixed);
+  if (format == std::chars_format::scientific) return put(first, last, sign + scientific);
   return put(first, last, sign + (scientific.size() < fixed.size() ? scientific : fixed));
 }
 
 }  // namespace
 
-std::to_chars_result toChars(char* first, char* last, double value) { return shortestChars(first, last, value); }
-std::to_chars_result toChars(char* first, char* last, float value) { return shortestChars(first, last, value); }
+std::to_chars_result toChars(char* first, char* last, double value) {
+  return shortestChars(first, last, value, std::chars_format::general);
+}
+std::to_chars_result toChars(char* first, char* last, float value) {
+  return shortestChars(first, last, value, std::chars_format::general);
+}
+std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format) {
+  return shortestChars(first, last, value, format);
+}
 
 std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format, int precision) {
   if (precision < 0) precision = 6;

@@ -6,6 +6,7 @@
 // - toChars(value): the shortest text that reads back as the same double (or float), the nearest
 //   such text where several have that length, written as printf's %f or %e would, whichever is
 //   shorter (%f on a tie); a whole number written in %f is its exact value, as printf prints it;
+// - toChars(value, format): the same shortest digits, in %f or %e form only;
 // - toChars(value, format, precision): printf's %.*e, %.*f or %.*g;
 // - fromChars: the forms from_chars reads (no leading blank, no plus sign; inf, infinity, nan),
 //   rounded to nearest; beyond a double's range (overflowing, or underflowing to zero) the result
@@ -24,6 +25,7 @@ namespace fallback {
 
 std::to_chars_result toChars(char* first, char* last, double value);
 std::to_chars_result toChars(char* first, char* last, float value);
+std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format);
 std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format, int precision);
 std::from_chars_result fromChars(const char* first, const char* last, double& value,
                                  std::chars_format format = std::chars_format::general);

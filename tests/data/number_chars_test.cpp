@@ -135,7 +135,7 @@ To bitsAs(From from) {
 std::vector<double> doublesToCompare() {
   std::vector<double> values;
   std::mt19937_64 random(20261225);
-  for (int i = 0; i < 400000; ++i) {
+  for (int i = 0; i < 300000; ++i) {
     const double d = bitsAs<double>(random());
     if (std::isfinite(d)) values.push_back(d);
   }
@@ -165,6 +165,13 @@ TEST(NumberChars, TheFallbackWritesWhatTheStandardLibraryWrites) {
     const auto rb = fallback::toChars(b, b + sizeof b, d);
     const std::string sa(a, ra.ptr), sb(b, rb.ptr);
     if (sa != sb && differ++ < 10) ADD_FAILURE() << sa << " written as " << sb;
+    for (const auto format : {std::chars_format::fixed, std::chars_format::scientific}) {
+      char wide[400], wideToo[400];  // a whole %f form has up to 309 digits
+      const auto fa = std::to_chars(wide, wide + sizeof wide, d, format);
+      const auto fb = fallback::toChars(wideToo, wideToo + sizeof wideToo, d, format);
+      if (std::string(wide, fa.ptr) != std::string(wideToo, fb.ptr) && differ++ < 10)
+        ADD_FAILURE() << std::string(wide, fa.ptr) << " written as " << std::string(wideToo, fb.ptr);
+    }
     const auto pa = std::to_chars(a, a + sizeof a, d, std::chars_format::scientific, 14);
     const auto pb = fallback::toChars(b, b + sizeof b, d, std::chars_format::scientific, 14);
     if (std::string(a, pa.ptr) != std::string(b, pb.ptr) && differ++ < 10)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/number_chars.h"
 #include "stats/explanation.h"
 #include "stats/summary.h"
 #include "support/failures.h"
@@ -154,7 +155,7 @@ TEST(DescribeSpread, ANumberNoDoubleHoldsFailsNamingTheSeries) {
 // double nearest a decimal of at most 15 digits is that decimal.
 std::string plain(double v) {
   char buffer[400];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed).ptr;
+  const auto end = toChars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed).ptr;
   const std::string s(buffer, end);
   return s == "-0" ? "0" : s;
 }
