@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/notation.h"
+#include "data/number_chars.h"
 #include "data/value.h"
 
 namespace hk {
