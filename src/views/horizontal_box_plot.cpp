@@ -124,7 +124,7 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
     }
     if (options.values == ValueLabels::Shown) {
       std::vector<AxisLabel> labels;
-      for (double v : {f.min, f.q1, f.median, f.q3, f.max}) labels.push_back({xOf(v), valueText(v)});
+      for (double v : labelledValues(f, options.mathOne)) labels.push_back({xOf(v), valueText(v)});
       const auto width = [](const std::u16string& t) { return estimatedTextWidth(t, kValueLabelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, width, 60))
         s.text(static_cast<float>(l.position), yc - half - 30, l.text, kValueLabelPoints, TextAnchor::BottomCentre,

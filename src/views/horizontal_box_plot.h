@@ -41,7 +41,7 @@ namespace hk {
 
 void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options, Surface& picture3);
 
-// The size in points of the value labels on both plots.
-inline constexpr double kValueLabelPoints = 9;
+// The size in points of the value labels on both plots: 12, to be read on a projector at 100 %.
+inline constexpr double kValueLabelPoints = 12;
 
 }  // namespace hk

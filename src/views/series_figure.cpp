@@ -4,6 +4,14 @@
 
 namespace hk {
 
+std::vector<double> labelledValues(const SeriesFigure& f, MathOne mathOne) {
+  if (mathOne == MathOne::Off) return {f.min, f.q1, f.median, f.q3, f.max};
+  std::vector<double> all;
+  for (double v : {f.min, f.whiskerLow, f.q1, f.median, f.q3, f.whiskerHigh, f.max})
+    if (all.empty() || v != all.back()) all.push_back(v);
+  return all;
+}
+
 SeriesFigure seriesFigure(const DataSet& d, int k, MathOne mathOne) {
   SeriesFigure f;
   f.min = d.MinValue(k).toDouble();

@@ -22,6 +22,10 @@ struct SeriesFigure {
 // Series k's figure; precondition hasSummary(d, k).
 SeriesFigure seriesFigure(const DataSet& d, int k, MathOne mathOne);
 
+// The values a figure's labels write, ascending: the five numbers and, with 数学I, the ends of
+// the whiskers too, which are then not the minimum or maximum.
+std::vector<double> labelledValues(const SeriesFigure& f, MathOne mathOne);
+
 // The labels of the five values as the program writes numbers ("8.4", "-2.75").
 std::u16string valueText(double v);
 

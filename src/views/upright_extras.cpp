@@ -41,7 +41,7 @@ void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& op
     if (options.values == ValueLabels::Shown) {
       std::vector<AxisLabel> labels;
       // Merged along -y, which grows with the value, so a joined label reads "79 / 95".
-      for (double v : {f.min, f.q1, f.median, f.q3, f.max}) labels.push_back({-yOf(v), valueText(v)});
+      for (double v : labelledValues(f, options.mathOne)) labels.push_back({-yOf(v), valueText(v)});
       const auto height = [](const std::u16string&) { return lineHeight(kValueLabelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, height, 10))
         s.text(x + 360, static_cast<float>(-l.position), l.text, kValueLabelPoints, TextAnchor::MiddleLeft,

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "views/name_fit.h"
+
 #include "stats/axis_scale.h"
 #include "views/axis.h"
 #include "views/box_plot.h"
@@ -191,7 +193,7 @@ TEST(HandoutBlank, KeepsALongNameAtItsFittedSize) {
     EXPECT_EQ(left, names);
     if (orientation == PlotOrientation::Horizontal) {
       ASSERT_FALSE(names.empty());
-      EXPECT_EQ(names.front().second, kValueLabelPoints);  // fitted down to the labels' size
+      EXPECT_EQ(names.front().second, kNameFloorPoints);  // fitted down to the names' floor
       EXPECT_EQ(bare.sketch.figures.size(), std::size_t(std::count_if(
           plot.sketch.figures.begin(), plot.sketch.figures.end(), [](const SketchFigure& f) {
             const auto* l = std::get_if<SketchLine>(&f);

@@ -1,5 +1,6 @@
 // What the options add to the upright plot: the five values beside each figure, and 数学I.
 #include "views/upright_extras.h"
+#include "views/series_figure.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +76,11 @@ TEST(UprightExtras, MathOneMarksMeanAndOutliersAndShortensTheWhisker) {
 TEST(UprightExtras, ValueLabelsBesideTheBox) {
   Drawn w;
   draw(w, {PlotOrientation::Upright, ValueLabels::Shown});
-  // 12.5 and 14.5 are 287 twips apart, more than a 9-pt line; 10.5 and 12.5 too.
+  // 10.5, 12.5 and 14.5 lie 287 twips apart, less than a 12-pt line and its gap (310): 10.5 and
+  // 12.5 are merged, and their middle lies 430 twips from 14.5.
   std::vector<std::u16string> texts;
   for (const SketchText& t : w.p.sketch.texts) texts.push_back(t.text);
-  EXPECT_EQ(texts, (std::vector<std::u16string>{u"1", u"10.5", u"12.5", u"14.5", u"30"}));
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"1", u"10.5 / 12.5", u"14.5", u"30"}));
   const SketchText* q3 = w.p.sketch.findText(u"14.5");
   EXPECT_NEAR(q3->x, 1.5 * kU + 360, 0.01);
   EXPECT_NEAR(q3->y, yOf(14.5), 0.01);
@@ -103,6 +105,23 @@ TEST(UprightExtras, CloseLabelsMergeLowFirst) {
   ASSERT_NE(merged, nullptr);
   EXPECT_NEAR(merged->y, 538.5 + (90 - 86.5) * 53.85, 0.01);
   EXPECT_NEAR(merged->x, 2.5 * kU + 360, 0.01);
+}
+
+}  // namespace
+}  // namespace hk
+
+namespace hk {
+namespace {
+
+// With 数学I the labels also write the whiskers' ends, which are then not the least and the
+// greatest value; a whisker ending on the minimum is written once.
+TEST(LabelledValues, TheWhiskersEndsWithMathOne) {
+  SeriesFigure f;
+  f.min = 1, f.whiskerLow = 8, f.q1 = 10.5, f.median = 12.5, f.q3 = 14.5, f.whiskerHigh = 17, f.max = 30;
+  EXPECT_EQ(labelledValues(f, MathOne::Off), (std::vector<double>{1, 10.5, 12.5, 14.5, 30}));
+  EXPECT_EQ(labelledValues(f, MathOne::On), (std::vector<double>{1, 8, 10.5, 12.5, 14.5, 17, 30}));
+  f.whiskerLow = 1;
+  EXPECT_EQ(labelledValues(f, MathOne::On), (std::vector<double>{1, 10.5, 12.5, 14.5, 17, 30}));
 }
 
 }  // namespace
