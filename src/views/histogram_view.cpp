@@ -6,6 +6,7 @@
 
 #include "stats/histogram.h"
 #include "stats/quarters.h"
+#include "stats/round_step.h"
 #include "stats/spread.h"
 #include "views/series_figure.h"
 #include "views/axis.h"
@@ -54,21 +55,41 @@ void DrawHistogram(const DataSet& d, int k, double width, Surface& p, FrequencyP
          u"階級は「a 以上 b 未満」です。いちばん右の階級だけ「a 以上 b 以下」です。", kSmallPoints,
          TextAnchor::TopRight);
 
-  // Edges: a tick and a dotted line at each, or at every second or fifth when there are many.
+  // Edges: a tick and a dotted line at each, or at every second or fifth when there are many;
+  // their labels thin out to every second drawn tick where they would touch.
   const std::size_t edges = h.classes.size() + 1;
   const std::size_t every = edges <= 21 ? 1 : edges <= 41 ? 2 : 5;
+  double widestLabel = 0;
+  for (std::size_t i = 0; i < edges; ++i)
+    widestLabel = std::max(widestLabel, estimatedTextWidth(valueText(i < h.classes.size() ? h.classes[i].lower : last),
+                                                           kSmallPoints));
+  const double drawnSpacing = width * r * static_cast<double>(every);
+  const std::size_t labelEvery = widestLabel + 60 > drawnSpacing ? 2 * every : every;
   for (std::size_t i = 0; i < edges; ++i) {
     if (i % every != 0 && i + 1 != edges) continue;
     const double v = i < h.classes.size() ? h.classes[i].lower : last;
     const float x = xOf(v);
     s.line(x, static_cast<float>(0.14 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i));
     s.line(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 150), LineStyle::Solid, numbered("tick", i));
-    s.text(x, static_cast<float>(axisY + 200), valueText(v), kSmallPoints, TextAnchor::TopCentre);
+    if (i % labelEvery == 0 || (i + 1 == edges && i % labelEvery == 0))
+      s.text(x, static_cast<float>(axisY + 200), valueText(v), kSmallPoints, TextAnchor::TopCentre);
   }
   s.line(xOf(first), static_cast<float>(base), xOf(last), static_cast<float>(base), LineStyle::Solid, "base");
   s.line(xOf(first), static_cast<float>(axisY), xOf(last), static_cast<float>(axisY), LineStyle::Solid, "axis");
+  // The unit beside the axis' right end, clear of the edges' labels under it.
   if (const std::u16string unit = textForm(unitCaption(d.Unit)); !unit.empty())
-    s.text(static_cast<float>(0.98 * W), static_cast<float>(axisY + 200), unit, kSmallPoints, TextAnchor::TopRight);
+    s.text(xOf(last) + 100, static_cast<float>(axisY), unit, kSmallPoints, TextAnchor::MiddleLeft);
+
+  // The 度数 axis: whole-number ticks up the left of the bars, a round step giving at most six.
+  const int countStep = std::max(1, static_cast<int>(RoundStep::atOrAbove(std::max(1, h.largestCount) / 6.0).value()));
+  const int topCount = (h.largestCount + countStep - 1) / countStep * countStep;
+  const auto yOfCount = [&](int n) { return static_cast<float>(base - n * perCount); };
+  s.line(xOf(first), static_cast<float>(base), xOf(first), yOfCount(std::max(topCount, 1)), LineStyle::Solid, "count axis");
+  for (int n = 0; n <= topCount; n += countStep) {
+    s.line(xOf(first) - 100, yOfCount(n), xOf(first), yOfCount(n), LineStyle::Solid, "count tick " + std::to_string(n));
+    s.text(xOf(first) - 140, yOfCount(n), count16(n), kSmallPoints, TextAnchor::MiddleRight);
+  }
+  s.text(xOf(first), yOfCount(std::max(topCount, 1)) - 60, u"度数", kSmallPoints, TextAnchor::BottomCentre);
 
   for (std::size_t i = 0; i < h.classes.size(); ++i) {
     const HistogramClass& c = h.classes[i];
