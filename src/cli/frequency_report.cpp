@@ -58,6 +58,18 @@ FrequencyReport makeFrequencyReport(const FrequencyRequest& request) {
   return report;
 }
 
+void writeFrequencyRow(JsonWriter& json, const FrequencyRow& row) {
+  json.beginObject()
+      .key("lower").number(row.lower)
+      .key("upper").number(row.upper)
+      .key("mid").number(row.mid)
+      .key("count").integer(row.count)
+      .key("relative").number(row.relative.value())
+      .key("cumulative").integer(row.cumulative)
+      .key("cumulativeRelative").number(row.cumulativeRelative.value())
+      .endObject();
+}
+
 std::string formatFrequencyJson(const FrequencyReport& r) {
   const FrequencyTable& t = r.table;
   JsonWriter json;
@@ -69,17 +81,7 @@ std::string formatFrequencyJson(const FrequencyReport& r) {
       .key("unit").string(toUtf8(r.unit))
       .key("classWidth").number(t.width);
   json.key("classes").beginArray(JsonLayout::Lines);
-  for (const FrequencyRow& row : t.rows) {
-    json.beginObject()
-        .key("lower").number(row.lower)
-        .key("upper").number(row.upper)
-        .key("mid").number(row.mid)
-        .key("count").integer(row.count)
-        .key("relative").number(row.relative.value())
-        .key("cumulative").integer(row.cumulative)
-        .key("cumulativeRelative").number(row.cumulativeRelative.value())
-        .endObject();
-  }
+  for (const FrequencyRow& row : t.rows) writeFrequencyRow(json, row);
   json.endArray();
   json.key("total").integer(t.total).key("medianClass").integer(t.medianClass);
   json.key("modes").beginArray();

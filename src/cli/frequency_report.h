@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/json.h"
 #include "stats/frequency_table.h"
 
 namespace hk {
@@ -39,6 +40,8 @@ struct FrequencyRequest {
 FrequencyReport makeFrequencyReport(const FrequencyRequest& request);
 
 std::string formatFrequencyJson(const FrequencyReport& report);
+// One class of the table as JSON: lower, upper, mid, count, relative, cumulative, cumulativeRelative.
+void writeFrequencyRow(JsonWriter& json, const FrequencyRow& row);
 std::string formatFrequencyText(const FrequencyReport& report);
 
 }  // namespace hk

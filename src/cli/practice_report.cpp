@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/frequency_report.h"
 #include "cli/option_parser.h"
 #include "cli/usage.h"
 #include "data/json.h"
@@ -131,6 +132,25 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
     for (double v : values) json.number(v);
     json.endArray();
   };
+  // Every problem opens with its kind, context and unit.
+  auto head = [&](const char* kind, const std::u16string& context, const std::u16string& unit) {
+    json.key("kind").string(kind).key("context");
+    text(context);
+    json.key("unit");
+    text(unit);
+  };
+  // Named lists of values: the series of a reading problem, the data sets of a match.
+  auto named = [&](const char* key, const auto& sets) {
+    json.key(key).beginArray();
+    for (const auto& set : sets) {
+      json.beginObject().key("name");
+      text(set.name);
+      json.key("values");
+      numbers(set.values);
+      json.endObject();
+    }
+    json.endArray();
+  };
   json.beginObject(JsonLayout::Lines);
   json.key("seed").integer(options.seed);
   json.key("level");
@@ -141,10 +161,7 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
     json.key("number").integer(p.number);
     if (p.kind == ProblemKind::Outlier) {
       const OutlierProblem& c = p.outlier;
-      json.key("kind").string("outlier").key("context");
-      text(c.context);
-      json.key("unit");
-      text(c.unit);
+      head("outlier", c.context, c.unit);
       json.key("values");
       numbers(c.values);
       json.key("answers").beginObject();
@@ -154,43 +171,20 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
       json.endObject();
     } else if (p.kind == ProblemKind::Frequency) {
       const FrequencyProblem& f = p.frequency;
-      json.key("kind").string("frequency").key("context");
-      text(f.context);
-      json.key("unit");
-      text(f.unit);
+      head("frequency", f.context, f.unit);
       json.key("values");
       numbers(f.values);
       json.key("classWidth").number(f.classWidth);
       json.key("table").beginArray();
-      for (const FrequencyRow& row : f.table.rows)
-        json.beginObject()
-            .key("lower").number(row.lower)
-            .key("upper").number(row.upper)
-            .key("mid").number(row.mid)
-            .key("count").integer(row.count)
-            .key("relative").number(row.relative.value())
-            .key("cumulative").integer(row.cumulative)
-            .key("cumulativeRelative").number(row.cumulativeRelative.value())
-            .endObject();
+      for (const FrequencyRow& row : f.table.rows) writeFrequencyRow(json, row);
       json.endArray();
       json.key("blanks").beginArray();
       for (const FrequencyBlank& b : f.blanks) json.beginObject().key("row").integer(b.row).key("member").string(b.member).endObject();
       json.endArray();
     } else if (p.kind == ProblemKind::Match) {
       const MatchProblem& m = p.match;
-      json.key("kind").string("match").key("context");
-      text(m.context);
-      json.key("unit");
-      text(m.unit);
-      json.key("datasets").beginArray();
-      for (const MatchDataset& d : m.datasets) {
-        json.beginObject().key("name");
-        text(d.name);
-        json.key("values");
-        numbers(d.values);
-        json.endObject();
-      }
-      json.endArray();
+      head("match", m.context, m.unit);
+      named("datasets", m.datasets);
       json.key("classWidth").number(m.classWidth);
       json.key("boxOrder").beginArray();
       for (int i : m.boxOrder) json.integer(i);
@@ -200,11 +194,7 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
       json.endArray();
     } else if (p.kind == ProblemKind::Compute) {
       const ComputeProblem& c = p.compute;
-      json.key("kind").string("compute");
-      json.key("context");
-      text(c.context);
-      json.key("unit");
-      text(c.unit);
+      head("compute", c.context, c.unit);
       json.key("values");
       numbers(c.values);
       json.key("answers").beginObject();
@@ -216,20 +206,8 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
       json.endObject();
     } else {
       const ReadingProblem& r = p.reading;
-      json.key("kind").string("read");
-      json.key("context");
-      text(r.context);
-      json.key("unit");
-      text(r.unit);
-      json.key("series").beginArray();
-      for (const ReadingSeries& s : r.series) {
-        json.beginObject().key("name");
-        text(s.name);
-        json.key("values");
-        numbers(s.values);
-        json.endObject();
-      }
-      json.endArray();
+      head("read", r.context, r.unit);
+      named("series", r.series);
       json.key("axis").beginObject()
           .key("ticks").string("round")
           .key("top").number(r.axisTop)
