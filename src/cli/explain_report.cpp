@@ -127,13 +127,7 @@ ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16strin
                                 const std::optional<std::u16string>& series,
                                 const std::vector<std::u16string>& columns, SheetLayout layout, AxisRule axis) {
   Lesson lesson(file, LessonOutput::ValuesOnly);
-  PlotOptions options;
-  options.axis = axis;
-  lesson.setPlotOptions(options);
-  lesson.choose(sheet);
-  lesson.setColumns(columns);
-  lesson.setLayout(layout);
-  lesson.load(TitleCaption::NotNeeded);
+  loadForReport(lesson, sheet, columns, layout, axis);
   const int only = series ? selectSeries(lesson.dataSet(), *series) : -1;
   lesson.table();
   lesson.plot();

@@ -31,9 +31,7 @@ std::string padRight(const std::string& s, int width) {
 
 FrequencyReport makeFrequencyReport(const FrequencyRequest& request) {
   Lesson lesson(request.file, LessonOutput::ValuesOnly);
-  lesson.choose(request.sheet);
-  lesson.setColumns(request.columns);
-  lesson.load(TitleCaption::NotNeeded);
+  loadForReport(lesson, request.sheet, request.columns);
   const int k = selectSeries(lesson.dataSet(), request.series);
   lesson.table();
   const DataSet& d = lesson.dataSet();

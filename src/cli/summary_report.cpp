@@ -63,9 +63,8 @@ std::string labelled(const std::vector<std::pair<std::string, std::string>>& lin
 
 const char* axisRuleName(AxisRule rule) { return rule == AxisRule::Round ? "round" : "standard"; }
 
-SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
-                                const std::vector<std::u16string>& columns, SheetLayout layout, AxisRule axis) {
-  Lesson lesson(file, LessonOutput::ValuesOnly);
+void loadForReport(Lesson& lesson, std::u16string_view sheet, const std::vector<std::u16string>& columns,
+                   SheetLayout layout, AxisRule axis) {
   PlotOptions options;
   options.axis = axis;
   lesson.setPlotOptions(options);
@@ -73,6 +72,12 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
   lesson.setColumns(columns);
   lesson.setLayout(layout);
   lesson.load(TitleCaption::NotNeeded);
+}
+
+SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
+                                const std::vector<std::u16string>& columns, SheetLayout layout, AxisRule axis) {
+  Lesson lesson(file, LessonOutput::ValuesOnly);
+  loadForReport(lesson, sheet, columns, layout, axis);
   const DataSet& d = lesson.dataSet();
 
   SummaryReport report;

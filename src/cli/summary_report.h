@@ -49,6 +49,13 @@ struct SummaryReport {
   std::vector<std::string> tableNotes;  // what a table's load skipped or left out, one sentence each
 };
 
+class Lesson;
+
+// What every report does first: the sheet (or table columns) chosen, the layout and the axis
+// rule set, and ① run on a lesson without figures.
+void loadForReport(Lesson& lesson, std::u16string_view sheet, const std::vector<std::u16string>& columns,
+                   SheetLayout layout = SheetLayout::Auto, AxisRule axis = AxisRule::Standard);
+
 // `sheet` empty: the first worksheet; `columns`: the series of a table (none: the first six).
 // `axis`: how ③ chooses the ticks.
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
