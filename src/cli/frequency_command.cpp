@@ -26,7 +26,7 @@ const char kFrequencyHelp[] =
     "相対度数は度数 ÷ 度数の合計で、表では小数第3位を四捨五入し、JSON では 15 けたまで書きます。\n"
     "ウィンドウは開きません。ファイルは読むだけで、書き換えません。\n"
     "\n"
-    "  --file PATH       読み込むブックか表（.xlsx .ods .csv .txt。既定: プログラムと同じフォルダーの データＣ.xlsx）\n"
+    "  --file PATH       読み込むブックか表（.xlsx .ods .fods .csv .txt。既定: プログラムと同じフォルダーの データＣ.xlsx）\n"
     "  --sheet NAME      ワークシートの名前（既定: 最初のワークシート）\n"
     "  --columns A,B     表（CSV など）から使う列の見出し、6 つまで（既定: 初めの 6 つ）\n"
     "  --series SERIES   表にする系列: 系列の名前か列の記号（B から G）\n"

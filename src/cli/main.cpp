@@ -14,7 +14,7 @@ namespace {
 
 const char kUsage[] =
     "使い方:\n"
-    "  hakohige [FILE]               ウィンドウを開きます（FILE: 開くブックや表 .xlsx .ods .csv .txt）\n"
+    "  hakohige [FILE]               ウィンドウを開きます（FILE: 開くブックや表 .xlsx .ods .fods .csv .txt）\n"
     "  hakohige summary [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table]\n"
     "                   [--format text|json]\n"
     "                                四分位数等と目盛りを表示します\n"

@@ -1,4 +1,4 @@
-// hakohige sheets --file PATH: the worksheets of a workbook (.xlsx or .ods), one a line, in the
+// hakohige sheets --file PATH: the worksheets of a workbook (.xlsx, .ods or .fods), one a line, in the
 // workbook's order, as --sheet takes them. A table has none, and says so on standard error.
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +23,7 @@ namespace {
 const char kSheetsUsage[] = "使い方: hakohige sheets [--file PATH]\n";
 
 const char kSheetsHelp[] =
-    "ブック（.xlsx か .ods）のワークシートの名前を、ブックの順に一行に一つずつ表示します。\n"
+    "ブック（.xlsx、.ods か .fods）のワークシートの名前を、ブックの順に一行に一つずつ表示します。\n"
     "グラフのシートは含みません。ブックは読むだけで、書き換えません。\n"
     "\n"
     "  --file PATH  読み込むブック（既定: プログラムと同じフォルダーの データＣ.xlsx）\n"

@@ -54,7 +54,7 @@ const char kRenderUsage[] =
     "                        [--frequency OUT --series COLUMN|NAME [--class-width W]]\n"
     "                        [--explain OUT] [--series COLUMN|NAME] [--explain-axis OUT]\n"
     "                        [--handout OUT.pdf [--explain-pages] [--blank [--sorted-data]] [--heading TEXT] [--file-name]]\n"
-    "  --file PATH    読み込むブックか表 (.xlsx .ods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
+    "  --file PATH    読み込むブックか表 (.xlsx .ods .fods .csv .txt、省略時はプログラムの横の データＣ.xlsx)\n"
     "  --sheet NAME   ワークシート (省略時は最初のワークシート)\n"
     "  --columns A,B  表 (CSV など) から使う列の見出し、6 つまで (省略時は初めの 6 つ)\n"
     "  --layout book|table  シートの読み方: book は付属のブックの形、table は 1 行目が見出しの表 (省略時は中身から決めます)\n"

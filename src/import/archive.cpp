@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "data/failure.h"
 #include "import/byte_source.h"
@@ -240,6 +241,37 @@ private:
   std::string book_;
 };
 
+class FileStream final : public ByteSource {
+public:
+  FileStream(const std::filesystem::path& file, const std::string& book) : in_(file, std::ios::binary), book_(book) {
+    if (!in_) refuseBook(book_, FailureReason::Unreadable, "ファイルを読み取れません");
+  }
+  std::size_t read(char* buffer, std::size_t capacity) override {
+    in_.read(buffer, static_cast<std::streamsize>(capacity));
+    if (in_.bad()) refuseBook(book_, FailureReason::Unreadable, "ファイルを読み取れません");
+    return static_cast<std::size_t>(in_.gcount());
+  }
+
+private:
+  std::ifstream in_;
+  const std::string& book_;
+};
+
+class FlatFileArchive final : public Archive {
+public:
+  FlatFileArchive(std::filesystem::path file, std::string book, std::uint64_t size)
+      : file_(std::move(file)), book_(std::move(book)), entry_{"content.xml", size, size} {}
+  const std::string& bookName() const override { return book_; }
+  std::size_t entryCount() const override { return 1; }
+  const ArchiveEntry& entry(std::size_t) const override { return entry_; }
+  std::unique_ptr<ByteSource> open(std::size_t) override { return std::make_unique<FileStream>(file_, book_); }
+
+private:
+  std::filesystem::path file_;
+  std::string book_;
+  ArchiveEntry entry_;
+};
+
 // What the first bytes and the end record tell before libzip reads the directory: an empty file,
 // a compound file (a password-protected workbook, an .xls), something that is not a zip, a zip
 // that declares too many entries.
@@ -319,6 +351,16 @@ std::unique_ptr<Archive> openWorkbookBytes(std::string bytes, std::string bookNa
   if (!source) refuseBook(bookName, FailureReason::TooLarge, "ZIP の目録を読み込めません");
   const std::uint64_t size = owned->size();
   return openZip(source, bookName, size, std::move(owned));
+}
+
+std::unique_ptr<Archive> openFlatFile(const std::filesystem::path& file) {
+  std::string book = pathText(file);
+  requireRegularFile(file);
+  std::error_code ec;
+  const std::uint64_t size = std::filesystem::file_size(file, ec);
+  if (ec) refuseBook(book, FailureReason::Unreadable, "ファイルを読み取れません");
+  if (size == 0) refuseBook(book, FailureReason::NotWorkbook, "空のファイルです");
+  return std::make_unique<FlatFileArchive>(file, std::move(book), size);
 }
 
 std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,

@@ -54,6 +54,11 @@ std::unique_ptr<Archive> openWorkbookFile(const std::filesystem::path& file);
 // The same checks and the same reading for a zip held in memory, such as one a fuzzer makes.
 std::unique_ptr<Archive> openWorkbookBytes(std::string bytes, std::string bookName);
 
+// A flat XML file (an OpenDocument spreadsheet in one file, .fods) as an archive of one entry,
+// "content.xml", that streams the file: read through the same package and budgets as a zip's
+// part. Failures: 53 as openWorkbookFile; 1004 for an empty or unreadable file.
+std::unique_ptr<Archive> openFlatFile(const std::filesystem::path& file);
+
 // Entries held in memory, stored as given (stored size = size).
 std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,
                                        std::string bookName = "(memory)");

@@ -22,7 +22,7 @@ namespace hk {
 
 namespace {
 
-enum class Container { Zip, Workbook, Text };
+enum class Container { Zip, Workbook, FlatXml, Text };
 
 // Whether the tail of a file ends in a zip's end-of-central-directory record: its signature, a
 // comment that runs exactly to the end, and a directory that lies before it. A text that only
@@ -45,11 +45,20 @@ bool endsLikeZip(std::string_view tail, std::uint64_t fileSize) {
   return false;
 }
 
+// Whether a text opens as an XML document does: a declaration, or an OpenDocument root written
+// without one, after a byte-order mark and blanks.
+bool opensLikeXml(std::string_view head) {
+  if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+  while (!head.empty() && (head.front() == ' ' || head.front() == '\t' || head.front() == '\r' || head.front() == '\n'))
+    head.remove_prefix(1);
+  return head.starts_with("<?xml") || head.starts_with("<office:document");
+}
+
 // What the bytes and the name say, before anything is parsed.
 Container containerOf(const std::filesystem::path& file) {
   const std::string name = pathText(file);
   requireRegularFile(file);
-  std::array<char, 8> magic{};
+  std::array<char, 256> magic{};
   std::size_t got = 0;
   std::string tail;
   std::uint64_t size = 0;
@@ -72,11 +81,14 @@ Container containerOf(const std::filesystem::path& file) {
   // A zip cut short still starts with a local header: a damaged workbook, which the reader names.
   if (got >= 4 && std::string_view(magic.data(), 4) == std::string_view("PK\x03\x04", 4)) return Container::Workbook;
   static constexpr std::array<unsigned char, 8> kOle2 = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-  if (got == 8 && std::equal(magic.begin(), magic.end(), kOle2.begin(),
-                             [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; }))
+  if (got >= kOle2.size() && std::equal(kOle2.begin(), kOle2.end(), magic.begin(),
+                                        [](unsigned char a, char b) { return static_cast<unsigned char>(b) == a; }))
     return Container::Workbook;  // an .xls or a password-protected workbook: the reader says which
   std::u16string extension = file.extension().u16string();
   for (char16_t& c : extension) c = asciiLower(c);
+  // A flat OpenDocument spreadsheet is XML; another XML file is refused by that reader, not read
+  // as a table whose header is "<?xml".
+  if (extension == u".fods" || opensLikeXml(std::string_view(magic.data(), got))) return Container::FlatXml;
   if (extension == u".xlsx" || extension == u".xlsm" || extension == u".ods") return Container::Workbook;
   return Container::Text;
 }
@@ -165,13 +177,27 @@ Reading readSheet(const DataSource& source, CellGrid grid, std::u16string sheet)
   return r;
 }
 
+// A workbook's archive: a zip, or a flat file as an archive of one part.
+struct OpenedBook {
+  std::unique_ptr<Archive> archive;
+  PackageForm form = PackageForm::Zip;
+  bool openDocument() const { return form == PackageForm::Flat || isOpenDocument(*archive); }
+};
+
+OpenedBook openBook(const std::filesystem::path& file, Container container) {
+  if (container == Container::FlatXml) return {openFlatFile(file), PackageForm::Flat};
+  return {openWorkbookFile(file), PackageForm::Zip};
+}
+
 Reading readSource(const DataSource& source, std::u16string_view sheet) {
-  if (source.pasted || containerOf(source.file) == Container::Text) return readText(source);
-  const std::unique_ptr<Archive> archive = openWorkbookFile(source.file);
+  const Container container = source.pasted ? Container::Text : containerOf(source.file);
+  if (container == Container::Text) return readText(source);
+  const OpenedBook opened = openBook(source.file, container);
+  Archive* archive = opened.archive.get();
   // The book's layout reads A1:G501; a sheet that may be a table is read as wide as a table goes.
   const GridBounds bounds = source.layout == SheetLayout::Book ? GridBounds{} : kTableGridBounds;
-  if (isOpenDocument(*archive)) {
-    OdsWorkbook book(*archive);
+  if (opened.openDocument()) {
+    OdsWorkbook book(*archive, opened.form);
     std::u16string name;
     CellGrid grid = book.readCells(sheet, &name, bounds);
     return readSheet(source, std::move(grid), std::move(name));
@@ -203,16 +229,19 @@ SheetLayout layoutOf(const CellGrid& grid, SheetLayout undecided) {
 }
 
 DataKind dataKindOf(const std::filesystem::path& file) {
-  if (containerOf(file) == Container::Text) return DataKind::Table;
+  const Container container = containerOf(file);
+  if (container == Container::Text) return DataKind::Table;
+  if (container == Container::FlatXml) return DataKind::Ods;
   const std::unique_ptr<Archive> archive = openWorkbookFile(file);
   return isOpenDocument(*archive) ? DataKind::Ods : DataKind::Xlsx;
 }
 
 std::vector<std::u16string> worksheetNames(const std::filesystem::path& file) {
-  if (containerOf(file) == Container::Text) return {};
-  const std::unique_ptr<Archive> archive = openWorkbookFile(file);
-  if (isOpenDocument(*archive)) return OdsWorkbook(*archive).sheetNames();
-  return xlsxWorksheets(*archive);
+  const Container container = containerOf(file);
+  if (container == Container::Text) return {};
+  const OpenedBook opened = openBook(file, container);
+  if (opened.openDocument()) return OdsWorkbook(*opened.archive, opened.form).sheetNames();
+  return xlsxWorksheets(*opened.archive);
 }
 
 ImportNotes importData(DataSet& d, const DataSource& source, std::u16string_view sheet) {

@@ -1,9 +1,11 @@
 #pragma once
 // Own data: what ① can read besides the bundled workbook, and the kind of a file told by its
 // content. A zip (told by the record that ends it, not by its first bytes) is a workbook: an OpenDocument spreadsheet (.ods) when its package says so, an
-// Excel workbook (.xlsx) otherwise, whatever the file is named. A file that is no zip is a table
-// of delimited text (CSV, tab-separated text), unless it is named like a workbook (.xlsx, .xlsm,
-// .ods): then it is a damaged workbook and the workbook reader says why. Pasted text is a table.
+// Excel workbook (.xlsx) otherwise, whatever the file is named. A file that is no zip but XML
+// (it opens with "<?xml", or is named .fods) is a flat OpenDocument spreadsheet, read by the .ods
+// reader. Any other file is a table of delimited text (CSV, tab-separated text), unless it is
+// named like a workbook (.xlsx, .xlsm, .ods): then it is a damaged workbook and the workbook
+// reader says why. Pasted text is a table.
 // Every file is opened read-only and never written, locked or touched.
 // Failures: those of the readers (53, 1004, 9 for a missing sheet or column, 13 an error value);
 // 1004 for a table without a column of numbers (naming the file and the sheet) and for a quote

@@ -89,10 +89,14 @@ CellAttributes cellAttributes(const XmlAttributes& atts) {
 class ContentHandler final : public XmlHandler {
 public:
   // `wanted` null: only the names are gathered.
-  ContentHandler(Package& package, const std::u16string* wanted, CellGrid* grid)
-      : package_(package), wanted_(wanted), grid_(grid) {}
+  ContentHandler(Package& package, PackageForm form, const std::u16string* wanted, CellGrid* grid)
+      : package_(package), form_(form), wanted_(wanted), grid_(grid) {}
 
   void start(const XmlName& name, const XmlAttributes& atts) override {
+    if (!rootSeen_) {
+      rootSeen_ = true;
+      if (form_ == PackageForm::Flat) checkFlatRoot(name, atts);
+    }
     if (name.is(Ns::OdfTable, "table")) {
       if (++tableLevel_ == 1 && !inCell_) startTable(atts);
       return;
@@ -161,6 +165,15 @@ public:
   std::u16string foundName;
 
 private:
+  // A flat file is one office:document; its office:mimetype says what kind of document.
+  void checkFlatRoot(const XmlName& name, const XmlAttributes& atts) const {
+    if (!name.is(Ns::OdfOffice, "document"))
+      refuseBook(package_.bookName(), FailureReason::NotWorkbook, "OpenDocument の表計算のファイル（.fods）ではありません");
+    const auto type = atts.get(Ns::OdfOffice, "mimetype");
+    if (type && trimXmlSpace(*type).rfind(kSpreadsheetType, 0) != 0)
+      refuseBook(package_.bookName(), FailureReason::NotWorkbook, "表計算のファイルではありません（OpenDocument の文書などです）");
+  }
+
   void startTable(const XmlAttributes& atts) {
     const auto n = atts.get(Ns::OdfTable, "name");
     std::u16string name = n ? fromUtf8(*n) : std::u16string();
@@ -307,6 +320,8 @@ private:
   }
 
   Package& package_;
+  PackageForm form_;
+  bool rootSeen_ = false;
   const std::u16string* wanted_;
   CellGrid* grid_;
   int tableLevel_ = 0;
@@ -415,9 +430,9 @@ std::optional<double> isoDurationDays(std::string_view s) {
   return (negative ? -seconds : seconds) / 86400;
 }
 
-OdsWorkbook::OdsWorkbook(Archive& archive) : package_(archive) {
+OdsWorkbook::OdsWorkbook(Archive& archive, PackageForm form) : package_(archive, form), form_(form) {
   if (!package_.has(kContent)) package_.damaged("部品 content.xml がありません");
-  if (package_.has(kManifest)) {
+  if (form == PackageForm::Zip && package_.has(kManifest)) {
     ManifestHandler manifest;
     package_.parse(kManifest, manifest);
     if (manifest.encrypted) refuseBook(bookName(), FailureReason::Protected, "パスワードで保護されています");
@@ -426,7 +441,7 @@ OdsWorkbook::OdsWorkbook(Archive& archive) : package_(archive) {
 
 const std::vector<std::u16string>& OdsWorkbook::sheetNames() {
   if (!namesRead_) {
-    ContentHandler content(package_, nullptr, nullptr);
+    ContentHandler content(package_, form_, nullptr, nullptr);
     package_.parse(kContent, content);
     names_ = std::move(content.names);
     namesRead_ = true;
@@ -437,7 +452,7 @@ const std::vector<std::u16string>& OdsWorkbook::sheetNames() {
 CellGrid OdsWorkbook::readCells(std::u16string_view sheet, std::u16string* read, GridBounds bounds) {
   const std::u16string wanted(sheet);
   CellGrid grid(bounds);
-  ContentHandler content(package_, &wanted, &grid);
+  ContentHandler content(package_, form_, &wanted, &grid);
   package_.parse(kContent, content);
   if (!content.found) {
     // As for a workbook of the other kind, the advice lists the sheets there are.

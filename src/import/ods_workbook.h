@@ -12,6 +12,9 @@
 //   without a value type -> its text, or empty.
 // Repeated rows and columns are counted, never expanded; a covered cell (hidden by a merge) keeps
 // its value. At most kMaxSheets tables, their names at most kMaxSheetListBytes in all.
+// A flat spreadsheet (.fods: the whole document in one XML file) is read by the same reader from
+// an archive whose one entry is the file (openFlatFile); its root must be an office:document of
+// the spreadsheet's type.
 // Failures: 1004 (not a spreadsheet, damaged, too large, password-protected), 9 no such sheet.
 
 #include <string>
@@ -27,8 +30,8 @@ namespace hk {
 class OdsWorkbook {
 public:
   // Reads from the archive, which must outlive the workbook; checks the package's kind and that it
-  // is not encrypted, reading no cell.
-  explicit OdsWorkbook(Archive& archive);
+  // is not encrypted, reading no cell. A flat archive's content is checked as it is read.
+  explicit OdsWorkbook(Archive& archive, PackageForm form = PackageForm::Zip);
 
   const std::string& bookName() const { return package_.bookName(); }
   // The names of the tables, in order; reads all of content.xml the first time.
@@ -41,6 +44,7 @@ public:
 
 private:
   Package package_;
+  PackageForm form_;
   std::vector<std::u16string> names_;
   bool namesRead_ = false;
 };

@@ -123,6 +123,39 @@ void XMLCALL onDoctype(void* user, const XML_Char*, const XML_Char*, const XML_C
   stopParser(st);
 }
 
+// What expat found wrong, in the words of the message (expat's own texts are English).
+std::string_view xmlErrorText(XML_Error code) {
+  switch (code) {
+    case XML_ERROR_NO_MEMORY: return "メモリーが足りません";
+    case XML_ERROR_NO_ELEMENTS: return "要素が一つもありません";
+    case XML_ERROR_INVALID_TOKEN: return "XML に使えない文字か記号があります";
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_PARTIAL_CHAR: return "途中で終わっています";
+    case XML_ERROR_TAG_MISMATCH: return "開始タグと終了タグが対応していません";
+    case XML_ERROR_DUPLICATE_ATTRIBUTE: return "同じ属性が二つあります";
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT: return "文書の終わりの後にも続きがあります";
+    case XML_ERROR_UNDEFINED_ENTITY:
+    case XML_ERROR_PARAM_ENTITY_REF:
+    case XML_ERROR_RECURSIVE_ENTITY_REF:
+    case XML_ERROR_ASYNC_ENTITY:
+    case XML_ERROR_BINARY_ENTITY_REF:
+    case XML_ERROR_ATTRIBUTE_EXTERNAL_ENTITY_REF: return "読めない実体参照（& で始まる名前）があります";
+    case XML_ERROR_BAD_CHAR_REF: return "文字参照（&#…;）が正しくありません";
+    case XML_ERROR_MISPLACED_XML_PI:
+    case XML_ERROR_XML_DECL:
+    case XML_ERROR_TEXT_DECL: return "XML 宣言（<?xml …?>）が正しくありません";
+    case XML_ERROR_UNKNOWN_ENCODING: return "読めない文字コードが指定されています";
+    case XML_ERROR_INCORRECT_ENCODING: return "文字コードの指定と中身が合っていません";
+    case XML_ERROR_UNCLOSED_CDATA_SECTION: return "CDATA セクションが閉じていません";
+    case XML_ERROR_UNBOUND_PREFIX: return "宣言されていない名前空間の接頭辞があります";
+    case XML_ERROR_UNDECLARING_PREFIX:
+    case XML_ERROR_RESERVED_PREFIX_XML:
+    case XML_ERROR_RESERVED_PREFIX_XMLNS:
+    case XML_ERROR_RESERVED_NAMESPACE_URI: return "名前空間の宣言が正しくありません";
+    default: return "書き方が正しくありません";
+  }
+}
+
 struct ParserOwner {
   XML_Parser p;
   ~ParserOwner() { XML_ParserFree(p); }
@@ -207,7 +240,7 @@ std::string resolveTarget(std::string_view sourcePart, std::string_view target) 
   return normalisePartName(base + std::string(target));
 }
 
-Package::Package(Archive& archive) : archive_(&archive) {
+Package::Package(Archive& archive, PackageForm form) : archive_(&archive), form_(form) {
   for (std::size_t i = 0; i < archive_->entryCount(); ++i) {
     const std::string& raw = archive_->entry(i).name;
     if (!raw.empty() && (raw.back() == '/' || raw.back() == '\\')) continue;  // a folder entry
@@ -221,21 +254,26 @@ bool Package::has(std::string_view partName) const {
   return index_.count(normalisePartName(partName)) != 0;
 }
 
+std::string Package::subject(std::string_view normalisedName) const {
+  if (form_ == PackageForm::Flat) return "ファイル";
+  return "部品 " + quotedText(normalisedName) + " ";
+}
+
 void Package::damaged(std::string_view why) const { refuseBook(bookName(), FailureReason::Damaged, why); }
 
 void Package::tooLarge(std::string_view why) const { refuseBook(bookName(), FailureReason::TooLarge, why); }
 
 void Package::parse(std::string_view partName, XmlHandler& handler) {
   const std::string name = normalisePartName(partName);
-  const std::string shown = quotedText(name);
+  const std::string shown = subject(name);
   const auto found = index_.find(name);
-  if (found == index_.end()) damaged("部品 " + shown + " がありません");
+  if (found == index_.end()) damaged(shown + "がありません");
   const ArchiveEntry& entry = archive_->entry(found->second);
   if (entry.compression == EntryCompression::Other) unsupportedCompression(bookName(), name);
   auto outOfProportion = [&](std::uint64_t inflated) {
     return inflated > kRatioCheckFrom && inflated / kMaxRatio > entry.storedSize;
   };
-  if (outOfProportion(entry.size)) tooLarge("部品 " + shown + " の圧縮率が異常です");
+  if (outOfProportion(entry.size)) tooLarge(shown + "の圧縮率が異常です");
 
   auto stream = archive_->open(found->second);
   ParserOwner owner{XML_ParserCreateNS(nullptr, kNsSeparator)};
@@ -263,17 +301,17 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
     std::size_t n = stream->read(static_cast<char*>(buffer), kChunk);
     partBytes += n;
     total_ += n;
-    if (partBytes > kMaxPartBytes) tooLarge("部品 " + shown + " が大きすぎます");
+    if (partBytes > kMaxPartBytes) tooLarge(shown + "が大きすぎます");
     if (total_ > kMaxTotalBytes) tooLarge("展開したデータの合計が大きすぎます");
-    if (outOfProportion(partBytes)) tooLarge("部品 " + shown + " の圧縮率が異常です");
+    if (outOfProportion(partBytes)) tooLarge(shown + "の圧縮率が異常です");
     st.progressed = false;
     const XML_Status status = XML_ParseBuffer(owner.p, static_cast<int>(n), n == 0);
     if (st.error) std::rethrow_exception(st.error);
     quiet = st.progressed ? 0 : quiet + n;
     if (quiet > kMaxTokenBytes)
-      tooLarge("部品 " + shown + " に 1 MiB を超える要素、属性、コメントまたは処理命令があります");
-    if (st.doctype) damaged("部品 " + shown + " に DOCTYPE 宣言があります");
-    if (st.tooDeep) tooLarge("部品 " + shown + " の要素の入れ子が深すぎます");
+      tooLarge(shown + "に 1 MiB を超える要素、属性、コメントまたは処理命令があります");
+    if (st.doctype) damaged(shown + "に DOCTYPE 宣言があります");
+    if (st.tooDeep) tooLarge(shown + "の要素の入れ子が深すぎます");
     if (handler.stopRequested) {
       char rest[kChunk];
       for (std::uint64_t drained = 0; handler.checkTail && n != 0 && drained < kDrainLimit; drained += n) {
@@ -284,9 +322,8 @@ void Package::parse(std::string_view partName, XmlHandler& handler) {
       return;
     }
     if (status == XML_STATUS_ERROR) {
-      damaged("部品 " + shown + " の XML が正しくありません（" +
-              std::to_string(XML_GetCurrentLineNumber(owner.p)) + " 行目: " +
-              XML_ErrorString(XML_GetErrorCode(owner.p)) + "）");
+      damaged(shown + "の " + std::to_string(XML_GetCurrentLineNumber(owner.p)) + " 行目の XML が正しくありません（" +
+              std::string(xmlErrorText(XML_GetErrorCode(owner.p))) + "）");
     }
     if (n == 0) return;
   }

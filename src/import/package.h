@@ -4,8 +4,10 @@
 // up ASCII-case-insensitively; a package holding two parts of the same normalised name is refused.
 // Every byte inflated is counted, per part and in all, and a large part whose declared size is out
 // of proportion to its stored size is refused before it is inflated. XML is matched by namespace
-// URI and local name, whatever the prefix; a DOCTYPE and deep nesting are refused.
-// Failures: 1004 naming the book and the reason.
+// URI and local name, whatever the prefix; a DOCTYPE and deep nesting are refused. A flat file
+// (one XML document, such as a .fods) is a package of one part that its failures call the file.
+// Failures: 1004 naming the book and the reason; XML that is not well formed names the part,
+// the line and what is wrong in Japanese.
 
 #include <cstdint>
 #include <memory>
@@ -85,10 +87,13 @@ struct Relationship {
   std::string target;  // resolved, normalised part name
 };
 
+// Whether the archive is a zip of parts, or a flat file whose one entry is the whole document.
+enum class PackageForm { Zip, Flat };
+
 class Package {
 public:
   // The archive must outlive the package.
-  explicit Package(Archive& archive);
+  explicit Package(Archive& archive, PackageForm form = PackageForm::Zip);
 
   const std::string& bookName() const { return archive_->bookName(); }
   bool has(std::string_view partName) const;
@@ -104,7 +109,12 @@ public:
   std::uint64_t inflatedBytes() const { return total_; }
 
 private:
+  // What a failure calls the part, ready for a particle: "部品 xl/workbook.xml ", or "ファイル" for a
+  // flat file.
+  std::string subject(std::string_view normalisedName) const;
+
   Archive* archive_;
+  PackageForm form_;
   std::unordered_map<std::string, std::size_t> index_;
   std::uint64_t total_ = 0;
 };

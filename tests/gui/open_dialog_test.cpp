@@ -27,7 +27,7 @@ namespace {
 TEST(OpenDialog, TablesAndBooksComeFirstThenEachKindThenAllFiles) {
   const QStringList filters = openDialogFilters().split(QStringLiteral(";;"));
   ASSERT_EQ(filters.size(), 6);
-  EXPECT_EQ(filters.front(), QStringLiteral("表やブック（*.xlsx *.ods *.csv *.txt *.tsv）"));
+  EXPECT_EQ(filters.front(), QStringLiteral("表やブック（*.xlsx *.ods *.fods *.csv *.txt *.tsv）"));
   EXPECT_EQ(filters.back(), QStringLiteral("すべてのファイル（*）"));
   // A folder holding only 2組.csv shows it under the first filter.
   QFileDialog dialog(nullptr, QString(), QString(), openDialogFilters());

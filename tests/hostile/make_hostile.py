@@ -451,6 +451,17 @@ def make_own_data_cases(p):
         + ODS_HEAD.split("\n", 1)[1] + "<table:table-row>" + ods_cell("&lol9;").replace("&amp;", "&")
         + "</table:table-row>" + ODS_TAIL).encode())
     write_ods(p("ods_nested_10k.ods"), (ODS_HEAD + "<x>" * 10_000 + "</x>" * 10_000 + ODS_TAIL).encode())
+    # The flat form (.fods): the whole document in one XML file, read by the same reader.
+    fods_head = (ODS_HEAD.replace("office:document-content", "office:document", 1)
+                 .replace("office:version=", 'office:mimetype="application/vnd.oasis.opendocument.spreadsheet" office:version=', 1))
+    fods_tail = ODS_TAIL.replace("office:document-content", "office:document")
+    with open(p("fods_billion_laughs.fods"), "wb") as f:
+        f.write((f'<?xml version="1.0"?>\n<!DOCTYPE office:document [{"".join(laughs)}]>\n' + fods_head.split("\n", 1)[1]
+                 + "<table:table-row>" + ods_cell("&lol9;").replace("&amp;", "&") + "</table:table-row>" + fods_tail).encode())
+    with open(p("fods_nested_10k.fods"), "wb") as f:
+        f.write((fods_head + "<x>" * 10_000 + "</x>" * 10_000 + fods_tail).encode())
+    with open(p("fods_unknown_encoding.fods"), "wb") as f:
+        f.write(('<?xml version="1.0" encoding="EBCDIC-JP"?>\n' + fods_head.split("\n", 1)[1] + fods_tail).encode())
     write_ods(p("ods_text_50mb.ods"), (ODS_HEAD + '<table:table-row><table:table-cell office:value-type="string"><text:p>'
                                        + "長" * (50_000_000 // 3) + "</text:p></table:table-cell></table:table-row>"
                                        + ODS_TAIL).encode(), zipfile.ZIP_STORED)

@@ -49,6 +49,10 @@ FAILING = {
     "ods_billion_laughs": ("ods_billion_laughs.ods", UNREADABLE, "DOCTYPE"),
     "ods_nested_10k": ("ods_nested_10k.ods", UNREADABLE, "入れ子が深すぎます"),
     "ods_text_50mb": ("ods_text_50mb.ods", UNREADABLE, "長すぎます"),
+    "fods_billion_laughs": ("fods_billion_laughs.fods", UNREADABLE, "ファイルに DOCTYPE 宣言があります"),
+    "fods_nested_10k": ("fods_nested_10k.fods", UNREADABLE, "ファイルの要素の入れ子が深すぎます"),
+    "fods_unknown_encoding": ("fods_unknown_encoding.fods", UNREADABLE,
+                              "ファイルの 1 行目の XML が正しくありません（読めない文字コードが指定されています）"),
     "ods_spaces_4g": ("ods_spaces_4g.ods", UNREADABLE, "長すぎます"),
     "csv_endless_line": ("csv_endless_line.csv", UNREADABLE, "長すぎます"),
     "csv_nul": ("csv_nul.csv", UNREADABLE, "NUL 文字"),
@@ -63,7 +67,7 @@ FAILING = {
     "sheets_1680k": ("sheets_1680k.xlsx", UNREADABLE, "シートが多すぎます"),
     "text_copies": ("text_copies.xlsx", UNREADABLE, "文字列の合計が大きすぎます"),
     "not_worksheet": ("not_worksheet.xlsx", UNREADABLE, "ワークシートではありません"),
-    "line_break_name": ("line_break_name.xlsx", UNREADABLE, "a\\nエラー 0: 偽の行.xml の XML が正しくありません"),
+    "line_break_name": ("line_break_name.xlsx", UNREADABLE, "a\\nエラー 0: 偽の行.xml の 1 行目の XML が正しくありません（途中で終わっています）"),
     "long_value": ("long_value.xlsx", UNREADABLE, "…」を読めません"),
 }
 

@@ -48,6 +48,8 @@ TEST_F(DataFile, TellsTheKindByContentNotByName) {
       {"an .xlsx named .csv", writeZip("b.csv", xlsx), DataKind::Xlsx, {u"S"}},
       {"an .ods", writeZip("c.ods", ods), DataKind::Ods, {u"表", u"裏"}},
       {"an .ods with no name to go by", writeZip("d", ods), DataKind::Ods, {u"表", u"裏"}},
+      {"a flat .fods", write("h.fods", test::fodsDocument({{"表", kOdsRows}, {"裏", ""}})), DataKind::Ods, {u"表", u"裏"}},
+      {"a flat one by its XML", write("i.csv", test::fodsDocument({{"表", kOdsRows}})), DataKind::Ods, {u"表"}},
       {"a CSV", write("e.csv", "a\n1\n"), DataKind::Table, {}},
       {"text of any name", write("f.xlsx.txt", "a\n1\n"), DataKind::Table, {}},
   };
@@ -59,6 +61,8 @@ TEST_F(DataFile, TellsTheKindByContentNotByName) {
   // Not a zip but named as a workbook: a damaged workbook, and the reader says why.
   test::expectFailure([&] { dataKindOf(write("g.xlsx", "a,b\n")); }, FailureReason::NotWorkbook);
   test::expectFailure([&] { dataKindOf(dir / "none.csv"); }, FailureReason::NotFound);
+  // Named as a flat spreadsheet: refused by that reader, not read as a table.
+  test::expectFailure([&] { worksheetNames(write("j.fods", "a,b\n1,2\n")); }, FailureReason::Damaged);
 }
 
 TEST_F(DataFile, LoadsEveryKindIntoTheRecord) {
@@ -72,6 +76,8 @@ TEST_F(DataFile, LoadsEveryKindIntoTheRecord) {
   };
   const Case cases[] = {
       {"the first sheet of an .ods", {writeZip("a.ods", test::odsParts({{"表", kOdsRows}})), {}, {}}, u"",
+       Value::text(u"題"), Value::text(u"a"), 7, {}},
+      {"the first sheet of a .fods", {write("a.fods", test::fodsDocument({{"表", kOdsRows}})), {}, {}}, u"",
        Value::text(u"題"), Value::text(u"a"), 7, {}},
       {"an .xlsx sheet by name",
        {writeZip("b.xlsx", test::minimalWorkbook({{"X", {}}, {"S", {test::shared("B1", "b"), test::number("B2", "3")}}})), {}, {}},

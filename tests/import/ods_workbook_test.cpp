@@ -33,7 +33,8 @@ std::string cell(const std::string& attributes, const std::string& content = "")
   return "<table:table-cell " + attributes + ">" + content + "</table:table-cell>";
 }
 
-// Every sheet of the bundled workbook, saved as .ods: the same cells, so the same record.
+// Every sheet of the bundled workbook, saved as .ods and as a flat .fods: the same cells, so the
+// same record.
 TEST(OdsWorkbook, ReadsEveryBundledSheetExactlyAsTheXlsxReaderDoes) {
   const auto xlsx = openWorkbookFile(std::filesystem::path(HK_SOURCE_DIR "/assets") / u8"データＣ.xlsx");
   std::vector<std::pair<std::string, std::string>> tables;
@@ -42,22 +43,30 @@ TEST(OdsWorkbook, ReadsEveryBundledSheetExactlyAsTheXlsxReaderDoes) {
     grids.push_back(readWorksheet(*xlsx, worksheetName(i)));
     tables.emplace_back(toUtf8(worksheetName(i)), test::odsRowsFromGrid(grids.back()));
   }
-  const auto ods = odsArchive(tables);
-  OdsWorkbook book(*ods);
+  struct Form {
+    const char* label;
+    std::unique_ptr<Archive> archive;
+    PackageForm form;
+  };
+  Form forms[] = {{".ods", odsArchive(tables), PackageForm::Zip},
+                  {".fods", memoryArchive({{"content.xml", test::fodsDocument(tables)}}, "t.fods"), PackageForm::Flat}};
   std::vector<std::u16string> names;
   for (int i = 0; i < kWorksheetCount; ++i) names.emplace_back(worksheetName(i));
-  EXPECT_EQ(book.sheetNames(), names);
-  for (int i = 0; i < kWorksheetCount; ++i) {
-    SCOPED_TRACE(toUtf8(worksheetName(i)));
-    const CellGrid cells = book.readCells(worksheetName(i));
-    for (int r = 1; r <= kReadRows; ++r)
-      for (int c = 1; c <= kReadColumns; ++c) ASSERT_EQ(cells.at(r, c), grids[i].at(r, c)) << cellName(r, c);
-    DataSet fromOds, fromXlsx;
-    loadRecord(fromOds, cells);
-    loadRecord(fromXlsx, grids[i]);
-    for (int k = 0; k < kSeriesCount; ++k) {
-      EXPECT_EQ(fromOds.DataCount(k), fromXlsx.DataCount(k));
-      for (int n = 1; n <= kLastRow; ++n) ASSERT_EQ(fromOds.DataValue(n, k), fromXlsx.DataValue(n, k));
+  for (Form& f : forms) {
+    SCOPED_TRACE(f.label);
+    OdsWorkbook book(*f.archive, f.form);
+    EXPECT_EQ(book.sheetNames(), names);
+    for (int i = 0; i < kWorksheetCount; ++i) {
+      SCOPED_TRACE(toUtf8(worksheetName(i)));
+      const CellGrid cells = book.readCells(worksheetName(i));
+      for (int r = 1; r <= kReadRows; ++r)
+        for (int c = 1; c <= kReadColumns; ++c) ASSERT_EQ(cells.at(r, c), grids[i].at(r, c)) << cellName(r, c);
+      DataSet fromOds, fromXlsx;
+      EXPECT_EQ(loadRecord(fromOds, cells), loadRecord(fromXlsx, grids[i]));
+      for (int k = 0; k < kSeriesCount; ++k) {
+        EXPECT_EQ(fromOds.DataCount(k), fromXlsx.DataCount(k));
+        for (int n = 1; n <= kLastRow; ++n) ASSERT_EQ(fromOds.DataValue(n, k), fromXlsx.DataValue(n, k));
+      }
     }
   }
 }
@@ -174,6 +183,38 @@ TEST(OdsWorkbook, RefusesWhatItCannotRead) {
     SCOPED_TRACE(c.label);
     const auto archive = memoryArchive(c.parts, "t.ods");
     test::expectFailure([&] { OdsWorkbook(*archive).readCells(u"S"); }, c.reason);
+  }
+}
+
+// A flat file is refused for what a zip's content.xml is refused for, and for a root that is no
+// spreadsheet; its messages call the part the file.
+TEST(OdsWorkbook, RefusesAFlatFileAsItsZipForm) {
+  const std::string kBook = "エラー 1004: ブックを読み込めません。 t.fods はブックとして読み込めません: ";
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "<x>";
+  struct Case {
+    const char* label;
+    std::string xml;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"broken on line 3", "<?xml version=\"1.0\"?>\n<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\">\n<a></b>",
+       kBook + "壊れています: ファイルの 3 行目の XML が正しくありません（開始タグと終了タグが対応していません）"},
+      {"a DOCTYPE", "<!DOCTYPE x [<!ENTITY a \"aaaa\">]><x>&a;</x>", kBook + "壊れています: ファイルに DOCTYPE 宣言があります"},
+      {"nesting", "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\">" + nested,
+       kBook + "大きすぎます: ファイルの要素の入れ子が深すぎます"},
+      {"past a part's budget", test::fodsDocument({{"S", std::string(65u << 20, ' ')}}), kBook + "大きすぎます: ファイルが大きすぎます"},
+      {"another XML file", "<?xml version=\"1.0\"?><Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\"/>",
+       kBook + "OpenDocument の表計算のファイル（.fods）ではありません"},
+      {"a flat text document",
+       "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+       " office:mimetype=\"application/vnd.oasis.opendocument.text\"/>",
+       kBook + "表計算のファイルではありません（OpenDocument の文書などです）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto archive = memoryArchive({{"content.xml", c.xml}}, "t.fods");
+    EXPECT_EQ(test::failureOf([&] { OdsWorkbook(*archive, PackageForm::Flat).readCells(u"S"); }), c.message);
   }
 }
 

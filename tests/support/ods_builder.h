@@ -3,6 +3,8 @@
 // them out: a stored "mimetype" entry first, META-INF/manifest.xml, and content.xml whose body
 // holds one table:table per sheet.
 //   odsParts(tables)       the parts; each table given by its name and the XML of its rows
+//   fodsDocument(tables)   the same tables as one flat XML file (.fods), with the styles before
+//                          the body as LibreOffice writes them
 //   odsRowsFromGrid(grid)  rows 1..501, columns A..G of a cell grid written as an .ods sheet would
 //                          hold them: runs of empty cells and rows as repeats, a text's line
 //                          breaks as paragraphs and its runs of blanks as text:s, and the endless
@@ -27,13 +29,25 @@ inline constexpr const char* kOdsNamespaces =
     " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
     " xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\"";
 
-inline std::string odsContent(const std::vector<std::pair<std::string, std::string>>& tables) {
-  std::string x = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") + kOdsNamespaces +
-                  " office:version=\"1.3\"><office:body><office:spreadsheet>";
+inline std::string odsTables(const std::vector<std::pair<std::string, std::string>>& tables) {
+  std::string x = "<office:body><office:spreadsheet>";
   for (const auto& [name, rows] : tables)
     x += "<table:table table:name=\"" + xmlEscape(name) + "\"><table:table-column table:number-columns-repeated=\"7\"/>" +
          rows + "</table:table>";
-  return x + "</office:spreadsheet></office:body></office:document-content>";
+  return x + "</office:spreadsheet></office:body>";
+}
+
+inline std::string odsContent(const std::vector<std::pair<std::string, std::string>>& tables) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") + kOdsNamespaces +
+         " office:version=\"1.3\">" + odsTables(tables) + "</office:document-content>";
+}
+
+inline std::string fodsDocument(const std::vector<std::pair<std::string, std::string>>& tables) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<office:document") + kOdsNamespaces +
+         " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" office:version=\"1.3\""
+         " office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">\n"
+         " <office:meta/>\n <office:styles><style:style style:name=\"Default\" style:family=\"table-cell\"/></office:styles>\n " +
+         odsTables(tables) + "\n</office:document>\n";
 }
 
 inline Parts odsParts(const std::vector<std::pair<std::string, std::string>>& tables) {

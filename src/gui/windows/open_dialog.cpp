@@ -24,9 +24,9 @@ enum Column { NameColumn, SizeColumn, KindColumn, DateColumn };
 
 QString openDialogFilters() {
   return QStringList{
-      QStringLiteral("表やブック（*.xlsx *.ods *.csv *.txt *.tsv）"),
+      QStringLiteral("表やブック（*.xlsx *.ods *.fods *.csv *.txt *.tsv）"),
       QStringLiteral("Excel ブック（*.xlsx）"),
-      QStringLiteral("OpenDocument スプレッドシート（*.ods）"),
+      QStringLiteral("OpenDocument スプレッドシート（*.ods *.fods）"),
       QStringLiteral("CSV ファイル（*.csv）"),
       QStringLiteral("テキストファイル（*.txt *.tsv）"),
       QStringLiteral("すべてのファイル（*）"),

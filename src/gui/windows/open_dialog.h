@@ -1,5 +1,5 @@
 #pragma once
-// The dialog of "ブックを開く...": its filters (「表やブック（*.xlsx *.ods *.csv *.txt *.tsv）」 first,
+// The dialog of "ブックを開く...": its filters (「表やブック（*.xlsx *.ods *.fods *.csv *.txt *.tsv）」 first,
 // so that a folder of CSV files never looks empty, then each kind, then all files), the folder it
 // starts in (that of the file opened last, else the user's documents, else home), and, in Qt's
 // own dialog, a file list that speaks Japanese whatever the system's locale: the kind of each
@@ -16,7 +16,7 @@ class QWidget;
 
 namespace hk {
 
-// "表やブック（*.xlsx *.ods *.csv *.txt *.tsv）;;Excel ブック（*.xlsx）;;…;;すべてのファイル（*）".
+// "表やブック（*.xlsx *.ods *.fods *.csv *.txt *.tsv）;;Excel ブック（*.xlsx）;;…;;すべてのファイル（*）".
 QString openDialogFilters();
 
 // The folder of the first of `recentFiles` whose folder exists; else documents, else home.

@@ -131,7 +131,7 @@ void OwnDataPanel::build() {
   QWidget* content = host_.content;
   ZoomedPlaces& places = *host_.places;
   open_ = makeButton(content, places, "openBook", QStringLiteral("ブックを開く..."), kLeft, kRowTop, kOpenWidth);
-  open_->setToolTip(QStringLiteral("自分のブック（.xlsx .ods）や CSV のファイルを開きます。ウィンドウに落としても開けます。"));
+  open_->setToolTip(QStringLiteral("自分のブック（.xlsx .ods .fods）や CSV のファイルを開きます。ウィンドウに落としても開けます。"));
   paste_ = makeButton(content, places, "pasteTable", QStringLiteral("貼り付け"), kPasteLeft, kRowTop, kPasteWidth);
   paste_->setToolTip(QStringLiteral("表計算ソフトでコピーしたセルを、表として使います（Ctrl+V）。"));
   bundledButton_ = makeButton(content, places, "bundledBook", QStringLiteral("付属のブックに戻す"), kLeft, kBundledTop, kBundledWidth);
