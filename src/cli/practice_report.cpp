@@ -22,7 +22,7 @@ const char kPracticeUsage[] =
     "  --level L      やさしい、ふつう、むずかしい (easy, normal, hard)\n"
     "  --seed S       最初の問題番号 (1〜999999、省略時は時刻から選びます)\n"
     "  --kinds K,...  問題の種類: compute (計算)、read (読み取り)、match (対応)、outlier (外れ値)、\n"
-    "                 frequency (度数分布表) から。省略時は compute と read\n"
+    "                 frequency (度数分布表)、compare (比べて説明する) から。省略時は compute と read\n"
     "  --pdf OUT      問題と解答のページを A4 の PDF に書き出します\n"
     "  --format json  問題と解答を JSON で表示します\n";
 
@@ -76,7 +76,7 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
              const std::optional<ProblemKind> kind = kindFromKey(key);
              if (!kind)
                throw UsageError{"--kinds: 知らない問題の種類です: " + std::string(key) +
-                                "（compute, read, match, outlier, frequency から選びます）"};
+                                "（compute, read, match, outlier, frequency, compare から選びます）"};
              kinds.add(*kind);
            }
            if (comma == std::string_view::npos) break;
@@ -151,6 +151,29 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
     }
     json.endArray();
   };
+  // The plot's round ticks, of a reading or a comparison.
+  auto axis = [&](const ReadingProblem& r) {
+    json.key("axis").beginObject()
+        .key("ticks").string("round")
+        .key("top").number(r.axisTop)
+        .key("bottom").number(r.axisBottom)
+        .key("step").number(r.axisStep)
+        .key("intervals").integer(r.axisIntervals)
+        .endObject();
+  };
+  auto statements = [&](const char* key, const std::vector<Statement>& list) {
+    json.key(key).beginArray();
+    for (const Statement& s : list) {
+      json.beginObject().key("text");
+      text(s.text);
+      json.key("truth");
+      text(truthName(s.truth));
+      json.key("reason");
+      text(s.reason);
+      json.endObject();
+    }
+    json.endArray();
+  };
   json.beginObject(JsonLayout::Lines);
   json.key("seed").integer(options.seed);
   json.key("level");
@@ -192,6 +215,25 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
       json.key("answer").beginArray();
       for (int i : m.answer) json.integer(i);
       json.endArray();
+    } else if (p.kind == ProblemKind::Compare) {
+      const CompareProblem& c = p.compare;
+      head("compare", c.data.context, c.data.unit);
+      json.key("better").string(c.sense == RecordSense::HigherIsBetter ? "higher" : "lower");
+      named("groups", c.data.series);
+      axis(c.data);
+      json.key("conclusions").integer(c.conclusions());
+      statements("claims", c.claims);
+      json.key("features").beginArray();
+      for (const CompareFeature& f : c.features) {
+        json.beginObject().key("text");
+        text(f.text);
+        json.key("supports").beginArray();
+        for (int i : f.supports) json.integer(i);
+        json.endArray().endObject();
+      }
+      json.endArray();
+      json.key("model");
+      text(c.model);
     } else if (p.kind == ProblemKind::Compute) {
       const ComputeProblem& c = p.compute;
       head("compute", c.context, c.unit);
@@ -208,24 +250,8 @@ std::string practiceJson(const PracticeOptions& options, const std::vector<Probl
       const ReadingProblem& r = p.reading;
       head("read", r.context, r.unit);
       named("series", r.series);
-      json.key("axis").beginObject()
-          .key("ticks").string("round")
-          .key("top").number(r.axisTop)
-          .key("bottom").number(r.axisBottom)
-          .key("step").number(r.axisStep)
-          .key("intervals").integer(r.axisIntervals)
-          .endObject();
-      json.key("statements").beginArray();
-      for (const Statement& s : r.statements) {
-        json.beginObject().key("text");
-        text(s.text);
-        json.key("truth");
-        text(truthName(s.truth));
-        json.key("reason");
-        text(s.reason);
-        json.endObject();
-      }
-      json.endArray();
+      axis(r);
+      statements("statements", r.statements);
     }
     json.endObject();
   }

@@ -60,6 +60,8 @@ std::u16string_view truthChoice(Truth t) {
   return t == Truth::Unknown ? u"この図からはわからない" : truthName(t);
 }
 
+std::u16string_view claimChoice(Truth t) { return t == Truth::Unknown ? u"読み取れない" : truthName(t); }
+
 std::u16string problemValueText(double v, int decimals) {
   std::u16string t = sentenceNumber(v);
   if (decimals > 0 && t.find(u'.') == std::u16string::npos && t.find(u'E') == std::u16string::npos)
@@ -87,7 +89,7 @@ std::u16string withUnit(const Value& v, const std::u16string& unit) { return sen
 std::u16string withUnit(double v, const std::u16string& unit) { return withUnit(Value::number(v), unit); }
 
 const char* kindKey(ProblemKind k) {
-  static const char* const keys[kProblemKindCount] = {"compute", "read", "match", "outlier", "frequency"};
+  static const char* const keys[kProblemKindCount] = {"compute", "read", "match", "outlier", "frequency", "compare"};
   return keys[static_cast<int>(k)];
 }
 
@@ -132,9 +134,25 @@ Problem makeProblem(int number, PracticeLevel level, const ProblemKinds& kinds) 
     case ProblemKind::Outlier: p.outlier = makeOutlierProblem(random, level); break;
     case ProblemKind::Frequency: p.frequency = makeFrequencyProblem(random, level); break;
     case ProblemKind::Match: p.match = makeMatchProblem(random, level); break;
+    case ProblemKind::Compare: p.compare = makeCompareProblem(random, level); break;
   }
   return p;
 }
+
+namespace {
+
+// "次の箱ひげ図は、A組（27人）、B組（31人）の数学のテストの得点（点）を表したものです。"
+std::u16string plotted(const ReadingProblem& r) {
+  std::u16string who;
+  for (std::size_t i = 0; i < r.series.size(); ++i) {
+    const ReadingSeries& s = r.series[i];
+    if (i > 0) who += u"、";
+    who += s.name + u"（" + countText(static_cast<long long>(s.values.size())) + (r.member == u"日" ? u"日" : u"人") + u"）";
+  }
+  return u"次の箱ひげ図は、" + who + u"の" + r.context + u"（" + r.unit + u"）を表したものです。";
+}
+
+}  // namespace
 
 std::u16string problemQuestion(const Problem& p) {
   if (p.kind == ProblemKind::Outlier)
@@ -155,15 +173,15 @@ std::u16string problemQuestion(const Problem& p) {
   if (p.kind == ProblemKind::Compute)
     return u"次のデータは、" + p.compute.context + u"（" + p.compute.unit +
            u"）です。最小値、第1四分位数、中央値（第2四分位数）、第3四分位数、最大値と四分位範囲を求めましょう。";
-  std::u16string who;
-  for (std::size_t i = 0; i < p.reading.series.size(); ++i) {
-    const ReadingSeries& s = p.reading.series[i];
-    if (i > 0) who += u"、";
-    who += s.name + u"（" + countText(static_cast<long long>(s.values.size())) +
-           (p.reading.member == u"日" ? u"日" : u"人") + u"）";
+  if (p.kind == ProblemKind::Compare) {
+    const CompareProblem& c = p.compare;
+    const bool two = c.data.series.size() == 2;
+    return plotted(c.data) +
+           (c.sense == RecordSense::LowerIsBetter ? u"この記録は、小さいほどよい記録です。" : u"") + u"\n(1) " +
+           (two ? u"どちらの組の記録がよいといえますか。" : u"どの組の記録が最もよいといえますか。") +
+           u"箱ひげ図の特徴を基に説明しましょう。\n(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを答えましょう。";
   }
-  return u"次の箱ひげ図は、" + who + u"の" + p.reading.context + u"（" + p.reading.unit +
-         u"）を表したものです。それぞれの文が「正しい」「正しくない」「この図からはわからない」のどれかを答えましょう。";
+  return plotted(p.reading) + u"それぞれの文が「正しい」「正しくない」「この図からはわからない」のどれかを答えましょう。";
 }
 
 }  // namespace hk

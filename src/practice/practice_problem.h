@@ -1,6 +1,6 @@
 #pragma once
 // Practice problems: made from a problem number and a level, so the same number gives the same
-// problem on every machine (a whole class can do problem 1234 together). Two kinds:
+// problem on every machine (a whole class can do problem 1234 together). The first two kinds:
 // - compute: a small data set in a context ("8人の小テストの得点"), given in the order a pupil
 //   reads it; the pupil finds 最小値, 第1四分位数, 中央値（第2四分位数）, 第3四分位数, 最大値 and
 //   四分位範囲. The answers are SummariseSeries' results on the same values, the numbers ② shows.
@@ -36,9 +36,9 @@ std::optional<PracticeLevel> levelFromName(std::u16string_view name);
 inline constexpr int kFirstProblemNumber = 1;
 inline constexpr int kLastProblemNumber = 999999;
 
-enum class ProblemKind { Compute, Read, Match, Outlier, Frequency };
-inline constexpr int kProblemKindCount = 5;
-const char* kindKey(ProblemKind k);  // "compute", "read", "match", "outlier", "frequency"
+enum class ProblemKind { Compute, Read, Match, Outlier, Frequency, Compare };
+inline constexpr int kProblemKindCount = 6;
+const char* kindKey(ProblemKind k);  // "compute", "read", "match", "outlier", "frequency", "compare"
 std::optional<ProblemKind> kindFromKey(std::string_view key);
 
 // The kinds a sheet or a window draws its problems from. The default is the level's own mix:
@@ -76,6 +76,7 @@ struct ComputeProblem {
 enum class Truth { True, False, Unknown };
 std::u16string_view truthName(Truth t);    // "正しい", "正しくない", "わからない"
 std::u16string_view truthChoice(Truth t);  // what the pupil picks: ..., "この図からはわからない"
+std::u16string_view claimChoice(Truth t);  // a 比べて説明する claim's choice: ..., "読み取れない"
 
 // What a statement is about, with the series and the number it names, so that its truth can be
 // checked again from the five numbers.
@@ -90,6 +91,7 @@ enum class StatementKind {
   QuarterAtMost,    // in series a, a quarter or more of the values are x or below
   MeanGreater,      // series a's 平均値 is greater than series b's: never readable
   ValueExists,      // series a holds the value x: readable only outside its 範囲
+  RecordBetter,     // series a's records are the better ones (比べて説明する's conclusions)
 };
 
 struct Statement {
@@ -169,6 +171,34 @@ struct MatchProblem {
   std::vector<int> answer;    // for each dataset, the position (from 0) of its box plot in boxOrder
 };
 
+// 比べて説明する: two groups (three at むずかしい) as box plots on one axis with their five
+// numbers; which group's records are better, by which features of the plots, and statements to
+// judge 正しい, 正しくない or 読み取れない. The groups are drawn until one is clearly better: its
+// 中央値, 第1四分位数 and 第3四分位数 each half a tick or more on the good side of every other
+// group's (at やさしい its 最小値 and 最大値 too); at むずかしい the best single record often lies
+// in another group, and 50m走 (smaller is better) comes in.
+enum class RecordSense { HigherIsBetter, LowerIsBetter };
+enum class CompareFeatureKind { Median, Box, Iqr, Range, Extremes };
+inline constexpr int kCompareFeatureCount = 5;
+struct CompareFeature {
+  CompareFeatureKind kind = CompareFeatureKind::Median;
+  std::u16string text;        // "中央値", "箱の位置（第1四分位数から第3四分位数まで）", ...
+  std::vector<int> supports;  // the claims (indexes) this feature shows to be true on this data
+};
+struct CompareProblem {
+  // The groups as the series of a plot: context, unit, member, the five numbers and the round
+  // axis; its statements stay empty.
+  ReadingProblem data;
+  RecordSense sense = RecordSense::HigherIsBetter;
+  int better = 0;  // the group whose records are better
+  // The first data.series.size() claims are the conclusions, one a group ("A組の記録の方がよい
+  // といえる。"), only `better`'s true; the statements to judge follow.
+  std::vector<Statement> claims;
+  int conclusions() const { return static_cast<int>(data.series.size()); }
+  std::vector<CompareFeature> features;  // the five features, in CompareFeatureKind's order
+  std::u16string model;                  // the model answer: a textbook's sentences
+};
+
 struct Problem {
   int number = 0;
   PracticeLevel level = PracticeLevel::Easy;
@@ -178,6 +208,7 @@ struct Problem {
   OutlierProblem outlier;      // for Outlier
   FrequencyProblem frequency;  // for Frequency
   MatchProblem match;          // for Match
+  CompareProblem compare;      // for Compare
 };
 
 // The problem of that number (kFirstProblemNumber..kLastProblemNumber) at that level, of one of

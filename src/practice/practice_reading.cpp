@@ -129,6 +129,7 @@ public:
         case StatementKind::ValueExists:
           for (double x : gridValues()) threshold(kind, a, x, out);
           break;
+        case StatementKind::RecordBetter: break;  // a comparison's conclusion, made by its own maker
       }
     }
     return out;
@@ -381,54 +382,68 @@ void drawAllSeries(PracticeRandom& random, PracticeLevel level, const LevelPlan&
 
 }  // namespace
 
+std::vector<double> drawReadingSeries(PracticeRandom& random, int n, int low, int high, bool decimals) {
+  return drawSeries(random, n, low, high, decimals);
+}
+
+void summariseReading(ReadingProblem& p) {
+  DataSet d;
+  startUpRecord(d);
+  for (std::size_t i = 0; i < p.series.size(); ++i) {
+    ReadingSeries& s = p.series[i];
+    const int k = static_cast<int>(i);
+    loadSummarised(d, k, s.name, s.values);
+    s.five = {d.MinValue(k), d.FirstQuartile(k), d.Median(k), d.ThirdQuartile(k), d.MaxValue(k)};
+  }
+  const AxisScale axis = ScaleAxis(d, AxisRule::Round);
+  p.axisStep = axis.TickStep;
+  p.axisTop = d.AxisTop.toDouble();
+  p.axisBottom = d.AxisBottom.toDouble();
+  p.axisIntervals = static_cast<int>(axis.IntervalCount);
+}
+
+std::vector<Statement> chooseStatements(PracticeRandom& random, const ReadingProblem& p,
+                                        const std::vector<StatementKind>& kinds,
+                                        const std::vector<std::optional<Truth>>& targets,
+                                        const std::function<bool(const Statement&)>& allowed) {
+  const StatementMaker maker(p, p.axisBottom, p.axisTop);
+  // One statement per wanted truth, each of a kind not used yet where one has it.
+  std::vector<StatementKind> unused = kinds;
+  shuffle(random, unused);
+  std::vector<Statement> chosen;
+  for (const std::optional<Truth>& target : targets) {
+    std::optional<Statement> pick;
+    for (int pass = 0; pass < 2 && !pick; ++pass) {
+      for (StatementKind kind : pass == 0 ? unused : kinds) {
+        std::vector<Statement> options;
+        for (Statement& s : maker.candidates(kind)) {
+          const bool repeated = std::any_of(chosen.begin(), chosen.end(), [&](const Statement& c) {
+            return c.text == s.text;
+          });
+          if (!repeated && (!target || s.truth == *target) && (!allowed || allowed(s))) options.push_back(std::move(s));
+        }
+        if (options.empty()) continue;
+        pick = options[static_cast<std::size_t>(random.between(0, static_cast<int>(options.size()) - 1))];
+        std::erase(unused, kind);
+        break;
+      }
+    }
+    if (!pick) break;
+    chosen.push_back(std::move(*pick));
+  }
+  if (chosen.size() == targets.size()) shuffle(random, chosen);
+  return chosen;
+}
+
 ReadingProblem makeReadingProblem(PracticeRandom& random, PracticeLevel level) {
   const LevelPlan plan = planOf(level);
   ReadingProblem p;
   for (;;) {
     drawAllSeries(random, level, plan, p);
-    DataSet d;
-    startUpRecord(d);
-    for (std::size_t i = 0; i < p.series.size(); ++i) {
-      ReadingSeries& s = p.series[i];
-      const int k = static_cast<int>(i);
-      loadSummarised(d, k, s.name, s.values);
-      s.five = {d.MinValue(k), d.FirstQuartile(k), d.Median(k), d.ThirdQuartile(k), d.MaxValue(k)};
-    }
-    const AxisScale axis = ScaleAxis(d, AxisRule::Round);
-    p.axisStep = axis.TickStep;
-    p.axisTop = d.AxisTop.toDouble();
-    p.axisBottom = d.AxisBottom.toDouble();
-    p.axisIntervals = static_cast<int>(axis.IntervalCount);
-    const StatementMaker maker(p, d.AxisBottom.toDouble(), d.AxisTop.toDouble());
-
-    // One statement per wanted truth, each of a kind not used yet where one has it.
-    std::vector<StatementKind> unused = plan.kinds;
-    shuffle(random, unused);
-    std::vector<Statement> chosen;
-    for (const std::optional<Truth>& target : plan.targets) {
-      std::optional<Statement> pick;
-      for (int pass = 0; pass < 2 && !pick; ++pass) {
-        const std::vector<StatementKind>& kinds = pass == 0 ? unused : plan.kinds;
-        for (StatementKind kind : kinds) {
-          std::vector<Statement> options;
-          for (Statement& s : maker.candidates(kind)) {
-            const bool repeated = std::any_of(chosen.begin(), chosen.end(), [&](const Statement& c) {
-              return c.text == s.text;
-            });
-            if (!repeated && (!target || s.truth == *target)) options.push_back(std::move(s));
-          }
-          if (options.empty()) continue;
-          pick = options[static_cast<std::size_t>(random.between(0, static_cast<int>(options.size()) - 1))];
-          std::erase(unused, kind);
-          break;
-        }
-      }
-      if (!pick) break;
-      chosen.push_back(std::move(*pick));
-    }
+    summariseReading(p);
+    std::vector<Statement> chosen = chooseStatements(random, p, plan.kinds, plan.targets, nullptr);
     // Rarely the series leave too little to say; other series are drawn then.
     if (chosen.size() < plan.targets.size()) continue;
-    shuffle(random, chosen);
     p.statements = std::move(chosen);
     return p;
   }

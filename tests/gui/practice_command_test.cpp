@@ -79,6 +79,39 @@ TEST(PracticeCommand, JsonIsTheSameForTheSameSeedAndLevel) {
   EXPECT_TRUE(compute && read);
 }
 
+TEST(PracticeCommand, CompareProblemsAsJson) {
+  const QStringList args = {"--count", "6", "--level", "hard", "--seed", "40", "--kinds", "compare,match", "--format", "json"};
+  const ProgramRun a = practice(args), b = practice(args);
+  ASSERT_EQ(a.exitCode, 0) << a.standardError.toStdString();
+  EXPECT_EQ(a.standardOutput, b.standardOutput);
+  int compares = 0;
+  for (const QJsonValue v : QJsonDocument::fromJson(a.standardOutput).object()["problems"].toArray()) {
+    const QJsonObject p = v.toObject();
+    if (p["kind"] != QStringLiteral("compare")) continue;
+    ++compares;
+    const QJsonArray groups = p["groups"].toArray(), claims = p["claims"].toArray();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(p["conclusions"].toInt(), 3);
+    EXPECT_TRUE(p["better"] == QStringLiteral("higher") || p["better"] == QStringLiteral("lower"));
+    EXPECT_EQ(p["axis"]["ticks"].toString(), QStringLiteral("round"));
+    int trueConclusions = 0;
+    for (int i = 0; i < claims.size(); ++i) {
+      const QString truth = claims[i]["truth"].toString();
+      EXPECT_TRUE(truth == "正しい" || truth == "正しくない" || truth == "わからない") << truth.toStdString();
+      EXPECT_FALSE(claims[i]["reason"].toString().isEmpty());
+      if (i < 3 && truth == "正しい") ++trueConclusions;
+    }
+    EXPECT_EQ(trueConclusions, 1);
+    const QJsonArray features = p["features"].toArray();
+    ASSERT_EQ(features.size(), 5);
+    EXPECT_EQ(features[0]["text"].toString(), QStringLiteral("中央値"));
+    for (const QJsonValue f : features)
+      for (const QJsonValue i : f["supports"].toArray()) EXPECT_LT(i.toInt(), claims.size());
+    EXPECT_TRUE(p["model"].toString().contains(QStringLiteral("記録がよいといえます。")));
+  }
+  EXPECT_GT(compares, 0);
+}
+
 TEST(PracticeCommand, ProblemOneAtFutsuuAsJson) {
   // Worked by hand: 5 6 14 19 21 23 25 26 | 27 31 34 35 36 38 39 43.
   const ProgramRun r = practice({"--count=1", "--level=normal", "--seed=1", "--format=json"});
@@ -134,8 +167,8 @@ TEST(PracticeCommand, UsageErrors) {
       {{"--count", "3", "--level", "ふつう", "--seed", "999998", "--format", "json"}, "--seed 999998 から 3 問では、問題番号が 999999 を超えます。"},
       {{"--count", "0", "--level", "ふつう", "--format", "json"}, "--count 0: 問題の数は 1 から 500 までの整数にしてください。"},
       {{"--count", "501", "--level", "ふつう", "--format", "json"}, "--count 501: 問題の数は"},
-      {{"--count", "3", "--level", "ふつう", "--kinds", "match,compare", "--format", "json"},
-       "--kinds: 知らない問題の種類です: compare（compute, read, match, outlier, frequency から選びます）"},
+      {{"--count", "3", "--level", "ふつう", "--kinds", "match,graph", "--format", "json"},
+       "--kinds: 知らない問題の種類です: graph（compute, read, match, outlier, frequency, compare から選びます）"},
       {{"--count", "3", "--level", "ふつう", "--kinds", ",", "--format", "json"}, "--kinds の値が空です。"},
       {{"--count", "3", "--level", "普通", "--format", "json"}, "--level 普通: やさしい、ふつう、むずかしい のどれかにしてください。"},
       {{"--count", "3", "--format", "json"}, "--level がありません。"},

@@ -16,9 +16,6 @@
 #include "cli/output_files.h"
 #include "data/failure.h"
 #include "gui/paint/surface_export.h"
-#include "gui/paint/surface_painter.h"
-#include "practice/practice_plot.h"
-#include "views/twips.h"
 
 namespace hk {
 
@@ -31,7 +28,6 @@ constexpr double kBodyPx = 13;
 constexpr double kHeadingPx = 16;
 constexpr double kTitlePx = 20;
 constexpr double kGap = 14;
-constexpr double kPlotHeight = 250;  // a reading problem's plot, scaled to this height
 
 QString q(std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); }
 
@@ -107,18 +103,7 @@ double computeBody(QPainter* p, const ComputeProblem& c, double top, double widt
 
 double readingBody(QPainter* p, const ReadingProblem& r, double top, double width) {
   double y = top;
-  const PracticePlot plot = readingPlot(r);
-  const double scale = kPlotHeight / (pixelsFromTwips(plot.surface.ScaleHeight()));
-  if (p) {
-    p->save();
-    p->translate(16, y);
-    p->scale(scale, scale);
-    p->setClipRect(QRectF(0, 0, pixelsFromTwips(plot.usedWidth), pixelsFromTwips(plot.surface.ScaleHeight())));
-    const QPalette light(Qt::black, Qt::white);
-    paintSurface(*p, plot.surface, surfaceColours(plot.surface, light));
-    p->restore();
-  }
-  y += kPlotHeight + 8;
+  y += plotFigure(p, r, y);
   const QString choices = QStringLiteral("（ 正しい ・ 正しくない ・ この図からはわからない ）");
   for (std::size_t i = 0; i < r.statements.size(); ++i) {
     const QString line = QStringLiteral("(%1) ").arg(i + 1) + q(r.statements[i].text);
@@ -140,6 +125,7 @@ double problemBlock(QPainter* p, const Problem& problem, int index, double top, 
     case ProblemKind::Outlier: y += outlierBody(p, problem.outlier, y, width, fonts, text); break;
     case ProblemKind::Frequency: y += frequencyBody(p, problem.frequency, y, width, fonts, text); break;
     case ProblemKind::Match: y += matchBody(p, problem.match, y, width, fonts, text); break;
+    case ProblemKind::Compare: y += compareBody(p, problem.compare, y, width, fonts, text); break;
   }
   return y - top;
 }

@@ -6,6 +6,10 @@
 
 #include "data/dataset.h"
 #include "data/notation.h"
+#include "gui/paint/surface_export.h"
+#include "gui/paint/surface_painter.h"
+#include "practice/practice_plot.h"
+#include "views/twips.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
 #include "stats/summary.h"
@@ -107,6 +111,69 @@ double frequencyBody(QPainter* p, const FrequencyProblem& fr, double top, double
   return y - top + 8;
 }
 
+double plotFigure(QPainter* p, const ReadingProblem& r, double top) {
+  constexpr double kPlotHeight = 250;
+  const PracticePlot plot = readingPlot(r);
+  const double scale = kPlotHeight / (pixelsFromTwips(plot.surface.ScaleHeight()));
+  if (p) {
+    p->save();
+    p->translate(16, top);
+    p->scale(scale, scale);
+    p->setClipRect(QRectF(0, 0, pixelsFromTwips(plot.usedWidth), pixelsFromTwips(plot.surface.ScaleHeight())));
+    const QPalette light(Qt::black, Qt::white);
+    paintSurface(*p, plot.surface, surfaceColours(plot.surface, light));
+    p->restore();
+  }
+  return kPlotHeight + 8;
+}
+
+double compareBody(QPainter* p, const CompareProblem& c, double top, double width, const SheetFonts& f,
+                   const SheetText& text) {
+  double y = top;
+  y += plotFigure(p, c.data, y);
+  // The five numbers of each group under the plot, a row a group.
+  const QString heads[] = {QString(), QStringLiteral("最小値"), QStringLiteral("第1四分位数"), QStringLiteral("中央値"),
+                           QStringLiteral("第3四分位数"), QStringLiteral("最大値")};
+  const double cell = std::min((width - 16) / 6, 96.0), rowHeight = 22;
+  for (int r = -1; r < static_cast<int>(c.data.series.size()); ++r) {
+    for (int col = 0; col < 6; ++col) {
+      QString t = heads[col];
+      if (r >= 0) {
+        const ReadingSeries& s = c.data.series[static_cast<std::size_t>(r)];
+        t = col == 0 ? q(s.name) : q(problemValueText(s.five[static_cast<std::size_t>(col - 1)].toDouble(), c.data.decimals));
+      }
+      if (p) {
+        const QRectF box(16 + col * cell, y, cell, rowHeight);
+        p->setFont(f.body);
+        p->drawRect(box);
+        p->drawText(box, Qt::AlignCenter, t);
+      }
+    }
+    y += rowHeight;
+  }
+  y += 10;
+  // (1): the group, then lines for the explanation; the features a pupil may use.
+  QStringList features;
+  for (const CompareFeature& feature : c.features) features << q(feature.text);
+  y += text(p, f.body, 16, y, width - 16,
+            QStringLiteral("(1) 記録がよいといえる組（　　　　）　使える特徴: ") + features.join(QStringLiteral("、"))) + 4;
+  y += text(p, f.body, 16, y, width - 16, QStringLiteral("説明")) + 2;
+  for (int line = 0; line < 4; ++line) {
+    y += 26;
+    if (p) p->drawLine(QPointF(40, y), QPointF(width, y));
+  }
+  y += 12;
+  // (2): the statements after the conclusions, each with its three choices.
+  const QString choices = QStringLiteral("（ 正しい ・ 正しくない ・ 読み取れない ）");
+  for (std::size_t i = static_cast<std::size_t>(c.conclusions()); i < c.claims.size(); ++i) {
+    const QString label = i == static_cast<std::size_t>(c.conclusions()) ? QStringLiteral("(2) ") : QStringLiteral("     ");
+    y += text(p, f.body, 16, y, width - 16,
+              label + QStringLiteral("%1. ").arg(i - static_cast<std::size_t>(c.conclusions()) + 1) + q(c.claims[i].text)) + 2;
+    y += text(p, f.body, 48, y, width - 48, choices) + 6;
+  }
+  return y - top;
+}
+
 double matchBody(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f,
                  const SheetText& text) {
   double y = top;
@@ -190,6 +257,18 @@ QStringList kindKeyLines(const Problem& problem) {
       cells << q(classRange(row)) + QStringLiteral(" の") + what + QStringLiteral(" ") + value;
     }
     lines << cells.join(QStringLiteral("　"));
+  } else if (problem.kind == ProblemKind::Compare) {
+    const CompareProblem& c = problem.compare;
+    QStringList shown;
+    for (const CompareFeature& f : c.features)
+      if (std::find(f.supports.begin(), f.supports.end(), c.better) != f.supports.end()) shown << q(f.text);
+    lines << QStringLiteral("(1) ") + q(c.data.series[static_cast<std::size_t>(c.better)].name) +
+                 QStringLiteral("　理由になる特徴: ") + shown.join(QStringLiteral("、"));
+    lines << QStringLiteral("　 解答例: ") + q(c.model);
+    for (std::size_t i = static_cast<std::size_t>(c.conclusions()); i < c.claims.size(); ++i)
+      lines << (i == static_cast<std::size_t>(c.conclusions()) ? QStringLiteral("(2) ") : QStringLiteral("     ")) +
+                   QStringLiteral("%1. ").arg(i - static_cast<std::size_t>(c.conclusions()) + 1) +
+                   q(claimChoice(c.claims[i].truth)) + QStringLiteral("　") + q(c.claims[i].reason);
   } else if (problem.kind == ProblemKind::Match) {
     QStringList pairs;
     for (std::size_t i = 0; i < problem.match.datasets.size(); ++i)

@@ -1,5 +1,5 @@
 #pragma once
-// The bodies of the 外れ値, 度数分布表 and 対応 problems on the practice sheet and their keys,
+// The bodies of the 外れ値, 度数分布表, 対応 and 比べて説明する problems on the practice sheet and their keys,
 // in the sheet's logical pixels (96 to the inch), painted with QPainter as the other kinds are.
 // Each returns its height; with a null painter it only measures.
 
@@ -22,6 +22,12 @@ struct SheetFonts {
 double outlierBody(QPainter* p, const OutlierProblem& o, double top, double width, const SheetFonts& f, const SheetText& text);
 double frequencyBody(QPainter* p, const FrequencyProblem& fr, double top, double width, const SheetFonts& f,
                      const SheetText& text);
+double compareBody(QPainter* p, const CompareProblem& c, double top, double width, const SheetFonts& f,
+                   const SheetText& text);
+// The box plots of a reading or comparison problem, by the window's surface painter, 250 pixels
+// high from x = 16.
+double plotFigure(QPainter* p, const ReadingProblem& r, double top);
+
 double matchBody(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f, const SheetText& text);
 
 // The key's lines of one of these problems, one string a line.
