@@ -1,6 +1,9 @@
 #include "practice/practice_answer.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/decimal.h"
 
@@ -73,6 +76,40 @@ AnswerMark checkAnswer(std::u16string_view answer, const Value& expected) {
   const std::optional<Decimal> value = Decimal::parse(*text);
   if (!value) return AnswerMark::Wrong;
   return *value == Decimal::fromDouble(expected.toDouble()) ? AnswerMark::Right : AnswerMark::Wrong;
+}
+
+AnswerMark checkAnswerList(std::u16string_view answer, const std::vector<double>& expected, std::u16string_view unit) {
+  std::vector<std::u16string_view> items;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= answer.size(); ++i) {
+    const bool end = i == answer.size();
+    if (!end && answer[i] != u'、' && answer[i] != u',' && answer[i] != u'，' && answer[i] != u'・' && !isBlank(answer[i]))
+      continue;
+    if (i > start) items.push_back(answer.substr(start, i - start));
+    start = i + 1;
+  }
+  if (items.empty()) return AnswerMark::NotANumber;
+  if (items.size() == 1 && items[0] == u"なし") return expected.empty() ? AnswerMark::Right : AnswerMark::Wrong;
+  std::vector<Decimal> given;
+  for (std::u16string_view item : items) {
+    const std::u16string_view number = withoutUnit(item, unit);
+    if (number.empty()) continue;  // the unit after a blank: "8 m, 9 m"
+    const std::optional<std::string> text = answerText(number);
+    if (!text) return AnswerMark::NotANumber;
+    const std::optional<Decimal> value = Decimal::parse(*text);
+    if (!value) return AnswerMark::Wrong;
+    given.push_back(*value);
+  }
+  if (given.empty()) return AnswerMark::NotANumber;
+  if (given.size() != expected.size()) return AnswerMark::Wrong;
+  // Each expected value takes one given value equal to it.
+  for (double v : expected) {
+    const Decimal want = Decimal::fromDouble(v);
+    auto it = std::find_if(given.begin(), given.end(), [&](const Decimal& d) { return d == want; });
+    if (it == given.end()) return AnswerMark::Wrong;
+    given.erase(it);
+  }
+  return AnswerMark::Right;
 }
 
 std::u16string_view markText(AnswerMark mark) {

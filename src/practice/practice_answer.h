@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/value.h"
 
@@ -21,6 +22,12 @@ enum class AnswerMark { Right, Wrong, NotANumber };
 std::optional<std::string> answerText(std::u16string_view answer);
 
 AnswerMark checkAnswer(std::u16string_view answer, const Value& expected);
+
+// A list of numbers, as the 外れ値 are answered: numbers (each read as checkAnswer reads one, the
+// unit allowed after each) separated by 、 , ， ・ or blanks, in any order, a repeated value as
+// often as it occurs; 「なし」 for none. Right when it is the same numbers as `expected`; nothing,
+// or a word that is not a number, is NotANumber.
+AnswerMark checkAnswerList(std::u16string_view answer, const std::vector<double>& expected, std::u16string_view unit);
 
 // The answer without the problem's own unit after its number ("8m", "8 m", "８ｍ" for the unit
 // "m"; "12点" for "点"), full-width letters matching their ASCII ones; the answer as it is when it

@@ -1,6 +1,13 @@
 #include "practice/practice_feedback.h"
 
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 #include "data/dataset.h"
+#include "data/notation.h"
+#include "data/utf8.h"
+#include "stats/frequency_table.h"
 #include "practice/practice_generation.h"
 #include "stats/explanation.h"
 
@@ -28,6 +35,79 @@ ComputeSteps computeSteps(const ComputeProblem& problem) {
       break;
     }
   return s;
+}
+
+std::u16string_view outlierFieldName(OutlierField f) {
+  static const char16_t* const names[kOutlierFieldCount] = {u"第1四分位数", u"第3四分位数", u"四分位範囲",
+                                                            u"Q1 − 1.5 × 四分位範囲", u"Q3 + 1.5 × 四分位範囲", u"外れ値"};
+  return names[static_cast<int>(f)];
+}
+
+Value outlierAnswer(const OutlierProblem& p, OutlierField f) {
+  switch (f) {
+    case OutlierField::FirstQuartile: return Value::number(p.q1);
+    case OutlierField::ThirdQuartile: return Value::number(p.q3);
+    case OutlierField::InterquartileRange: return Value::number(p.iqr);
+    case OutlierField::LowerFence: return Value::number(p.lower);
+    case OutlierField::UpperFence: return Value::number(p.upper);
+    case OutlierField::Outliers: break;
+  }
+  return Value();
+}
+
+OutlierSteps outlierSteps(const OutlierProblem& p) {
+  ComputeProblem asCompute;
+  asCompute.context = p.context;
+  asCompute.unit = p.unit;
+  asCompute.values = p.values;
+  asCompute.decimals = p.decimals;
+  const ComputeSteps c = computeSteps(asCompute);
+  OutlierSteps s;
+  s.opening = c.opening;
+  auto at = [&](OutlierField f) -> std::u16string& { return s.steps[static_cast<std::size_t>(f)]; };
+  at(OutlierField::FirstQuartile) = c.step(AnswerField::FirstQuartile);
+  at(OutlierField::ThirdQuartile) = c.step(AnswerField::ThirdQuartile);
+  at(OutlierField::InterquartileRange) = c.step(AnswerField::InterquartileRange);
+  const std::u16string iqr = operandText(p.iqr);
+  at(OutlierField::LowerFence) = u"Q1 − 1.5 × 四分位範囲 = " + operandText(p.q1) + u" − 1.5 × " + iqr + u" = " + sentenceNumber(p.lower);
+  at(OutlierField::UpperFence) = u"Q3 + 1.5 × 四分位範囲 = " + operandText(p.q3) + u" + 1.5 × " + iqr + u" = " + sentenceNumber(p.upper);
+  std::u16string list;
+  for (double v : p.outliers) list += (list.empty() ? u"" : u"、") + problemValueText(v, p.decimals);
+  at(OutlierField::Outliers) = sentenceNumber(p.lower) + u" 以下の値と " + sentenceNumber(p.upper) + u" 以上の値が外れ値なので、" +
+                               (list.empty() ? std::u16string(u"このデータに外れ値はありません。")
+                                             : u"外れ値は " + list + u" です。");
+  return s;
+}
+
+std::u16string_view blankMemberName(const FrequencyBlank& b) {
+  const std::string_view m = b.member;
+  return m == "count" ? u"度数" : m == "relative" ? u"相対度数" : u"累積度数";
+}
+
+Value blankAnswer(const FrequencyProblem& p, const FrequencyBlank& b) {
+  const FrequencyRow& row = p.table.rows[static_cast<std::size_t>(b.row)];
+  const std::u16string_view name = blankMemberName(b);
+  if (name == u"度数") return Value::number(row.count);
+  if (name == u"累積度数") return Value::number(row.cumulative);
+  // The share as the table prints it, to two decimals.
+  return Value::number(std::strtod(toUtf8(shareText(row.relative)).c_str(), nullptr));
+}
+
+std::u16string blankStep(const FrequencyProblem& p, const FrequencyBlank& b) {
+  const FrequencyRow& row = p.table.rows[static_cast<std::size_t>(b.row)];
+  const std::u16string_view name = blankMemberName(b);
+  const std::u16string range = classRange(row);
+  if (name == u"度数")
+    return range + u"の階級に入る値は " + countText(row.count) + u" 個なので、度数は " + countText(row.count) + u" です。";
+  if (name == u"累積度数") {
+    std::u16string sum;
+    for (int r = 0; r <= b.row; ++r) sum += (r ? u" + " : u"") + countText(p.table.rows[static_cast<std::size_t>(r)].count);
+    return u"累積度数は、最初の階級から " + range + u"の階級までの度数の合計です。" + sum + u" = " + countText(row.cumulative);
+  }
+  const std::u16string shown = shareText(row.relative);
+  const bool exact = 100LL * row.count % p.table.total == 0;
+  return u"相対度数 = 度数 ÷ 度数の合計 = " + countText(row.count) + u" ÷ " + countText(p.table.total) + (exact ? u" = " : u" ≒ ") +
+         shown;
 }
 
 }  // namespace hk

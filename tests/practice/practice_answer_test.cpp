@@ -83,5 +83,31 @@ TEST(PracticeAnswer, MarkTexts) {
   EXPECT_EQ(toUtf8(markText(AnswerMark::Wrong)), "×");
 }
 
+// 外れ値 as a list: any order and separator, each repeated value as often as it occurs, 「なし」.
+TEST(PracticeAnswer, AListOfNumbers) {
+  struct Case { const char* label; const char16_t* answer; std::vector<double> expected; AnswerMark mark; };
+  const Case cases[] = {
+      {"one", u"45", {45}, AnswerMark::Right},
+      {"any order, 、", u"48、2", {2, 48}, AnswerMark::Right},
+      {"commas and blanks", u"2, 48 ，７", {2, 7, 48}, AnswerMark::Right},
+      {"units", u"2m、48 m", {2, 48}, AnswerMark::Right},
+      {"a repeat listed", u"48、48", {48, 48}, AnswerMark::Right},
+      {"a repeat left out", u"48", {48, 48}, AnswerMark::Wrong},
+      {"one too many", u"2、48", {48}, AnswerMark::Wrong},
+      {"a wrong one", u"2、47", {2, 48}, AnswerMark::Wrong},
+      {"decimal form", u"8.50", {8.5}, AnswerMark::Right},
+      {"none", u"なし", {}, AnswerMark::Right},
+      {"none, but there is one", u"なし", {45}, AnswerMark::Wrong},
+      {"a number, but there is none", u"45", {}, AnswerMark::Wrong},
+      {"nothing", u"　", {}, AnswerMark::NotANumber},
+      {"a word", u"45、よんじゅう", {45}, AnswerMark::NotANumber},
+      {"the unit alone", u"m", {45}, AnswerMark::NotANumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(checkAnswerList(c.answer, c.expected, u"m"), c.mark);
+  }
+}
+
 }  // namespace
 }  // namespace hk

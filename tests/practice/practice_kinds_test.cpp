@@ -185,7 +185,7 @@ TEST(ProblemKinds, NumberLevelAndKindsFixTheProblem) {
   }
   for (int k = 0; k < kProblemKindCount; ++k) EXPECT_GT(seen[k], 20) << kindKey(static_cast<ProblemKind>(k));
   EXPECT_EQ(kindFromKey("outlier"), ProblemKind::Outlier);
-  EXPECT_EQ(kindFromKey("compare"), std::nullopt);
+  EXPECT_EQ(kindFromKey("graph"), std::nullopt);
 }
 
 }  // namespace
