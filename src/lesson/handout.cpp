@@ -57,7 +57,8 @@ Handout makeHandout(const Lesson& lesson, const HandoutOptions& options, const s
   if (lesson.reached(LessonStage::Tabled))
     c.table = c.blank ? blankTable(lesson.picture2(), columns) : lesson.picture2();
   if (lesson.reached(LessonStage::Plotted))
-    c.plot = c.blank ? plotWithoutBoxes(lesson.picture3()) : lesson.picture3();
+    c.plot = c.blank ? blankPlot(lesson.dataSet(), lesson.axis(), lesson.plotOptions(), lesson.picture3())
+                     : lesson.picture3();
   if (!lesson.reached(LessonStage::Tabled)) c.missing = u"まだ ② の表と ③ の箱ひげ図がありません。";
   else if (!lesson.reached(LessonStage::Plotted)) c.missing = u"まだ ③ の箱ひげ図がありません。";
 

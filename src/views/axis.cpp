@@ -1,5 +1,7 @@
 #include "views/axis.h"
 
+#include <cmath>
+
 #include "stats/spread.h"
 
 namespace hk {
@@ -35,6 +37,20 @@ SeriesRange seriesRange(const DataSet& d) {
 }
 
 }  // namespace
+
+AxisScale axisToEveryValue(DataSet& d, const AxisScale& axis) {
+  if (axis.rule == AxisRule::Round || !(axis.IntervalCount > 0 && axis.TickStep > 0)) return axis;
+  const SeriesRange r = seriesRange(d);
+  const double top = d.AxisTop.toDouble(), bottom = d.AxisBottom.toDouble();
+  // The standard ticks are whole numbers, so a quotient a hair above a whole number is that
+  // number.
+  const auto stepsFor = [&](double beyond) { return beyond > 0 ? std::ceil(beyond / axis.TickStep - 1e-9) : 0.0; };
+  const double above = stepsFor(r.high - top), below = stepsFor(bottom - r.low);
+  if (above == 0 && below == 0) return axis;
+  d.AxisTop = Value::number(top + above * axis.TickStep);
+  d.AxisBottom = Value::number(bottom - below * axis.TickStep);
+  return {axis.IntervalCount + above + below, axis.TickStep, axis.rule};
+}
 
 ValueAxis recordAxis(const DataSet& d, AxisRule rule) {
   const SeriesRange r = seriesRange(d);

@@ -20,6 +20,13 @@ struct AxisScale {
 
 AxisScale ScaleAxis(DataSet& d, AxisRule rule = AxisRule::Standard);
 
+// The axis widened by whole steps at either end until every value of the named series lies on
+// it: the standard axis can leave the least value up to a tenth of a step below its bottom tick,
+// and a negative top rounded down below the greatest value. Sets AxisTop and AxisBottom in the
+// record to the new ends; an axis that holds every value already, or has no intervals, comes
+// back as it is. Round ticks always hold every value.
+AxisScale axisToEveryValue(DataSet& d, const AxisScale& axis);
+
 // The axis ScaleAxis would choose for the record, leaving the record as it is.
 ValueAxis recordAxis(const DataSet& d, AxisRule rule = AxisRule::Standard);
 

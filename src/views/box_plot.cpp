@@ -1,9 +1,14 @@
 #include "views/box_plot.h"
 
+#include <algorithm>
+#include <string>
+
 #include "data/failure.h"
 #include "stats/spread.h"
 #include "views/name_fit.h"
 #include "views/summary_table.h"
+#include "views/twips.h"
+#include "views/value_labels.h"
 
 namespace hk {
 
@@ -46,8 +51,8 @@ struct UprightFrame {
 
 float single(double v) { return static_cast<float>(v); }
 
-// How far the names row is printed above the lower ends of the column rules, twips.
-constexpr double kNamesRaise = 100;
+// What a fitted tick label keeps free of the ticks and of the surface's left edge.
+constexpr double kTickLabelGap = 60;
 
 void printAt(Surface& p, double x, double y, const Value& v) {
   p.CurrentX = single(x);
@@ -78,7 +83,8 @@ void placeColumnRules(const UprightFrame& f, Surface& p) {
 }
 
 // Tick i on the value axis and its dotted grid line Line9(i + 1) across the columns, for
-// i = 0..count; the rest are hidden, and a negative count shows none.
+// i = 0..count; the rest are hidden, and a negative count shows none. Ticks and grid lines past
+// the fixed figures (an axis of more than ten intervals) are drawn in the sketch.
 void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
   const Surface::Array<LineFigure> ticks = p.array<LineFigure>("Line4");
   const Surface::Array<LineFigure> grid = p.array<LineFigure>("Line9");
@@ -88,32 +94,66 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
     grid[i].Visible = false;
   }
   for (int i = 0; i <= f.count; ++i) {
-    LineFigure& tick = ticks[i];
-    tick.X1 = single(f.U);
-    tick.X2 = tick.X1 - 200;
-    tick.Y1 = single(f.tickY(i));
-    tick.Y2 = tick.Y1;
-    tick.Visible = true;
-    LineFigure& line = grid[i + 1];
-    line.X1 = rules[0].X1;
-    line.X2 = rules[6].X2;
-    line.Y1 = single(f.tickY(i));
-    line.Y2 = tick.Y1;
-    line.Visible = true;
+    const float y = single(f.tickY(i));
+    const std::string n = std::to_string(i);
+    if (i < ticks.size()) {
+      LineFigure& tick = ticks[i];
+      tick.X1 = single(f.U);
+      tick.X2 = tick.X1 - 200;
+      tick.Y1 = y;
+      tick.Y2 = tick.Y1;
+      tick.Visible = true;
+    } else {
+      p.sketch.line(single(f.U), y, single(f.U) - 200, y, LineStyle::Solid, "tick " + n, ItemRole::Tick);
+    }
+    if (i + 1 < grid.size()) {
+      LineFigure& line = grid[i + 1];
+      line.X1 = rules[0].X1;
+      line.X2 = rules[6].X2;
+      line.Y1 = y;
+      line.Y2 = y;
+      line.Visible = true;
+    } else {
+      p.sketch.line(rules[0].X1, y, rules[6].X2, y, LineStyle::Dotted, "grid " + n, ItemRole::Grid);
+    }
   }
 }
 
 // The value of each tick left of the axis, right-aligned by the length of its whole part
 // (100 twips a character) and centred on the tick by half a line. A digit is wider than those
 // 100 twips: a label of more than four characters moves a further 250 twips left for each one
-// beyond four, so that its right edge stays where a four-character label's ends.
+// beyond four, so that its right edge stays where a four-character label's ends. Labels that
+// would so start left of the surface (seven digits and more), or stand closer than their size
+// (more than ten intervals), are all set in one smaller size, down to the names' floor,
+// right-aligned a little before the ticks and centred on them.
 void placeTickLabels(const UprightFrame& f, Surface& p) {
-  const float halfLine = 10.0f * static_cast<float>(p.FontSize());
+  const double F = p.FontSize();
+  const float halfLine = 10.0f * static_cast<float>(F);
+  bool fits = f.count <= 10;
+  double widest = 0;  // at 1 pt
   for (int i = 0; i <= f.count; ++i) {
     const double v = f.top - f.step * i;
     const int length = Len(Value::number(Int(v)));
     const int beyondFour = length > 4 ? length - 4 : 0;
-    printAt(p, f.U - 800 - 100 * length - 250 * beyondFour, f.tickY(i) - halfLine, Value::number(v));
+    if (f.U - 800 - 100 * length - 250 * beyondFour < 0) fits = false;
+    widest = std::max(widest, estimatedTextWidth(printedForm(Value::number(v)), 1));
+  }
+  if (fits) {
+    for (int i = 0; i <= f.count; ++i) {
+      const double v = f.top - f.step * i;
+      const int length = Len(Value::number(Int(v)));
+      const int beyondFour = length > 4 ? length - 4 : 0;
+      printAt(p, f.U - 800 - 100 * length - 250 * beyondFour, f.tickY(i) - halfLine, Value::number(v));
+    }
+    return;
+  }
+  const double right = f.U - 200 - kTickLabelGap;
+  const double spacing = f.count > 0 ? 0.8 * f.H / f.count : f.H;
+  const double points = std::max(kNameFloorPoints, std::min({F, (right - kTickLabelGap) / widest, spacing / kTwipsPerPoint}));
+  for (int i = 0; i <= f.count; ++i) {
+    const std::u16string text = printedForm(Value::number(f.top - f.step * i));
+    const double x = std::max(0.0, right - estimatedTextWidth(text, points));
+    p.printSized(single(x), single(f.tickY(i) - lineHeight(points) / 2), text, points);
   }
 }
 
@@ -177,9 +217,12 @@ void placeSeries(const DataSet& d, const UprightFrame& f, const SeriesFigures& f
 
 }  // namespace
 
+double uprightNamesTop(const Surface& p) { return p.ScaleHeight() / 10.0f * 9.3 - kNamesRaise; }
+
 void DrawBoxPlot(const DataSet& d, const AxisScale& axis, Surface& p) {
   p.Visible = true;
   p.Cls();
+  p.sketch.clear();
   const UprightFrame frame(d, axis, p);
 
   placeNames(d, frame, p);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <variant>
 
+#include "views/box_plot.h"
+#include "views/horizontal_box_plot.h"
 #include "views/value_labels.h"
 
 namespace hk {
@@ -276,6 +278,19 @@ Surface plotWithoutBoxes(const Surface& plot) {
                 [](const SketchFigure& f) { return showsAnswer(std::visit([](const auto& g) { return g.role; }, f)); });
   std::erase_if(s.sketch.texts, [](const SketchText& t) { return showsAnswer(t.role); });
   return s;
+}
+
+Surface blankPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options, const Surface& plot) {
+  DataSet wider = d;
+  const AxisScale grid = axisToEveryValue(wider, axis);
+  if (grid.IntervalCount == axis.IntervalCount) return plotWithoutBoxes(plot);
+  Surface redrawn = plot;
+  if (options.orientation == PlotOrientation::Horizontal) {
+    DrawHorizontalBoxPlot(wider, grid, options, redrawn);
+  } else {
+    DrawBoxPlot(wider, grid, redrawn);
+  }
+  return plotWithoutBoxes(redrawn);
 }
 
 Handout layoutHandout(const HandoutContent& c) {

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "data/dataset.h"
+#include "views/axis.h"
+#include "views/plot_options.h"
 #include "views/surface.h"
 
 namespace hk {
@@ -81,6 +84,10 @@ Surface blankTable(const Surface& table, int columns);
 // The plot without its figures of the series: the axis, the ticks, their labels, the grid, the
 // rules and the names stay; the boxes, whiskers, caps, medians, marks and value labels go.
 Surface plotWithoutBoxes(const Surface& plot);
+// The plot to fill in: plotWithoutBoxes of `plot`, drawn again first, in its orientation, on the
+// axis widened until every value lies on its grid (axisToEveryValue), so that the pupil has a
+// place for each. `d`, `axis` and `options` are what `plot` was drawn with.
+Surface blankPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options, const Surface& plot);
 
 // The largest y in (from, limit] at which a horizontal cut through the surface passes 30 twips
 // clear of every text and visible figure; `limit` when there is none (nothing else would make

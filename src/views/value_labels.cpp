@@ -9,38 +9,40 @@ namespace {
 struct Group {
   double low, high;  // the positions of its first and last label
   std::vector<std::u16string> texts;
-  double centre() const { return (low + high) / 2; }
-  std::u16string text() const {
-    std::u16string joined;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      if (i > 0 && texts[i] == texts[i - 1]) continue;
-      if (!joined.empty()) joined += u" / ";
-      joined += texts[i];
+  // Its texts in ascending order, a text repeated in a row once (a flat box shows "60" once).
+  std::vector<std::u16string> distinct() const {
+    std::vector<std::u16string> kept;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (i == 0 || texts[i] != texts[i - 1]) kept.push_back(texts[i]);
+    return kept;
+  }
+  std::u16string joined() const {
+    std::u16string text;
+    for (const std::u16string& t : distinct()) {
+      if (!text.empty()) text += u" / ";
+      text += t;
     }
-    return joined;
+    return text;
   }
 };
 
-}  // namespace
-
-std::vector<AxisLabel> mergeLabels(std::vector<AxisLabel> labels,
-                                   const std::function<double(const std::u16string&)>& extent,
-                                   double gap) {
+// Gathers overlapping labels into groups until no two overlap: the first pair of neighbours that
+// would overlap is joined, then the search starts again, since a joined group is longer and may
+// now reach the next. extent(g) is a group's length along the axis, centre(g, extent) where it
+// lies.
+template <typename Extent, typename Centre>
+std::vector<Group> gather(std::vector<AxisLabel> labels, Extent extent, Centre centre, double gap) {
   std::stable_sort(labels.begin(), labels.end(),
                    [](const AxisLabel& a, const AxisLabel& b) { return a.position < b.position; });
   std::vector<Group> groups;
   for (const AxisLabel& l : labels) groups.push_back({l.position, l.position, {l.text}});
-
-  // Join the first pair of neighbours that overlap, then look again from the start: a merged
-  // label is longer and may now reach the next one.
   for (bool merged = true; merged && groups.size() > 1;) {
     merged = false;
     for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
       const Group& a = groups[i];
       const Group& b = groups[i + 1];
-      const double room = b.centre() - a.centre();
-      const double needed = (extent(a.text()) + extent(b.text())) / 2 + gap;
-      if (room < needed) {
+      const double ea = extent(a), eb = extent(b);
+      if (centre(b, eb) - centre(a, ea) < (ea + eb) / 2 + gap) {
         Group joined{a.low, b.high, a.texts};
         joined.texts.insert(joined.texts.end(), b.texts.begin(), b.texts.end());
         groups[i] = std::move(joined);
@@ -50,8 +52,34 @@ std::vector<AxisLabel> mergeLabels(std::vector<AxisLabel> labels,
       }
     }
   }
+  return groups;
+}
+
+double middle(const Group& g) { return (g.low + g.high) / 2; }
+
+}  // namespace
+
+std::vector<AxisLabel> mergeLabels(std::vector<AxisLabel> labels,
+                                   const std::function<double(const std::u16string&)>& extent,
+                                   double gap) {
+  const auto length = [&](const Group& g) { return extent(g.joined()); };
+  const auto centre = [](const Group& g, double) { return middle(g); };
   std::vector<AxisLabel> result;
-  for (const Group& g : groups) result.push_back({g.centre(), g.text()});
+  for (const Group& g : gather(std::move(labels), length, centre, gap)) result.push_back({middle(g), g.joined()});
+  return result;
+}
+
+std::vector<LabelBlock> stackLabels(std::vector<AxisLabel> labels, double pitch, double gap, double low,
+                                    double high) {
+  const auto length = [&](const Group& g) { return pitch * static_cast<double>(g.distinct().size()); };
+  // Inside the band where it fits, else in its middle.
+  const auto centre = [&](const Group& g, double extent) {
+    if (extent >= high - low) return (low + high) / 2;
+    return std::clamp(middle(g), low + extent / 2, high - extent / 2);
+  };
+  std::vector<LabelBlock> result;
+  for (const Group& g : gather(std::move(labels), length, centre, gap))
+    result.push_back({centre(g, length(g)), g.distinct()});
   return result;
 }
 
@@ -60,7 +88,7 @@ double estimatedTextWidth(const std::u16string& text, double points) {
   double width = 0;
   for (char16_t c : text) {
     if (c >= u'0' && c <= u'9') {
-      width += 0.56 * em;
+      width += 0.64 * em;
     } else if (c == u'.' || c == u' ' || c == u',') {
       width += 0.3 * em;
     } else if (c < 0x80) {

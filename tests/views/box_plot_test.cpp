@@ -1,5 +1,6 @@
 #include "views/box_plot.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "data/failure.h"
 #include "support/five_numbers.h"
+#include "views/value_labels.h"
 
 namespace hk {
 namespace {
@@ -229,18 +231,24 @@ TEST(BoxPlotTest, DegenerateAxes) {
 namespace hk {
 namespace {
 
+// The plot of one series from 0 to 9, 99, 999, ... (`digits` nines' worth) in nine intervals.
+Surface nineTicksOf(int digits) {
+  double top = 9;
+  for (int i = 1; i < digits; ++i) top *= 10;
+  DataSet d = axis(top, 0);
+  setFiveNumbers(d, 0, u"A", {0, top / 3, top / 2, top * 2 / 3, top});
+  Surface p = Surface::picture3();
+  DrawBoxPlot(d, AxisScale{9, top / 9}, p);
+  return p;
+}
+
 // Tick labels of one to six digits: up to four where the rule puts them, longer ones 250 twips
 // further left per digit beyond four. A digit of the plot's 20.25 pt is about 240 twips wide
 // and the blank before it about 110, so every label's digits end left of the axis.
 TEST(BoxPlotTest, LongTickLabelsEndLeftOfTheAxis) {
   for (int digits = 1; digits <= 6; ++digits) {
     SCOPED_TRACE(digits);
-    double top = 9;
-    for (int i = 1; i < digits; ++i) top *= 10;
-    DataSet d = axis(top, 0);
-    setFiveNumbers(d, 0, u"A", {0, top / 3, top / 2, top * 2 / 3, top});
-    Surface p = Surface::picture3();
-    DrawBoxPlot(d, AxisScale{9, top / 9}, p);
+    const Surface p = nineTicksOf(digits);
     int labels = 0;
     for (const PrintedText& t : p.texts()) {
       if (t.x >= kU || t.text.empty() || t.text.front() != u' ') continue;  // the tick labels
@@ -252,6 +260,63 @@ TEST(BoxPlotTest, LongTickLabelsEndLeftOfTheAxis) {
     }
     EXPECT_EQ(labels, 10);
   }
+}
+
+// Labels of seven digits and more would start left of the surface by the rule above: every
+// label is then set in the size at which the widest, by the layout's estimate (a digit 12.8
+// twips a point, a blank 6), ends 60 twips before the ticks' left end and starts 60 from the
+// surface's edge, right-aligned there, but never under 9 pt.
+TEST(BoxPlotTest, TickLabelsOfSevenDigitsAndMoreAreFittedInside) {
+  const double right = kU - 200 - 60;
+  struct Case {
+    int digits;
+    double points;
+  } cases[] = {
+      {7, (right - 60) / (7 * 12.8 + 12)},    // 17.03 pt
+      {10, (right - 60) / (10 * 12.8 + 12)},  // 12.36 pt
+      {13, (right - 60) / (13 * 12.8 + 12)},  // 9.70 pt
+      {15, 9},                                // 8.48 pt would fit: the floor, from the edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.digits);
+    const Surface p = nineTicksOf(c.digits);
+    int labels = 0;
+    for (const PrintedText& t : p.texts()) {
+      if (t.points == 0) continue;  // the name
+      ++labels;
+      EXPECT_NEAR(t.points, c.points, 1e-9);
+      const double width = estimatedTextWidth(t.text, t.points);
+      EXPECT_NEAR(t.x, std::max(0.0, right - width), 0.01) << std::string(t.text.begin(), t.text.end());
+      EXPECT_GE(t.x, 0);
+    }
+    EXPECT_EQ(labels, 10);
+  }
+}
+
+// More than ten intervals (the blank handout's grid): the ticks past Line4(11) and the grid
+// lines past Line9(11) are drawn in the sketch, and the labels share a size an em of which is
+// the tick spacing, 0.8 H / 11 = 391.6 twips: 19.58 pt.
+TEST(BoxPlotTest, AnEleventhIntervalGoesOnInTheSketch) {
+  DataSet d = axis(10, -1);
+  setFiveNumbers(d, 0, u"A", {-0.05, 2, 5, 7, 9.5});
+  Surface p = Surface::picture3();
+  DrawBoxPlot(d, AxisScale{11, 1}, p);
+  for (int i = 0; i <= 11; ++i) EXPECT_TRUE(p.line("Line4", i).Visible) << i;
+  for (int g = 1; g <= 11; ++g) EXPECT_TRUE(p.line("Line9", g).Visible) << g;
+  const SketchLine* grid = p.sketch.findLine("grid 11");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->style, LineStyle::Dotted);
+  expectLine(p.line("Line4", 11), kU, 538.5 + 11 * 0.8 * kH / 11, kU - 200, 538.5 + 11 * 0.8 * kH / 11);
+  EXPECT_NEAR(grid->Y1, 538.5 + 0.8 * kH, 0.01);
+  EXPECT_NEAR(grid->X1, kU, 0.01);
+  EXPECT_NEAR(grid->X2, 7 * kU, 0.01);
+  int labels = 0;
+  for (const PrintedText& t : p.texts())
+    if (t.points != 0) {
+      ++labels;
+      EXPECT_NEAR(t.points, 0.8 * kH / 11 / 20, 1e-9);
+    }
+  EXPECT_EQ(labels, 12);
 }
 
 // The names row under the plot ends inside the surface: its top is 100 twips above the rules'

@@ -16,6 +16,7 @@
 #include "views/name_fit.h"
 
 #include "stats/axis_scale.h"
+#include "stats/summary.h"
 #include "views/axis.h"
 #include "views/box_plot.h"
 #include "views/horizontal_box_plot.h"
@@ -200,6 +201,75 @@ TEST(HandoutBlank, KeepsALongNameAtItsFittedSize) {
             return l != nullptr && (l->role == ItemRole::Grid || l->role == ItemRole::Tick ||
                                     l->role == ItemRole::Rule || l->role == ItemRole::Axis);
           })));
+    }
+  }
+}
+
+// The standard axis may leave the least value up to a tenth of a step below its bottom tick;
+// the blank plot's grid goes on by whole steps until it reaches it.
+TEST(HandoutBlank, GridReachesTheLeastValue) {
+  struct Case {
+    const char* label;
+    std::initializer_list<double> values;
+    double top, bottom, step, count;  // the axis ScaleAxis chooses
+    double widenedBottom, widenedCount;
+  } cases[] = {
+      // 12000 by 1000 down to 3000, nine intervals: 2950 lies 50 below, so one more step.
+      {"2950 below 3000", {2950, 6000, 11850, 5000}, 12000, 3000, 1000, 9, 2000, 10},
+      // 10 by 1 down to 0, ten intervals: -0.05 needs an eleventh, past the fixed figures.
+      {"an eleventh interval", {-0.05, 9.5, 5}, 10, 0, 1, 10, -1, 11},
+      {"every value on the axis", {1, 3, 5, 7, 9}, 10, 1, 1, 9, 1, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataSet d;
+    startUpRecord(d);
+    loadSeries(d, 0, u"A組", c.values);
+    SummariseSeries(d, 0);
+    const AxisScale axis = ScaleAxis(d);
+    ASSERT_EQ(d.AxisTop.toDouble(), c.top);
+    ASSERT_EQ(d.AxisBottom.toDouble(), c.bottom);
+    ASSERT_EQ(axis.TickStep, c.step);
+    ASSERT_EQ(axis.IntervalCount, c.count);
+
+    DataSet wider = d;
+    const AxisScale widened = axisToEveryValue(wider, axis);
+    EXPECT_EQ(widened.IntervalCount, c.widenedCount);
+    EXPECT_EQ(widened.TickStep, c.step);
+    EXPECT_EQ(wider.AxisTop.toDouble(), c.top);
+    EXPECT_EQ(wider.AxisBottom.toDouble(), c.widenedBottom);
+
+    const std::u16string lowest = printedForm(Value::number(c.widenedBottom));
+    for (PlotOrientation orientation : {PlotOrientation::Upright, PlotOrientation::Horizontal}) {
+      SCOPED_TRACE(orientation == PlotOrientation::Upright ? "upright" : "lying");
+      const PlotOptions options{orientation, ValueLabels::Shown, MathOne::Off};
+      Surface plot = Surface::picture3();
+      if (orientation == PlotOrientation::Horizontal) {
+        DrawHorizontalBoxPlot(d, axis, options, plot);
+      } else {
+        DrawBoxPlot(d, axis, plot);
+        DrawUprightExtras(d, axis, options, plot);
+      }
+      const Surface blank = blankPlot(d, axis, options, plot);
+      if (c.widenedCount == c.count) {
+        EXPECT_EQ(blank.texts(), plotWithoutBoxes(plot).texts());
+        EXPECT_EQ(blank.sketch.texts.size(), plotWithoutBoxes(plot).sketch.texts.size());
+        continue;
+      }
+      std::size_t ticks = 0, grid = 0;
+      for (int i = 0; i < blank.count("Line4"); ++i) ticks += blank.line("Line4", i).Visible ? 1 : 0;
+      for (int i = 0; i < blank.count("Line9"); ++i) grid += blank.line("Line9", i).Visible ? 1 : 0;
+      for (const SketchFigure& f : blank.sketch.figures) {
+        const auto* l = std::get_if<SketchLine>(&f);
+        ASSERT_NE(l, nullptr);
+        ticks += l->role == ItemRole::Tick ? 1 : 0;
+        grid += l->role == ItemRole::Grid ? 1 : 0;
+      }
+      EXPECT_EQ(ticks, static_cast<std::size_t>(c.widenedCount) + 1);
+      EXPECT_EQ(grid, static_cast<std::size_t>(c.widenedCount) + 1);
+      const bool labelled = std::any_of(blank.texts().begin(), blank.texts().end(), [&](const PrintedText& t) { return t.text == lowest; }) ||
+                            blank.sketch.findText(lowest) != nullptr;
+      EXPECT_TRUE(labelled);
     }
   }
 }
