@@ -7,8 +7,6 @@
 #include "data/utf8.h"
 #include "data/value.h"
 #include "import/data_file.h"
-#include "import/table.h"
-#include "import/table_import.h"
 #include "stats/spread.h"
 #include "stats/summary.h"
 #include "views/box_plot.h"
@@ -74,12 +72,7 @@ std::vector<std::u16string> Lesson::openFile(const std::filesystem::path& file) 
   return sheets;
 }
 
-std::vector<std::u16string> Lesson::tableSeriesNames() const {
-  const Table t = source_.pasted ? readPastedTable(*source_.pasted) : readTableFile(source_.file);
-  std::vector<std::u16string> names;
-  for (int i : seriesColumns(t)) names.push_back(t.columns[static_cast<std::size_t>(i)].name);
-  return names;
-}
+std::vector<std::u16string> Lesson::tableSeriesNames() const { return hk::tableSeriesNames(source_, dataSet_.SheetName); }
 
 void Lesson::setPasted(std::u16string text) {
   source_.pasted = std::move(text);

@@ -64,8 +64,9 @@ public:
   // now; the cells wait for ①. A workbook without a worksheet fails with 9 and leaves the lesson
   // as it was.
   std::vector<std::u16string> openFile(const std::filesystem::path& file);
-  // The names of the number columns of the table the lesson reads (its file or its paste), for
-  // a choice of six where there are more. Reads the table; a workbook fails as ① would.
+  // The names of the number columns of the table the lesson reads (its file, its paste, or the
+  // chosen worksheet when that reads as a table), for a choice of six where there are more; none
+  // when the source reads in the book's layout. Reads as ① would, with its failures.
   std::vector<std::u16string> tableSeriesNames() const;
   // Pasted text, read as a table at the next ① instead of the file; back to Chosen.
   void setPasted(std::u16string text);

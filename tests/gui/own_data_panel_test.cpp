@@ -1,6 +1,7 @@
 // The window on the user's own data: opening a table or a workbook of many sheets, the radio
 // buttons and the list that follow it, going back to the bundled workbook, pasting, dropping,
-// the column choice at ①, the recent files, and a file that cannot be opened.
+// the column choice at ①, 読み方 and the choices remembered per file, the recent files, and a
+// file that cannot be opened.
 #include "gui/windows/own_data_panel.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 #include <memory>
 
 #include "gui/windows/notice_details.h"
+#include "support/class_list.h"
 #include "support/ods_builder.h"
 #include "support/workbook_builder.h"
 #include "window_stage.h"
@@ -35,6 +38,7 @@ class OwnDataPanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
     QSettings(QStringLiteral("hakohige"), QStringLiteral("hakohige")).remove(QStringLiteral("recentFiles"));
+    QSettings(QStringLiteral("hakohige"), QStringLiteral("hakohige")).remove(QStringLiteral("readingChoices"));
     bundled_ = dir_ / "データＣ.xlsx";
     writeZip(bundled_, minimalWorkbook({{"サンプル", {shared("A1", "付属"), shared("B1", "X"), number("B2", "1")}}}));
     form_ = std::make_unique<Form1>(bundled_);
@@ -52,6 +56,9 @@ protected:
   QString radio(int i) { return option(i)->isVisible() ? option(i)->text() : QStringLiteral("(hidden)"); }
   QRadioButton* option(int i) { return childNamed<QRadioButton>(*form_, QStringLiteral("Option1_%1").arg(i)); }
   template <class T> T* child(const char* name) { return childNamed<T>(*form_, name); }
+  QAction* reading(const char* name) { return childNamed<QAction>(*panel_->readingMenu(), name); }
+  // The notes on what ① read, one a line, as the notice's tool tip lists them.
+  QStringList notes() { return child<QLabel>("readingNotice")->toolTip().split(u'\n'); }
 
   TempFolder dir_;
   fs::path bundled_;
@@ -222,7 +229,7 @@ TEST_F(OwnDataPanelTest, OneAsksWhichSixOfMoreSeries) {
   const fs::path csv = writeText("多い.csv", "a,b,c,d,e,f,g,h\n5,6,7,8,9,10,11,12\n");
   std::vector<std::vector<std::u16string>> asked;
   std::optional<std::vector<std::u16string>> answer;
-  panel_->setColumnChooser([&](const std::vector<std::u16string>& names) {
+  panel_->setColumnChooser([&](const std::vector<std::u16string>& names, const std::vector<std::u16string>&) {
     asked.push_back(names);
     return answer;
   });
@@ -239,6 +246,162 @@ TEST_F(OwnDataPanelTest, OneAsksWhichSixOfMoreSeries) {
   EXPECT_EQ(form_->dataSet().SeriesName(2), Value());
   child<QPushButton>("Command2")->click();  // the choice holds for this file
   EXPECT_EQ(asked.size(), 2u);
+}
+
+// A teacher's class list saved as .xlsx or .ods: read as its table (国語 40 / 46.5 / 71 / 83.5 /
+// 99, worked by hand in class_list.h) with the blanks told; 読み方 reads it in the book's layout
+// instead, which is remembered for the file and comes back when it is opened again, until
+// 自動 is chosen again.
+TEST_F(OwnDataPanelTest, AClassListWorkbookReadsAsATableAndItsReadingIsRemembered) {
+  struct Case {
+    const char* label;
+    fs::path file;
+  };
+  writeZip(dir_ / "２組.xlsx", classListXlsx("２組"));
+  writeZip(dir_ / "２組.ods", classListOds("２組"));
+  const Case cases[] = {{"xlsx", dir_ / "２組.xlsx"}, {"ods", dir_ / "２組.ods"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    panel_->openFile(c.file);
+    auto* button = child<QPushButton>("readingChoice");
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(reading("layoutAuto")->isChecked());
+    EXPECT_EQ(reading("layoutAuto")->text(), QStringLiteral("自動で決める（中身から）"));
+
+    child<QPushButton>("Command2")->click();
+    child<QPushButton>("Command3")->click();
+    expectWindowStage(*form_, LessonStage::Tabled, QStringLiteral("２組"));
+    const DataSet& d = form_->dataSet();
+    EXPECT_EQ(d.SeriesName(0), Value::text(u"国語"));
+    EXPECT_EQ(d.SeriesName(1), Value::text(u"数学"));
+    EXPECT_EQ(d.SeriesName(2), Value::text(u"英語"));
+    EXPECT_EQ(d.SeriesName(3), Value());
+    EXPECT_EQ(d.DataCount(0), Value::integer(33));
+    EXPECT_EQ(d.MinValue(0), Value::number(40));
+    EXPECT_EQ(d.FirstQuartile(0), Value::number(46.5));
+    EXPECT_EQ(d.Median(0), Value::number(71));
+    EXPECT_EQ(d.ThirdQuartile(0), Value::number(83.5));
+    EXPECT_EQ(d.MaxValue(0), Value::number(99));
+    EXPECT_EQ(notes(), (QStringList{QStringLiteral("「国語」では、空欄や数でないセルを 2 個飛ばしました。"),
+                                    QStringLiteral("「数学」では、空欄や数でないセルを 2 個飛ばしました。"),
+                                    QStringLiteral("「英語」では、空欄や数でないセルを 1 個飛ばしました。"),
+                                    QStringLiteral("「出席番号」「氏名」は番号や文字の列なので、系列にしていません。")}));
+    EXPECT_EQ(reading("layoutAuto")->text(), QStringLiteral("自動で決める（表として読みました）"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("読み方: 自動で決める（表として読みました）"));
+
+    reading("layoutBook")->trigger();
+    expectWindowStage(*form_, LessonStage::Chosen);
+    EXPECT_TRUE(reading("layoutBook")->isChecked());
+    EXPECT_FALSE(reading("chooseColumns")->isEnabled());
+    child<QPushButton>("Command2")->click();
+    expectWindowStage(*form_, LessonStage::Loaded, QStringLiteral("出席番号"));
+    EXPECT_EQ(form_->lesson().layoutRead(), SheetLayout::Book);
+
+    panel_->returnToBundled();
+    EXPECT_FALSE(button->isVisible());
+    panel_->openFile(c.file);
+    EXPECT_TRUE(reading("layoutBook")->isChecked());
+    EXPECT_EQ(form_->lesson().source().layout, SheetLayout::Book);
+    reading("layoutTable")->trigger();
+    child<QPushButton>("Command2")->click();
+    expectWindowStage(*form_, LessonStage::Loaded, QStringLiteral("２組"));
+    reading("layoutAuto")->trigger();
+    panel_->openFile(c.file);
+    EXPECT_EQ(form_->lesson().source().layout, SheetLayout::Auto);
+  }
+  EXPECT_TRUE(reports_.empty());
+}
+
+// Each worksheet keeps its own reading; the bundled workbook has no 読み方.
+TEST_F(OwnDataPanelTest, EachWorksheetKeepsItsOwnReading) {
+  EXPECT_FALSE(child<QPushButton>("readingChoice")->isVisible());
+  const fs::path ods = dir_ / "学年.ods";
+  writeZip(ods, odsParts({{"表", ""}, {"裏", ""}}));
+  panel_->openFile(ods);
+  reading("layoutTable")->trigger();
+  option(1)->click();
+  EXPECT_EQ(form_->lesson().sheet(), u"裏");
+  EXPECT_TRUE(reading("layoutAuto")->isChecked());
+  option(0)->click();
+  EXPECT_TRUE(reading("layoutTable")->isChecked());
+  EXPECT_EQ(form_->lesson().source().layout, SheetLayout::Table);
+}
+
+// 列を選ぶ... on a worksheet read as a table: its number columns, all ticked; the choice is read
+// at ①, remembered for the file and not asked again; read in the book's layout there is nothing to
+// choose, and the user is told so.
+TEST_F(OwnDataPanelTest, TheColumnsOfAWorksheetReadAsATableAreChosenAndRemembered) {
+  const fs::path xlsx = dir_ / "２組.xlsx";
+  writeZip(xlsx, classListXlsx("２組"));
+  std::vector<std::pair<std::vector<std::u16string>, std::vector<std::u16string>>> asked;
+  panel_->setColumnChooser([&](const std::vector<std::u16string>& names, const std::vector<std::u16string>& proposed) {
+    asked.emplace_back(names, proposed);
+    return std::optional<std::vector<std::u16string>>(std::vector<std::u16string>{u"英語", u"国語"});
+  });
+  std::vector<QString> told;
+  panel_->setInformer([&](const QString& text) { told.push_back(text); });
+  panel_->openFile(xlsx);
+  reading("chooseColumns")->trigger();
+  ASSERT_EQ(asked.size(), 1u);
+  const std::vector<std::u16string> all = {u"国語", u"数学", u"英語"};
+  EXPECT_EQ(asked[0].first, all);
+  EXPECT_EQ(asked[0].second, all);
+  child<QPushButton>("Command2")->click();
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(form_->dataSet().SeriesName(0), Value::text(u"英語"));
+  EXPECT_EQ(form_->dataSet().SeriesName(1), Value::text(u"国語"));
+  EXPECT_EQ(form_->dataSet().SeriesName(2), Value());
+
+  panel_->returnToBundled();
+  panel_->openFile(xlsx);
+  EXPECT_EQ(form_->lesson().source().columns, (std::vector<std::u16string>{u"英語", u"国語"}));
+  reading("chooseColumns")->trigger();  // asked again: the choice kept is what is ticked
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].second, (std::vector<std::u16string>{u"英語", u"国語"}));
+
+  reading("layoutBook")->trigger();
+  panel_->chooseColumns();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("「２組」は付属のブックの形で読むので、B〜G 列の見出しがそのまま系列になり、列は選べません。"
+                                                      "表として読むには、読み方を「表（1行目が見出し）」にしてください。")});
+  EXPECT_TRUE(reports_.empty());
+}
+
+// A column chosen before that the file no longer has: ① asks again, ticking those still there.
+TEST_F(OwnDataPanelTest, OneAsksAgainWhenAChosenColumnIsGone) {
+  const fs::path csv = writeText("組.csv", "a,b,c\n1,2,3\n");
+  std::vector<std::vector<std::u16string>> proposed;
+  panel_->setColumnChooser([&](const std::vector<std::u16string>&, const std::vector<std::u16string>& p) {
+    proposed.push_back(p);
+    return std::optional<std::vector<std::u16string>>(std::vector<std::u16string>{u"c"});
+  });
+  panel_->openFile(csv);
+  reading("chooseColumns")->trigger();
+  writeText("組.csv", "a,d\n1,2\n");
+  panel_->openFile(csv);
+  child<QPushButton>("Command2")->click();
+  ASSERT_EQ(proposed.size(), 2u);
+  EXPECT_EQ(proposed[1], (std::vector<std::u16string>{u"a", u"d"}));
+  // The answer names a column that is not there either: ① says so.
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].number, 9);
+}
+
+// The notes ① makes reach the window: a blank ending a series in the book's layout, times read as
+// seconds.
+TEST_F(OwnDataPanelTest, TheWindowShowsTheGapAndTimeNotes) {
+  const fs::path gap = dir_ / "記録.xlsx";
+  writeZip(gap, minimalWorkbook({{"S", {shared("A1", "記録"), shared("A2", "回"), shared("B1", "X"), number("B2", "1"),
+                                        number("B3", "2"), number("B5", "3")}}}));
+  panel_->openFile(gap);
+  child<QPushButton>("Command2")->click();
+  expectWindowStage(*form_, LessonStage::Loaded, QStringLiteral("記録"));
+  EXPECT_EQ(child<QLabel>("readingNotice")->text(), QStringLiteral("列 B は 4 行目の空白で終わります。その下の 1 個の値は読みません。"));
+
+  panel_->openFile(writeText("持久走.csv", "氏名,持久走\nA,4:35\nB,5:02\n"));
+  child<QPushButton>("Command2")->click();
+  EXPECT_TRUE(notes().contains(QStringLiteral("「持久走」は時間なので、秒に直して読みました（4:35 → 275 秒）。")));
+  EXPECT_EQ(form_->dataSet().DataValue(2, 0), Value::number(302));
 }
 
 TEST_F(OwnDataPanelTest, RemembersEightFilesAndForgetsMissingOnes) {

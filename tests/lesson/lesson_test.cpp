@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/class_list.h"
 #include "support/failures.h"
 #include "support/workbook_builder.h"
 
@@ -190,7 +191,17 @@ TEST(Lesson, OpensAFileWithItsWorksheetsAndNamesATablesColumns) {
   lesson.setPasted(u"a\tb\tc\td\te\tf\tg\n1\t2\t3\t4\t5\t6\t7\n");
   EXPECT_EQ(lesson.tableSeriesNames(), (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e", u"f", u"g"}));
 
+  // A worksheet that reads as a table names its columns too; read in the book's layout it has none
+  // to choose from.
+  const auto marks = dir / "２組.xlsx";
+  writeZip(marks, classListXlsx("２組"));
+  EXPECT_EQ(lesson.openFile(marks), (std::vector<std::u16string>{u"２組"}));
+  EXPECT_EQ(lesson.tableSeriesNames(), (std::vector<std::u16string>{u"国語", u"数学", u"英語"}));
+  lesson.setLayout(SheetLayout::Book);
+  EXPECT_TRUE(lesson.tableSeriesNames().empty());
+
   // A file that is not there fails and leaves the lesson on the table it had.
+  lesson.setPasted(u"a\n1\n");
   EXPECT_EQ(failureOf([&] { lesson.openFile(dir / "無い.xlsx"); }).rfind("エラー 53", 0), 0u);
   EXPECT_TRUE(lesson.source().pasted.has_value());
 }

@@ -1,5 +1,7 @@
 #include "gui/windows/own_data_panel.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,11 +27,13 @@
 #include <QStyleOptionComboBox>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "gui/windows/open_dialog.h"
 #include "gui/windows/zoom.h"
 #include "data/dataset.h"
+#include "data/failure.h"
 #include "data/text.h"
 #include "lesson/lesson.h"
 
@@ -48,11 +53,15 @@ constexpr int kNameHeight = 270;
 constexpr int kNameWidth = 3015;
 constexpr int kBundledTop = 8970;
 constexpr int kBundledWidth = 1935;
+// 読み方 in the rest of the row of 付属のブックに戻す, as far as 貼り付け's right edge.
+constexpr int kReadingLeft = kLeft + kBundledWidth + kPasteLeft - (kLeft + kOpenWidth);
+constexpr int kReadingWidth = kPasteLeft + kPasteWidth - kReadingLeft;
 constexpr int kOptionWidth = 975;
 // Pixels the style leaves between the list box's text field and its text.
 constexpr int kListTextMargin = 4;
 
 const QString kRecentKey = QStringLiteral("recentFiles");
+const QString kReadingKey = QStringLiteral("readingChoices");
 
 QSettings settings() { return QSettings(QStringLiteral("hakohige"), QStringLiteral("hakohige")); }
 
@@ -68,9 +77,65 @@ QPushButton* makeButton(QWidget* parent, ZoomedPlaces& places, const char* name,
   return b;
 }
 
+// How a file's sheet is to be read, as remembered: the layout and the series of a table.
+struct ReadingChoice {
+  SheetLayout layout = SheetLayout::Auto;
+  std::vector<std::u16string> columns;
+};
+
+QString layoutWord(SheetLayout layout) {
+  switch (layout) {
+    case SheetLayout::Book: return QStringLiteral("book");
+    case SheetLayout::Table: return QStringLiteral("table");
+    case SheetLayout::Auto: break;
+  }
+  return QStringLiteral("auto");
+}
+
+SheetLayout layoutOfWord(const QString& word) {
+  if (word == QLatin1String("book")) return SheetLayout::Book;
+  if (word == QLatin1String("table")) return SheetLayout::Table;
+  return SheetLayout::Auto;
+}
+
+bool isEntryOf(const QVariant& entry, const QString& file, const QString& sheet) {
+  const QVariantMap m = entry.toMap();
+  return m.value(QStringLiteral("file")).toString() == file && m.value(QStringLiteral("sheet")).toString() == sheet;
+}
+
+ReadingChoice rememberedChoice(const QString& file, const QString& sheet) {
+  for (const QVariant& entry : settings().value(kReadingKey).toList()) {
+    if (!isEntryOf(entry, file, sheet)) continue;
+    const QVariantMap m = entry.toMap();
+    ReadingChoice c;
+    c.layout = layoutOfWord(m.value(QStringLiteral("layout")).toString());
+    for (const QString& name : m.value(QStringLiteral("columns")).toStringList()) c.columns.push_back(name.toStdU16String());
+    return c;
+  }
+  return {};
+}
+
+// The newest first; a choice back at the defaults is forgotten.
+void storeChoice(const QString& file, const QString& sheet, const ReadingChoice& c) {
+  QSettings s = settings();
+  QVariantList list = s.value(kReadingKey).toList();
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const QVariant& e) { return isEntryOf(e, file, sheet); }), list.end());
+  if (c.layout != SheetLayout::Auto || !c.columns.empty()) {
+    QStringList columns;
+    for (const std::u16string& name : c.columns) columns << QString::fromStdU16String(name);
+    list.prepend(QVariantMap{{QStringLiteral("file"), file},
+                             {QStringLiteral("sheet"), sheet},
+                             {QStringLiteral("layout"), layoutWord(c.layout)},
+                             {QStringLiteral("columns"), columns}});
+  }
+  while (list.size() > OwnDataPanel::kMaxReadingChoices) list.removeLast();
+  s.setValue(kReadingKey, list);
+}
+
 // The dialog that asks which of a table's series to take: every series listed with a tick box,
-// the first six ticked; OK only while one to six are ticked.
-std::optional<std::vector<std::u16string>> askColumns(QWidget* parent, const std::vector<std::u16string>& names) {
+// those proposed ticked; OK only while one to six are ticked.
+std::optional<std::vector<std::u16string>> askColumns(QWidget* parent, const std::vector<std::u16string>& names,
+                                                      const std::vector<std::u16string>& proposed) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("columnChoice"));
   dialog.setWindowTitle(QStringLiteral("系列にする列を選ぶ"));
@@ -83,7 +148,8 @@ std::optional<std::vector<std::u16string>> askColumns(QWidget* parent, const std
   for (std::size_t i = 0; i < names.size(); ++i) {
     auto* item = new QListWidgetItem(QString::fromStdU16String(names[i]), list);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(i < static_cast<std::size_t>(kSeriesCount) ? Qt::Checked : Qt::Unchecked);
+    const bool ticked = std::find(proposed.begin(), proposed.end(), names[i]) != proposed.end();
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
   }
   layout->addWidget(list);
   auto* count = new QLabel;
@@ -122,7 +188,10 @@ OwnDataPanel::OwnDataPanel(OwnDataHost host, Lesson& lesson, std::filesystem::pa
     : QObject(host.window), host_(std::move(host)), lesson_(lesson), bundled_(std::move(bundled)) {
   for (int i = 0; i < kWorksheetCount; ++i) sheets_.emplace_back(worksheetName(i));
   fileChooser_ = [this] { return chooseFileToOpen(host_.window, openStartFolder(recentFiles())); };
-  columnChooser_ = [this](const std::vector<std::u16string>& names) { return askColumns(host_.window, names); };
+  columnChooser_ = [this](const std::vector<std::u16string>& names, const std::vector<std::u16string>& proposed) {
+    return askColumns(host_.window, names, proposed);
+  };
+  informer_ = [this](const QString& text) { QMessageBox::information(host_.window, QStringLiteral("列を選ぶ"), text); };
   build();
   sync();
 }
@@ -150,6 +219,30 @@ void OwnDataPanel::build() {
   places.place(sheetList_, {kPasteLeft, kNameTop, kPasteWidth, kNameHeight + 30, 0});
   sheetList_->hide();
 
+  readingButton_ = makeButton(content, places, "readingChoice", QStringLiteral("読み方"), kReadingLeft, kBundledTop, kReadingWidth);
+  readingMenu_ = new QMenu(readingButton_);
+  readingMenu_->setObjectName(QStringLiteral("readingMenu"));
+  readingMenu_->setToolTipsVisible(true);
+  auto* layouts = new QActionGroup(readingMenu_);
+  const auto addLayout = [&](const char* name, const QString& caption, SheetLayout layout) {
+    QAction* a = readingMenu_->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setData(static_cast<int>(layout));
+    layouts->addAction(a);
+    connect(a, &QAction::triggered, this, [this, layout] { chooseLayout(layout); });
+  };
+  addLayout("layoutAuto", QString(), SheetLayout::Auto);
+  addLayout("layoutBook", QStringLiteral("付属のブックの形"), SheetLayout::Book);
+  addLayout("layoutTable", QStringLiteral("表（1行目が見出し）"), SheetLayout::Table);
+  readingMenu_->actions()[1]->setToolTip(QStringLiteral("A1 が題、A2 が単位、B1〜G1 が系列の名前、その下に値"));
+  readingMenu_->actions()[2]->setToolTip(QStringLiteral("1行目に列の見出し、2行目から 1 人 1 行"));
+  readingMenu_->addSeparator();
+  QAction* columns = readingMenu_->addAction(QStringLiteral("列を選ぶ..."));
+  columns->setObjectName(QStringLiteral("chooseColumns"));
+  connect(columns, &QAction::triggered, this, [this] { chooseColumns(); });
+  readingButton_->setMenu(readingMenu_);
+
   connect(open_, &QPushButton::clicked, this, [this] { onOpen(); });
   connect(paste_, &QPushButton::clicked, this, [this] { onPaste(); });
   connect(bundledButton_, &QPushButton::clicked, this, [this] { returnToBundled(); });
@@ -160,12 +253,13 @@ void OwnDataPanel::build() {
   QWidget::setTabOrder(open_, paste_);
   QWidget::setTabOrder(paste_, sheetList_);
   QWidget::setTabOrder(sheetList_, bundledButton_);
+  QWidget::setTabOrder(bundledButton_, readingButton_);
 
   host_.window->setAcceptDrops(true);
   host_.window->installEventFilter(this);
 }
 
-QWidget* OwnDataPanel::lastControl() const { return bundledButton_; }
+QWidget* OwnDataPanel::lastControl() const { return readingButton_; }
 
 bool OwnDataPanel::showsBundled() const {
   const DataSource& s = lesson_.source();
@@ -226,6 +320,7 @@ void OwnDataPanel::openFile(const std::filesystem::path& given) {
       returnToBundledNow();
     } else {
       sheets_ = lesson_.openFile(file);
+      applyRemembered();
     }
     remember(file);
   });
@@ -260,7 +355,52 @@ void OwnDataPanel::returnToBundledNow() {
 
 void OwnDataPanel::chooseListed(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= sheets_.size()) return;
-  host_.runHandler([&] { lesson_.choose(sheets_[static_cast<std::size_t>(index)]); });
+  host_.runHandler([&] {
+    lesson_.choose(sheets_[static_cast<std::size_t>(index)]);
+    applyRemembered();
+  });
+}
+
+void OwnDataPanel::chooseOption(int index) {
+  lesson_.choose(sheetForOption(index));
+  applyRemembered();
+}
+
+void OwnDataPanel::applyRemembered() {
+  const DataSource& source = lesson_.source();
+  if (source.pasted || showsBundled()) return;
+  const ReadingChoice c = rememberedChoice(pathString(source.file), QString::fromStdU16String(lesson_.sheet()));
+  lesson_.setLayout(c.layout);
+  lesson_.setColumns(c.columns);
+}
+
+void OwnDataPanel::rememberReading() const {
+  const DataSource& source = lesson_.source();
+  if (source.pasted || showsBundled()) return;
+  storeChoice(pathString(source.file), QString::fromStdU16String(lesson_.sheet()), {source.layout, source.columns});
+}
+
+void OwnDataPanel::chooseLayout(SheetLayout layout) {
+  host_.runHandler([&] {
+    lesson_.setLayout(layout);
+    rememberReading();
+  });
+}
+
+void OwnDataPanel::chooseColumns() {
+  host_.runHandler([&] {
+    const std::vector<std::u16string> names = lesson_.tableSeriesNames();
+    if (!names.empty()) {
+      askColumnsIfNeeded(names, true);
+      return;
+    }
+    const DataSource& source = lesson_.source();
+    const QString what = lesson_.sheet().empty() ? sourceCaption(source.file, source.pasted.has_value())
+                                                 : QString::fromStdU16String(lesson_.sheet());
+    informer_(QStringLiteral("「%1」は付属のブックの形で読むので、B〜G 列の見出しがそのまま系列になり、列は選べません。"
+                             "表として読むには、読み方を「表（1行目が見出し）」にしてください。")
+                  .arg(what));
+  });
 }
 
 std::u16string OwnDataPanel::sheetForOption(int index) const {
@@ -269,14 +409,30 @@ std::u16string OwnDataPanel::sheetForOption(int index) const {
 }
 
 bool OwnDataPanel::prepareLoad() {
-  const DataSource& source = lesson_.source();
-  const bool table = source.pasted || sheets_.empty();
-  if (!table || !source.columns.empty()) return true;
-  const std::vector<std::u16string> names = lesson_.tableSeriesNames();
-  if (names.size() <= static_cast<std::size_t>(kSeriesCount)) return true;
-  const std::optional<std::vector<std::u16string>> chosen = columnChooser_(names);
+  if (showsBundled()) return true;
+  std::vector<std::u16string> names;
+  try {
+    names = lesson_.tableSeriesNames();
+  } catch (const Failure&) {
+    return true;  // ① reads it again and reports why it cannot
+  }
+  return names.empty() || askColumnsIfNeeded(names, false);
+}
+
+bool OwnDataPanel::askColumnsIfNeeded(const std::vector<std::u16string>& names, bool always) {
+  const std::vector<std::u16string>& kept = lesson_.source().columns;
+  std::vector<std::u16string> proposed;
+  for (const std::u16string& name : kept)
+    if (std::find(names.begin(), names.end(), name) != names.end()) proposed.push_back(name);
+  // A choice whose columns are all still there holds; so does none, where six or fewer are all taken.
+  if (!always && proposed.size() == kept.size() && (!kept.empty() || names.size() <= static_cast<std::size_t>(kSeriesCount)))
+    return true;
+  if (proposed.empty())
+    proposed.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(names.size(), kSeriesCount)));
+  const std::optional<std::vector<std::u16string>> chosen = columnChooser_(names, proposed);
   if (!chosen || chosen->empty()) return false;
   lesson_.setColumns(*chosen);
+  rememberReading();
   return true;
 }
 
@@ -292,6 +448,23 @@ void OwnDataPanel::sync() {
   const QFontMetrics metrics(fileName_->font());
   fileName_->setText(metrics.elidedText(fileName_->text(), Qt::ElideMiddle, fileName_->width()));
   bundledButton_->setEnabled(!bundled);
+
+  // 読み方: what the menu holds now; the content's own choice, once ① has told it.
+  readingButton_->setVisible(!bundled);
+  const bool told = source.layout == SheetLayout::Auto && lesson_.reached(LessonStage::Loaded);
+  const QString toldAs = lesson_.layoutRead() == SheetLayout::Table ? QStringLiteral("表として読みました")
+                                                                     : QStringLiteral("付属のブックの形で読みました");
+  QString chosen;
+  for (QAction* a : readingMenu_->actions()) {
+    if (!a->isCheckable()) continue;
+    const auto layout = static_cast<SheetLayout>(a->data().toInt());
+    if (layout == SheetLayout::Auto)
+      a->setText(told ? QStringLiteral("自動で決める（%1）").arg(toldAs) : QStringLiteral("自動で決める（中身から）"));
+    a->setChecked(layout == source.layout);
+    if (a->isChecked()) chosen = a->text();
+  }
+  readingMenu_->findChild<QAction*>(QStringLiteral("chooseColumns"))->setEnabled(source.layout != SheetLayout::Book);
+  readingButton_->setToolTip(QStringLiteral("読み方: %1").arg(chosen));
 
   // The radio buttons: the six sheets of the bundled workbook as ever, the first six worksheets
   // of another, none for a table.

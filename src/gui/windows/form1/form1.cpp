@@ -31,7 +31,7 @@ Form1::~Form1() {
 }
 
 void Form1::onSheetChosen(int index) {
-  runHandler([&] { lesson_.choose(ownData_->sheetForOption(index)); });
+  runHandler([&] { ownData_->chooseOption(index); });
 }
 
 void Form1::onQuit() { close(); }
