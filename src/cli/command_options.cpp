@@ -43,6 +43,15 @@ OptionSpec roundAxisOption(AxisRule& axis) {
   return {"--round-axis", OptionValue::None, OptionRepeat::Allowed, [&axis](std::string_view) { axis = AxisRule::Round; }};
 }
 
+std::vector<OptionSpec> viewOptions(PlotOptions& view) {
+  const auto flag = [](const char* option, std::function<void()> set) {
+    return OptionSpec{option, OptionValue::None, OptionRepeat::Allowed, [set](std::string_view) { set(); }};
+  };
+  return {flag("--horizontal", [&view] { view.orientation = PlotOrientation::Horizontal; }),
+          flag("--values", [&view] { view.values = ValueLabels::Shown; }),
+          flag("--outliers", [&view] { view.mathOne = MathOne::On; }), roundAxisOption(view.axis)};
+}
+
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
                         CommandOptions& options, const std::vector<OptionSpec>& extra) {
   std::vector<OptionSpec> table = {
@@ -113,14 +122,17 @@ int runPrintingCommand(int argc, char** argv, const char* command, const char* u
 }
 
 void noteUnusedSheet(const std::filesystem::path& file, std::u16string_view sheet) {
-  if (sheet.empty()) return;
+  std::fputs(unusedSheetNote(DataSource{file}, sheet).c_str(), stderr);
+}
+
+std::string unusedSheetNote(const DataSource& source, std::u16string_view sheet) {
+  if (sheet.empty()) return {};
   bool table = false;
-  if (catchFailure([&] { table = dataKindOf(file) == DataKind::Table; })) return;
-  if (table)
-    std::fprintf(stderr, "%s\n",
-                 quotedText("表のファイル「" + pathText(file.filename()) + "」にはワークシートがないので、--sheet「" +
-                            quotedText(toUtf8(sheet)) + "」は使いません。", TextLength::Whole)
-                     .c_str());
+  if (catchFailure([&] { table = dataKindOf(source) == DataKind::Table; }) || !table) return {};
+  return quotedText("表のファイル「" + pathText(source.file.filename()) + "」にはワークシートがないので、--sheet「" +
+                        quotedText(toUtf8(sheet)) + "」は使いません。",
+                    TextLength::Whole) +
+         "\n";
 }
 
 int writeOutput(const std::string& output) {

@@ -15,6 +15,7 @@
 #include "cli/option_parser.h"
 #include "import/data_file.h"
 #include "stats/axis_scale.h"
+#include "views/plot_options.h"
 
 namespace hk {
 
@@ -44,6 +45,9 @@ SheetLayout readLayout(std::string_view value);
 double readClassWidth(std::string_view value);
 // --round-axis, a flag of the commands that scale an axis: round ticks into `axis`.
 OptionSpec roundAxisOption(AxisRule& axis);
+// --horizontal, --values, --outliers and --round-axis: the view of the drawn figures, as render
+// and surface take it.
+std::vector<OptionSpec> viewOptions(PlotOptions& view);
 
 // Parses argv[2..] of `hakohige COMMAND`. Returns 0 when the options are good, else 2 after
 // saying why, with `usage`, on standard error.
@@ -55,6 +59,8 @@ int parseCommandOptions(int argc, char** argv, const char* command, const char* 
 // worksheets: says so on standard error, so that it is never ignored in silence. Nothing for a
 // workbook, or a file that cannot be read (the command's own work reports that).
 void noteUnusedSheet(const std::filesystem::path& file, std::u16string_view sheet);
+// The same sentence for any source, with its line end; empty when there is nothing to say.
+std::string unusedSheetNote(const DataSource& source, std::u16string_view sheet);
 
 // Writes a command's output to standard output; a full disk or a closed pipe is reported on
 // standard error and gives 1, else 0.

@@ -18,6 +18,9 @@ int runExplainCommand(int argc, char** argv);
 // [--class-width W] [--format text|json]: one series' 度数分布表.
 int runFrequencyCommand(int argc, char** argv);
 
+// hakohige surface KIND [--file PATH] [--sheet NAME] ...: one of render's surfaces as JSON.
+int runSurfaceCommand(int argc, char** argv);
+
 // hakohige sheets [--file PATH]: the worksheets of a workbook, one a line.
 int runSheetsCommand(int argc, char** argv);
 

@@ -126,15 +126,20 @@ std::string textLine(const std::u16string& line) {
 ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::optional<std::u16string>& series,
                                 const std::vector<std::u16string>& columns, SheetLayout layout, AxisRule axis) {
-  Lesson lesson(file, LessonOutput::ValuesOnly);
-  loadForReport(lesson, sheet, columns, layout, axis);
+  return makeExplainReport(DataSource{file, std::nullopt, columns, layout}, sheet, series, axis);
+}
+
+ExplainReport makeExplainReport(const DataSource& source, std::u16string_view sheet,
+                                const std::optional<std::u16string>& series, AxisRule axis) {
+  Lesson lesson(source, LessonOutput::ValuesOnly);
+  loadForReport(lesson, sheet, source.columns, source.layout, axis);
   const int only = series ? selectSeries(lesson.dataSet(), *series) : -1;
   lesson.table();
   lesson.plot();
 
   const DataSet& d = lesson.dataSet();
   ExplainReport report;
-  report.file = toUtf8(fromUtf8(file.string()));
+  report.file = toUtf8(fromUtf8(source.file.string()));
   report.sheet = d.SheetName;
   report.tableNotes = lesson.tableNotes();
   for (SeriesExplanation& e : lesson.explainSeries())

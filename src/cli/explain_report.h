@@ -30,6 +30,9 @@ ExplainReport makeExplainReport(const std::filesystem::path& file, std::u16strin
                                 const std::vector<std::u16string>& columns = {},
                                 SheetLayout layout = SheetLayout::Auto,
                                 AxisRule axis = AxisRule::Standard);
+// The same on any source (a file's bytes under its name; its columns and layout the source's).
+ExplainReport makeExplainReport(const DataSource& source, std::u16string_view sheet,
+                                const std::optional<std::u16string>& series, AxisRule axis);
 
 std::string formatExplainJson(const ExplainReport& report);
 std::string formatExplainText(const ExplainReport& report);

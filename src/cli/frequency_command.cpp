@@ -56,7 +56,7 @@ int runFrequencyCommand(int argc, char** argv) {
   return runPrintingCommand(
       argc, argv, "frequency", kFrequencyUsage, kFrequencyHelp, SeriesOption::Accepted,
       [&](const CommandOptions& o, const std::filesystem::path& file) {
-        const FrequencyReport report = makeFrequencyReport({file, o.sheet, o.columns, *o.series, width});
+        const FrequencyReport report = makeFrequencyReport({file, o.sheet, o.columns, *o.series, width, o.layout});
         for (const std::string& note : report.tableNotes) std::fprintf(stderr, "%s\n", note.c_str());
         return o.format == OutputFormat::Json ? formatFrequencyJson(report) : formatFrequencyText(report);
       },

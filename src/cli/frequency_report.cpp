@@ -31,7 +31,7 @@ std::string padRight(const std::string& s, int width) {
 
 FrequencyReport makeFrequencyReport(const FrequencyRequest& request) {
   Lesson lesson(request.file, LessonOutput::ValuesOnly);
-  loadForReport(lesson, request.sheet, request.columns);
+  loadForReport(lesson, request.sheet, request.columns, request.layout);
   const int k = selectSeries(lesson.dataSet(), request.series);
   lesson.table();
   const DataSet& d = lesson.dataSet();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/json.h"
+#include "import/data_file.h"
 #include "stats/frequency_table.h"
 
 namespace hk {
@@ -33,6 +34,7 @@ struct FrequencyRequest {
   std::vector<std::u16string> columns;
   std::u16string series;             // a series' name, or its column letter
   std::optional<double> classWidth;  // none: the histogram's default width
+  SheetLayout layout = SheetLayout::Auto;
 };
 
 // Fails with 9 for a series that is not there, and with the class-width failure for a width

@@ -24,6 +24,8 @@ const char kUsage[] =
     "  hakohige render [--file PATH] [--sheet NAME] [--columns A,B,...] [--layout book|table]\n"
     "                  [--table OUT] [--plot OUT] [--scale N]\n"
     "                                表と箱ひげ図を画像 (.png .svg .pdf .json) に書き出します\n"
+    "  hakohige surface (table|plot|histogram|frequency|explain|explain-axis) [--file PATH] ...\n"
+    "                                render の図の一つを JSON で表示します\n"
     "  hakohige practice --count N --level L [--seed S] (--pdf OUT | --format json)\n"
     "                                練習問題と解答を PDF か JSON に書き出します\n"
     "  hakohige frequency [--file PATH] [--sheet NAME] [--columns A,B,...] --series COLUMN|NAME\n"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(command, "summary") == 0) return hk::runSummaryCommand(argc, argv);
     if (std::strcmp(command, "explain") == 0) return hk::runExplainCommand(argc, argv);
     if (std::strcmp(command, "sheets") == 0) return hk::runSheetsCommand(argc, argv);
+    if (std::strcmp(command, "surface") == 0) return hk::runSurfaceCommand(argc, argv);
     if (std::strcmp(command, "frequency") == 0) return hk::runFrequencyCommand(argc, argv);
     if (std::strcmp(command, "render") == 0) return hk::runRenderThroughModule(argc, argv);
     if (std::strcmp(command, "practice") == 0) return hk::runPracticeCommand(argc, argv);

@@ -76,14 +76,18 @@ void loadForReport(Lesson& lesson, std::u16string_view sheet, const std::vector<
 
 SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16string_view sheet,
                                 const std::vector<std::u16string>& columns, SheetLayout layout, AxisRule axis) {
-  Lesson lesson(file, LessonOutput::ValuesOnly);
-  loadForReport(lesson, sheet, columns, layout, axis);
+  return makeSummaryReport(DataSource{file, std::nullopt, columns, layout}, sheet, axis);
+}
+
+SummaryReport makeSummaryReport(const DataSource& source, std::u16string_view sheet, AxisRule axis) {
+  Lesson lesson(source, LessonOutput::ValuesOnly);
+  loadForReport(lesson, sheet, source.columns, source.layout, axis);
   const DataSet& d = lesson.dataSet();
 
   SummaryReport report;
   report.notes = lesson.readingNotes();
   report.tableNotes = lesson.tableNotes();
-  report.file = pathText(file);
+  report.file = pathText(source.file);
   report.sheet = d.SheetName;
   report.title = cellText(d.Title, "A1");
   report.unit = cellText(d.Unit, "A2");

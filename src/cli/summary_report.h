@@ -62,6 +62,8 @@ SummaryReport makeSummaryReport(const std::filesystem::path& file, std::u16strin
                                 const std::vector<std::u16string>& columns = {},
                                 SheetLayout layout = SheetLayout::Auto,
                                 AxisRule axis = AxisRule::Standard);
+// The same on any source (a file's bytes under its name; its columns and layout the source's).
+SummaryReport makeSummaryReport(const DataSource& source, std::u16string_view sheet, AxisRule axis);
 
 // "standard" or "round": the JSON's name of an axis rule.
 const char* axisRuleName(AxisRule rule);

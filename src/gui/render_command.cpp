@@ -22,6 +22,7 @@
 #include "cli/failure_catcher.h"
 #include "cli/option_parser.h"
 #include "cli/output_files.h"
+#include "cli/render_surfaces.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/handout_print.h"
 #include "gui/paint/headless_application.h"
@@ -32,14 +33,9 @@
 #include "data/failure.h"
 #include "data/utf8.h"
 #include "data/value.h"
-#include "import/reading_note.h"
 #include "lesson/handout.h"
 #include "lesson/lesson.h"
 #include "stats/histogram.h"
-#include "stats/spread.h"
-#include "views/histogram_view.h"
-#include "views/explanation_layout.h"
-#include "views/frequency_table_view.h"
 #include "views/plot_options.h"
 
 namespace hk {
@@ -145,7 +141,7 @@ Options parse(int argc, char** argv) {
   auto flag = [](const char* option, std::function<void()> set) {
     return OptionSpec{option, OptionValue::None, OptionRepeat::Allowed, [set](std::string_view) { set(); }};
   };
-  const std::vector<OptionSpec> table = {
+  std::vector<OptionSpec> table = {
       {"--file", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) {
          fileSeen = true;
@@ -176,10 +172,6 @@ Options parse(int argc, char** argv) {
       {"--series", OptionValue::Required, OptionRepeat::Once, [&](std::string_view v) { o.series = fromUtf8(v); }},
       {"--class-width", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) { o.classWidth = readClassWidth(v); }},
-      flag("--horizontal", [&] { o.view.orientation = PlotOrientation::Horizontal; }),
-      flag("--values", [&] { o.view.values = ValueLabels::Shown; }),
-      flag("--outliers", [&] { o.view.mathOne = MathOne::On; }),
-      roundAxisOption(o.view.axis),
       {"--scale", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) {
          const std::string text(v);
@@ -188,6 +180,8 @@ Options parse(int argc, char** argv) {
          o.scale = *scale;
        }},
   };
+  const std::vector<OptionSpec> view = viewOptions(o.view);
+  table.insert(table.end(), view.begin(), view.end());
   parseOptions(argc, argv, 2, table);
   if (!o.table && !o.plot && !o.histogram && !o.frequency && !o.explain && !o.explainAxis && !o.handout)
     throw UsageError{"--table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout のどれも指定されていません。"};
@@ -211,33 +205,6 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-// The series --series names after ②, with the class width to use; fails with the messages of a
-// missing series, one without values, or too many classes.
-std::pair<int, double> classedSeries(const Lesson& lesson, const Options& o) {
-  const DataSet& d = lesson.dataSet();
-  const int k = selectSeries(d, *o.series);
-  const std::string name = toUtf8(textForm(d.SeriesName(k)));
-  if (!hasSummary(d, k)) throw seriesWithoutValues(name);
-  const std::optional<double> width = o.classWidth ? o.classWidth : defaultClassWidth(seriesValues(d, k));
-  if (!width) throw valuesTooFarApart(name);
-  const long long classes = classCount(d.MinValue(k).toDouble(), d.MaxValue(k).toDouble(), *width);
-  if (classes > kMostClasses) throw tooManyClasses(name, toUtf8(numberText(*width)), classes, kMostClasses);
-  return {k, *width};
-}
-
-void drawHistogram(const Lesson& lesson, const Options& o, Surface& out) {
-  const auto [k, width] = classedSeries(lesson, o);
-  DrawHistogram(lesson.dataSet(), k, width, out);
-}
-
-// The explanation of the series asked for, or of the first named one.
-SeriesExplanation chosenSeries(const Lesson& lesson, const std::optional<std::u16string>& wanted) {
-  const int k = wanted ? selectSeries(lesson.dataSet(), *wanted) : -1;
-  for (SeriesExplanation& e : lesson.explainSeries())
-    if (k < 0 || e.series == k) return std::move(e);
-  throw noNamedSeries(toUtf8(lesson.sheet()));
-}
-
 // The outputs asked for, in the order they are written.
 std::vector<std::filesystem::path> outputPaths(const Options& o) {
   std::vector<std::filesystem::path> paths;
@@ -255,29 +222,13 @@ int render(const Options& o) {
   lesson.choose(o.sheet);
   lesson.setColumns(o.columns);
   lesson.setLayout(o.layout);
-  lesson.load(TitleCaption::NotNeeded);
-  if (!lesson.readingNotes().empty())
-    std::fprintf(stderr, "%s\n", toUtf8(readingNotesLine(lesson.readingNotes())).c_str());
-  for (const std::string& note : lesson.tableNotes()) std::fprintf(stderr, "%s\n", note.c_str());
-  // The table summarises every named series; the plot needs those summaries.
-  lesson.table();
-  // The axis's explanation needs the axis, and a series' explanation is of the whole lesson.
-  if (o.plot || o.explain || o.explainAxis || o.handout) lesson.plot();
-  Surface histogram = histogramSurface();
-  if (o.histogram) drawHistogram(lesson, o, histogram);
-  std::optional<Surface> frequency;
-  if (o.frequency) {
-    const auto [k, width] = classedSeries(lesson, o);
-    frequency = seriesFrequencyTable(lesson.dataSet(), k, width);
-  }
-
-  std::optional<Surface> explanation, axisExplanation;
-  if (o.explain) explanation = layoutSeriesExplanation(chosenSeries(lesson, o.series), std::nullopt);
-  if (o.explainAxis) {
-    const std::optional<AxisExplanation> axis = lesson.explainAxis();
-    if (!axis) throw noAxis();
-    axisExplanation = layoutAxisExplanation(*axis);
-  }
+  std::fputs(loadForSurfaces(lesson).c_str(), stderr);
+  drawForSurfaces(lesson, o.plot || o.explain || o.explainAxis || o.handout ? AxisNeed::Plot : AxisNeed::Table);
+  std::optional<Surface> histogram, frequency, explanation, axisExplanation;
+  if (o.histogram) histogram = histogramOf(lesson, *o.series, o.classWidth);
+  if (o.frequency) frequency = frequencyOf(lesson, *o.series, o.classWidth);
+  if (o.explain) explanation = seriesExplanationOf(lesson, o.series);
+  if (o.explainAxis) axisExplanation = axisExplanationOf(lesson);
 
   std::optional<Handout> handout;
   if (o.handout) {
@@ -292,7 +243,7 @@ int render(const Options& o) {
   };
   if (o.table) add(*o.table, surfaceBytes(lesson.picture2(), o.table->format, o.scale));
   if (o.plot) add(*o.plot, surfaceBytes(lesson.picture3(), o.plot->format, o.scale));
-  if (o.histogram) add(*o.histogram, surfaceBytes(histogram, o.histogram->format, o.scale));
+  if (o.histogram) add(*o.histogram, surfaceBytes(*histogram, o.histogram->format, o.scale));
   if (o.frequency) add(*o.frequency, surfaceBytes(*frequency, o.frequency->format, o.scale));
   if (o.explain) add(*o.explain, surfaceBytes(*explanation, o.explain->format, o.scale));
   if (o.explainAxis) add(*o.explainAxis, surfaceBytes(*axisExplanation, o.explainAxis->format, o.scale));

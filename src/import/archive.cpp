@@ -363,6 +363,11 @@ std::unique_ptr<Archive> openFlatFile(const std::filesystem::path& file) {
   return std::make_unique<FlatFileArchive>(file, std::move(book), size);
 }
 
+std::unique_ptr<Archive> openFlatBytes(std::string bytes, std::string bookName) {
+  if (bytes.empty()) refuseBook(bookName, FailureReason::NotWorkbook, "空のファイルです");
+  return memoryArchive({{"content.xml", std::move(bytes)}}, std::move(bookName));
+}
+
 std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,
                                        std::string bookName) {
   return std::make_unique<MemoryArchive>(std::move(entries), std::move(bookName));

@@ -58,6 +58,8 @@ std::unique_ptr<Archive> openWorkbookBytes(std::string bytes, std::string bookNa
 // "content.xml", that streams the file: read through the same package and budgets as a zip's
 // part. Failures: 53 as openWorkbookFile; 1004 for an empty or unreadable file.
 std::unique_ptr<Archive> openFlatFile(const std::filesystem::path& file);
+// The same for a flat file's bytes in memory, named `bookName`.
+std::unique_ptr<Archive> openFlatBytes(std::string bytes, std::string bookName);
 
 // Entries held in memory, stored as given (stored size = size).
 std::unique_ptr<Archive> memoryArchive(std::vector<std::pair<std::string, std::string>> entries,

@@ -54,24 +54,32 @@ bool opensLikeXml(std::string_view head) {
   return head.starts_with("<?xml") || head.starts_with("<office:document");
 }
 
+// The record and the longest comment it may carry.
+constexpr std::uint64_t kZipTail = 22 + 0xFFFF;
+
 // What the bytes and the name say, before anything is parsed.
-Container containerOf(const std::filesystem::path& file) {
-  const std::string name = pathText(file);
-  requireRegularFile(file);
+Container containerOf(const DataSource& source) {
+  const std::filesystem::path& file = source.file;
   std::array<char, 256> magic{};
   std::size_t got = 0;
   std::string tail;
   std::uint64_t size = 0;
-  {
+  if (source.bytes) {
+    const std::string_view bytes = *source.bytes;
+    got = std::min(magic.size(), bytes.size());
+    std::copy_n(bytes.begin(), got, magic.begin());
+    size = bytes.size();
+    tail = bytes.substr(bytes.size() - static_cast<std::size_t>(std::min<std::uint64_t>(size, kZipTail)));
+  } else {
+    requireRegularFile(file);
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw tableFailure(FailureReason::Unreadable, name, "ファイルを読み取れません");
+    if (!in) throw tableFailure(FailureReason::Unreadable, pathText(file), "ファイルを読み取れません");
     in.read(magic.data(), magic.size());
     got = static_cast<std::size_t>(in.gcount());
     in.clear();
     in.seekg(0, std::ios::end);
     size = static_cast<std::uint64_t>(in.tellg());
-    // The record and the longest comment it may carry.
-    const std::uint64_t want = std::min<std::uint64_t>(size, 22 + 0xFFFF);
+    const std::uint64_t want = std::min<std::uint64_t>(size, kZipTail);
     tail.resize(static_cast<std::size_t>(want));
     in.seekg(static_cast<std::streamoff>(size - want));
     in.read(tail.data(), static_cast<std::streamsize>(want));
@@ -128,11 +136,14 @@ public:
   }
   const std::string& name() const { return name_; }
   std::unique_ptr<ByteSource> open() const {
-    return source_.pasted ? memorySource(bytes_) : fileSource(source_.file);
+    if (source_.pasted) return memorySource(bytes_);
+    return source_.bytes ? memorySource(*source_.bytes) : fileSource(source_.file);
   }
   Table table() const {
-    if (!source_.pasted) return readTableFile(source_.file);
-    return readPastedTable(*source_.pasted);
+    if (source_.pasted) return readPastedTable(*source_.pasted);
+    if (!source_.bytes) return readTableFile(source_.file);
+    const std::unique_ptr<ByteSource> bytes = open();
+    return readFileTable(*bytes, source_.file);
   }
 
 private:
@@ -184,15 +195,18 @@ struct OpenedBook {
   bool openDocument() const { return form == PackageForm::Flat || isOpenDocument(*archive); }
 };
 
-OpenedBook openBook(const std::filesystem::path& file, Container container) {
-  if (container == Container::FlatXml) return {openFlatFile(file), PackageForm::Flat};
-  return {openWorkbookFile(file), PackageForm::Zip};
+// A file's bytes, when the source holds them, are read in place of the file.
+OpenedBook openBook(const DataSource& source, Container container) {
+  const std::filesystem::path& file = source.file;
+  if (container == Container::FlatXml)
+    return {source.bytes ? openFlatBytes(*source.bytes, pathText(file)) : openFlatFile(file), PackageForm::Flat};
+  return {source.bytes ? openWorkbookBytes(*source.bytes, pathText(file)) : openWorkbookFile(file), PackageForm::Zip};
 }
 
 Reading readSource(const DataSource& source, std::u16string_view sheet) {
-  const Container container = source.pasted ? Container::Text : containerOf(source.file);
+  const Container container = source.pasted ? Container::Text : containerOf(source);
   if (container == Container::Text) return readText(source);
-  const OpenedBook opened = openBook(source.file, container);
+  const OpenedBook opened = openBook(source, container);
   Archive* archive = opened.archive.get();
   // The book's layout reads A1:G501; a sheet that may be a table is read as wide as a table goes.
   const GridBounds bounds = source.layout == SheetLayout::Book ? GridBounds{} : kTableGridBounds;
@@ -228,18 +242,21 @@ SheetLayout layoutOf(const CellGrid& grid, SheetLayout undecided) {
   return undecided;
 }
 
-DataKind dataKindOf(const std::filesystem::path& file) {
-  const Container container = containerOf(file);
+DataKind dataKindOf(const std::filesystem::path& file) { return dataKindOf(DataSource{file}); }
+
+DataKind dataKindOf(const DataSource& source) {
+  const Container container = containerOf(source);
   if (container == Container::Text) return DataKind::Table;
   if (container == Container::FlatXml) return DataKind::Ods;
-  const std::unique_ptr<Archive> archive = openWorkbookFile(file);
-  return isOpenDocument(*archive) ? DataKind::Ods : DataKind::Xlsx;
+  return openBook(source, container).openDocument() ? DataKind::Ods : DataKind::Xlsx;
 }
 
-std::vector<std::u16string> worksheetNames(const std::filesystem::path& file) {
-  const Container container = containerOf(file);
+std::vector<std::u16string> worksheetNames(const std::filesystem::path& file) { return worksheetNames(DataSource{file}); }
+
+std::vector<std::u16string> worksheetNames(const DataSource& source) {
+  const Container container = containerOf(source);
   if (container == Container::Text) return {};
-  const OpenedBook opened = openBook(file, container);
+  const OpenedBook opened = openBook(source, container);
   if (opened.openDocument()) return OdsWorkbook(*opened.archive, opened.form).sheetNames();
   return xlsxWorksheets(*opened.archive);
 }

@@ -30,12 +30,15 @@ enum class DataKind { Xlsx, Ods, Table };
 enum class SheetLayout { Auto, Book, Table };
 
 // Where ① reads from: a file, or pasted text when `pasted` holds it. For a table, `columns`
-// names the series to take (at most six); none takes the first six.
+// names the series to take (at most six); none takes the first six. A file's bytes may be handed
+// over in `bytes` (the browser has no file system to read): `file` is then only the name that
+// messages and reports give, and nothing is looked up under it.
 struct DataSource {
   std::filesystem::path file;
-  std::optional<std::u16string> pasted;
-  std::vector<std::u16string> columns;
+  std::optional<std::u16string> pasted = std::nullopt;
+  std::vector<std::u16string> columns = {};
   SheetLayout layout = SheetLayout::Auto;
+  std::optional<std::string> bytes = std::nullopt;
 };
 
 // The layout told by a sheet's content. A table: column A holds something below row 2 (the pupils'
@@ -47,10 +50,12 @@ SheetLayout layoutOf(const CellGrid& grid, SheetLayout undecided);
 
 // Reads the first bytes and, for a zip, its directory. Failures: 53, and 1004 for a damaged zip.
 DataKind dataKindOf(const std::filesystem::path& file);
+DataKind dataKindOf(const DataSource& source);
 
 // The worksheets of a workbook file that a user can choose, in order (chart sheets left out);
 // none for a table.
 std::vector<std::u16string> worksheetNames(const std::filesystem::path& file);
+std::vector<std::u16string> worksheetNames(const DataSource& source);
 
 // What the user should read after ①: a workbook's value cells whose text was no number (read by
 // the rule all the same), a table's sentences on cells skipped, values and columns left out (and

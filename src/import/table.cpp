@@ -359,9 +359,13 @@ std::optional<double> timeSeconds(std::u16string_view cell) {
   return strictNumber(fromUtf8(std::to_string(total)) + (fraction.empty() ? u"" : u"." + fraction));
 }
 
+Table readFileTable(ByteSource& source, const std::filesystem::path& file) {
+  return readTable(source, pathText(file), fromUtf8(pathText(file.stem())), HeaderRow::Always);
+}
+
 Table readTableFile(const std::filesystem::path& file) {
   const std::unique_ptr<ByteSource> source = fileSource(file);
-  return readTable(*source, pathText(file), fromUtf8(pathText(file.stem())), HeaderRow::Always);
+  return readFileTable(*source, file);
 }
 
 Table readPastedTable(std::u16string_view text) {

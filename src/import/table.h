@@ -70,6 +70,8 @@ Table readTable(ByteSource& source, const std::string& name, std::u16string titl
 
 // A file read as a table, titled by its name without the extension. Failures 53 and 1004.
 Table readTableFile(const std::filesystem::path& file);
+// The same for a file's bytes in `source`, named and titled by `file`. Failure 1004.
+Table readFileTable(ByteSource& source, const std::filesystem::path& file);
 
 // Pasted text (what spreadsheets put on the clipboard), titled "貼り付けたデータ".
 Table readPastedTable(std::u16string_view text);

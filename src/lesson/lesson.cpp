@@ -40,7 +40,9 @@ std::u16string captionOf(const Value& v, std::string_view cell) {
 }  // namespace
 
 Lesson::Lesson(std::filesystem::path workbook, LessonOutput output)
-    : source_{std::move(workbook), std::nullopt, {}}, output_(output) {
+    : Lesson(DataSource{std::move(workbook)}, output) {}
+
+Lesson::Lesson(DataSource source, LessonOutput output) : source_(std::move(source)), output_(output) {
   startUpRecord(dataSet_);
   enter(LessonStage::Chosen);
 }
@@ -57,7 +59,11 @@ void Lesson::choose(int worksheetIndex) {
 }
 
 void Lesson::setWorkbook(std::filesystem::path workbook) {
-  source_ = DataSource{std::move(workbook), std::nullopt, {}, SheetLayout::Auto};
+  setSource(DataSource{std::move(workbook)});
+}
+
+void Lesson::setSource(DataSource source) {
+  source_ = std::move(source);
   enter(LessonStage::Chosen);
 }
 

@@ -50,6 +50,8 @@ class Lesson {
 public:
   // The start-up record on `workbook`: the first sheet (サンプル) chosen.
   explicit Lesson(std::filesystem::path workbook, LessonOutput output = LessonOutput::Surfaces);
+  // The same on any source: a file's bytes under its name, as the browser hands them over.
+  explicit Lesson(DataSource source, LessonOutput output = LessonOutput::Surfaces);
 
   // Chooses the sheet by its name or by its place among the six worksheets (an index outside
   // 0..5 keeps the sheet); either way the lesson goes back to Chosen.
@@ -68,6 +70,8 @@ public:
   // chosen worksheet when that reads as a table), for a choice of six where there are more; none
   // when the source reads in the book's layout. Reads as ① would, with its failures.
   std::vector<std::u16string> tableSeriesNames() const;
+  // The same for any source (a file, or a file's bytes under its name): back to Chosen.
+  void setSource(DataSource source);
   // Pasted text, read as a table at the next ① instead of the file; back to Chosen.
   void setPasted(std::u16string text);
   // The series a table gives (at most six, by header); none takes the first six. Back to Chosen.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "support/failures.h"
 #include "support/ods_builder.h"
@@ -28,6 +30,15 @@ protected:
   }
   test::TempFolder dir;
 };
+
+// A file's bytes handed over under a name that is no file: what the browser gives ①.
+DataSource bytesOf(const DataSource& source, const std::filesystem::path& name) {
+  std::ifstream in(source.file, std::ios::binary);
+  DataSource out = source;
+  out.file = name;
+  out.bytes = std::string(std::istreambuf_iterator<char>(in), {});
+  return out;
+}
 
 const std::string kOdsRows =
     "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>題</text:p></table:table-cell>"
@@ -57,6 +68,10 @@ TEST_F(DataFile, TellsTheKindByContentNotByName) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(dataKindOf(c.file), c.kind);
     EXPECT_EQ(worksheetNames(c.file), c.sheets);
+    // The same bytes under a name that is no file: nothing is looked up under it.
+    const DataSource bytes = bytesOf(DataSource{c.file}, dir / "なし" / c.file.filename());
+    EXPECT_EQ(dataKindOf(bytes), c.kind);
+    EXPECT_EQ(worksheetNames(bytes), c.sheets);
   }
   // Not a zip but named as a workbook: a damaged workbook, and the reader says why.
   test::expectFailure([&] { dataKindOf(write("g.xlsx", "a,b\n")); }, FailureReason::NotWorkbook);
@@ -94,6 +109,14 @@ TEST_F(DataFile, LoadsEveryKindIntoTheRecord) {
     EXPECT_EQ(d.Title, c.title);
     EXPECT_EQ(d.SeriesName(0), c.name);
     EXPECT_EQ(d.DataValue(1, 0), Value::number(c.first));
+    if (c.source.pasted) continue;
+    // The file's bytes under its name read the same: the title a table's name gives too.
+    DataSet fromBytes;
+    const DataSource bytes = bytesOf(c.source, dir / "なし" / c.source.file.filename());
+    EXPECT_EQ(importData(fromBytes, bytes, c.sheet).table, c.notes);
+    EXPECT_EQ(fromBytes.Title, c.title);
+    EXPECT_EQ(fromBytes.SeriesName(0), c.name);
+    EXPECT_EQ(fromBytes.DataValue(1, 0), Value::number(c.first));
   }
   DataSet d;
   test::expectFailure([&] { importData(d, {writeZip("c.ods", test::odsParts({})), {}, {}}, u""); }, FailureReason::NoSuchSheet);

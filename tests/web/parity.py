@@ -6,7 +6,8 @@ standard error and end with the same exit code.
     parity.py PROGRAM NODE_SCRIPT HOSTILE_DIR
 
 PROGRAM is the native `hakohige`, NODE_SCRIPT the browser build's node/hakohige.js, HOSTILE_DIR
-the folder of tests/hostile/make_hostile.py's files. The inputs: the bundled workbook's sheets as
+the folder of tests/hostile/make_hostile.py's files; the page's module (site/ beside node/) is
+checked on the same files by page_test.mjs, against the native program. The inputs: the bundled workbook's sheets as
 .xlsx and as .ods (made here from the workbook's own values), tables of our own in every encoding
 the reader knows (UTF-8 with and without a byte order mark, UTF-16 both ways, Shift_JIS with the
 NEC and IBM signs), every hostile file, the view options, practice problems and usage errors.
@@ -119,6 +120,16 @@ def cases(native, folder, hostile):
                 out.append(["summary", "--file", book, "--sheet", sheet, "--format", fmt])
                 out.append(["explain", "--file", book, "--sheet", sheet, "--format", fmt])
             out.append(["explain", "--file", book, "--sheet", sheet, "--series", "C", "--format", "json"])
+            out.append(["summary", "--file", book, "--sheet", sheet, "--round-axis", "--format", "json"])
+            out.append(["explain", "--file", book, "--sheet", sheet, "--round-axis", "--format", "json"])
+            for view in VIEWS:
+                for kind in ("table", "plot"):
+                    out.append(["surface", kind, "--file", book, "--sheet", sheet] + view)
+            out.append(["frequency", "--file", book, "--sheet", sheet, "--series", "B", "--format", "json"])
+            out.append(["frequency", "--file", book, "--sheet", sheet, "--series", "C"])
+            for kind in (["histogram", "--series", "B"], ["frequency", "--series", "C"], ["explain"],
+                         ["explain", "--series", "C"], ["explain-axis"]):
+                out.append(["surface"] + kind + ["--file", book, "--sheet", sheet])
     out.append(["summary", "--file", WORKBOOK, "--sheet", "ない"])
     for path in own_tables(folder).values():
         out.append(["summary", "--file", path, "--format", "json"])
@@ -126,21 +137,56 @@ def cases(native, folder, hostile):
         out.append(["explain", "--file", path, "--format", "json"])
         out.append(["sheets", "--file", path])
     utf8 = os.path.join(folder, "utf8.csv")
+    for view in VIEWS:
+        out.append(["surface", "plot", "--file", utf8, "--columns", "①組の点,－組"] + view)
+    out.append(["surface", "histogram", "--file", utf8, "--series", "髙橋さんの組", "--class-width", "7.5"])
+    out.append(["surface", "histogram", "--file", utf8, "--series", "D", "--class-width", "0.01"])
     out.append(["summary", "--file", utf8, "--columns", "髙橋さんの組,①組の点", "--format", "json"])
     out.append(["summary", "--file", utf8, "--columns", "ない組"])
+    # A text read in the book's layout, a sheet of the book read as a table.
+    for layout in ("book", "table"):
+        out.append(["summary", "--file", utf8, "--layout", layout, "--format", "json"])
+        out.append(["surface", "table", "--file", utf8, "--layout", layout])
+        out.append(["frequency", "--file", WORKBOOK, "--sheet", "データ１", "--layout", layout, "--series", "B",
+                    "--format", "json"])
+        out.append(["surface", "plot", "--file", ods, "--sheet", sheets[1], "--layout", layout])
     out.append(["explain", "--file", utf8, "--series", "①組の点"])
     for name in sorted(os.listdir(hostile)):
         path = os.path.join(hostile, name)
         if name.startswith("csv_2gb"):
             continue  # two gigabytes of reading for what the hostile test checks already
         out.append(["summary", "--file", path, "--format", "json"])
-    for level in ("1", "2", "3"):
+    for level in ("easy", "normal", "hard"):
         for seed in ("1", "42"):
             out.append(["practice", "--count", "4", "--level", level, "--seed", seed, "--format", "json"])
+    out += [["surface"], ["surface", "pie"], ["surface", "histogram"], ["surface", "table", "--series", "B"],
+            ["surface", "plot", "--class-width", "5"], ["surface", "frequency", "--series", "B", "--class-width", "0"],
+            ["surface", "table", "--layout", "wide"]]
     out += [["summary", "--format", "yaml"], ["summary", "--file"], ["explain", "--series", ""],
             ["summary", "--help"], ["practice", "--count", "0", "--format", "json"], ["--frobnicate"],
             ["summary", "--file", os.path.join(folder, "nothing.xlsx")], ["summary", "--file", folder]]
     return out
+
+
+# Every view option of the plot and the table, alone and together.
+VIEWS = [[], ["--horizontal"], ["--values"], ["--outliers"], ["--round-axis"],
+         ["--horizontal", "--values", "--outliers", "--round-axis"]]
+
+
+def surface_is_render(native, folder):
+    """`surface` prints the JSON that `render … .json` writes (checked on the native program,
+    since the browser build has no render)."""
+    wrong = 0
+    for kind, view in (("table", ["--outliers"]), ("plot", ["--horizontal", "--values"]), ("explain-axis", [])):
+        out = os.path.join(folder, kind + ".json")
+        run(native, ["render", "--file", WORKBOOK, "--sheet", "データ２", "--" + kind, out] + view)
+        with open(out, "rb") as f:
+            written = f.read()
+        printed = run(native, ["surface", kind, "--file", WORKBOOK, "--sheet", "データ２"] + view)[1]
+        if written != printed:
+            print(f"differs: surface {kind} prints other JSON than render writes")
+            wrong += 1
+    return wrong
 
 
 def main():
@@ -148,7 +194,8 @@ def main():
     node = ["node", node_script]
     with tempfile.TemporaryDirectory() as folder:
         todo = cases([native], folder, hostile)
-        passed = failed = 0
+        failed = surface_is_render([native], folder)
+        passed = 3 - failed
         with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
             futures = [(args, pool.submit(run, [native], args), pool.submit(run, node, args)) for args in todo]
             for args, a, b in futures:
@@ -162,6 +209,21 @@ def main():
                     if x != y:
                         x, y = (v[:600] if isinstance(v, bytes) else v for v in (x, y))
                         print(f"  {what}:\n    native: {x!r}\n    node:   {y!r}")
+        # The page's module on the same files, by their bytes (tests/web/page_test.mjs).
+        site = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(node_script))), "site")
+        page_files = [WORKBOOK, os.path.join(folder, "データＣ.ods")] + sorted(own_tables(folder).values()) + [
+            os.path.join(hostile, n) for n in ("bomb.xlsx", "nested_10k.xlsx", "ods_bomb.ods", "csv_nul.csv")]
+        page = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_test.mjs"),
+                               os.path.abspath(native), site] + page_files, capture_output=True, text=True)
+        lines = page.stdout.strip().splitlines()
+        print("\n".join(lines[:-1]), end="\n" if len(lines) > 1 else "")
+        counts = lines[-1].split() if lines else []
+        if len(counts) == 4 and counts[1] == "passed," and page.returncode in (0, 1):
+            passed += int(counts[0])
+            failed += int(counts[2])
+        else:
+            print("the page's test did not run:", page.stderr[-2000:])
+            failed += 1
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -1,0 +1,57 @@
+#pragma once
+// The surfaces that `render` writes, laid out without Qt, so that `render`, the `surface` command
+// and the browser build's page draw the same figures from the same steps: ① and ② (and ③ where
+// a surface needs the axis) on a lesson, then the table (Picture2), the plot (Picture3), a
+// series' histogram above its box plot or its frequency table, the drawn explanation of a series
+// or of the axis.
+// Failures: the lesson's, and those of a request the loaded sheet cannot meet (a series without
+// values, too many classes: hk::Failure all). Surfaces are in twips, y downwards (views/surface.h).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lesson/lesson.h"
+#include "views/surface.h"
+
+namespace hk {
+
+// Whether the surfaces asked for need ③'s axis as well as ②'s table.
+enum class AxisNeed { Table, Plot };
+
+// ① on `lesson`. Returns what it noted, the lines a command writes on standard error before it
+// goes on (each ending with a line end; empty when there is nothing to say).
+std::string loadForSurfaces(Lesson& lesson);
+// Then ② (and ③ for AxisNeed::Plot).
+void drawForSurfaces(Lesson& lesson, AxisNeed need);
+
+// The histogram of the series `series` names (its column B to G or its name), classes of
+// `classWidth` or the default width for its values, above its box plot.
+Surface histogramOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth);
+// Its frequency table (階級, 度数, 相対度数, 累積度数), of the same classes.
+Surface frequencyOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth);
+
+// The drawn explanation of the series asked for, or of the first named one; of the axis.
+Surface seriesExplanationOf(const Lesson& lesson, const std::optional<std::u16string>& series);
+Surface axisExplanationOf(const Lesson& lesson);
+
+// One of the surfaces, asked for by kind, as the `surface` command and the page ask: the lesson
+// (with its source, sheet, columns and view options set) is taken through ① ② (③), what ① noted
+// is left in `notes` before ② begins, so a failure after it still finds the notes said first.
+enum class SurfaceKind { Table, Plot, Histogram, Frequency, Explanation, AxisExplanation };
+struct SurfaceRequest {
+  SurfaceKind kind = SurfaceKind::Table;
+  std::optional<std::u16string> series;  // required for the histogram and the frequency table
+  std::optional<double> classWidth;
+};
+Surface surfaceFor(Lesson& lesson, const SurfaceRequest& request, std::string& notes);
+
+// The kind a name asks for: table, plot, histogram, frequency, explain, explain-axis.
+std::optional<SurfaceKind> surfaceKindNamed(std::string_view name);
+// What is wrong with a request, as the command line words it: a histogram or a frequency table
+// without its series, a series or a class width given to a surface that takes none.
+std::optional<std::string> surfaceRequestFault(const SurfaceRequest& request);
+// The sentence for any other name.
+std::string unknownSurfaceKind(std::string_view name);
+
+}  // namespace hk

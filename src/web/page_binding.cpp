@@ -1,0 +1,78 @@
+// The page's module: PageLesson (cli/page_lesson.h) for JavaScript, through embind. Each answer
+// is an object {code, out, err}: the exit code, what the command line prints, and what it says on
+// standard error. Bytes come in as a Uint8Array; texts are UTF-8 both ways.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "cli/page_lesson.h"
+
+namespace hk {
+
+namespace {
+
+emscripten::val toJs(const PageAnswer& a) {
+  emscripten::val o = emscripten::val::object();
+  o.set("code", a.code);
+  o.set("out", a.out);
+  o.set("err", a.err);
+  return o;
+}
+
+class PageModule {
+public:
+  emscripten::val open(const std::string& bytes, const std::string& name) { return toJs(lesson_.open(bytes, name)); }
+  void choose(const std::string& sheet) { lesson_.choose(sheet); }
+  emscripten::val setColumns(const std::string& columns) { return toJs(lesson_.setColumns(columns)); }
+  emscripten::val setLayout(const std::string& layout) { return toJs(lesson_.setLayout(layout)); }
+  void setView(bool horizontal, bool values, bool outliers, bool roundAxis) {
+    lesson_.setView(horizontal, values, outliers, roundAxis ? AxisRule::Round : AxisRule::Standard);
+  }
+  emscripten::val load() { return toJs(lesson_.load()); }
+  emscripten::val table() { return toJs(lesson_.table()); }
+  emscripten::val plot() { return toJs(lesson_.plot()); }
+  emscripten::val summary() const { return toJs(lesson_.summary()); }
+  emscripten::val explain(const std::string& series) const { return toJs(lesson_.explain(series)); }
+  // classWidth: a positive width, or 0 (or NaN) for the default one.
+  emscripten::val surface(const std::string& kind, const std::string& series, double classWidth) const {
+    const std::optional<SurfaceKind> k = surfaceKindNamed(kind);
+    if (!k) return toJs({2, {}, unknownSurfaceKind(kind) + "\n"});
+    const std::optional<double> width = classWidth > 0 && std::isfinite(classWidth) ? std::optional(classWidth) : std::nullopt;
+    return toJs(lesson_.surface(*k, series, width));
+  }
+  std::string picture2() const { return lesson_.picture2(); }
+  std::string picture3() const { return lesson_.picture3(); }
+
+private:
+  PageLesson lesson_;
+};
+
+emscripten::val practice(const std::string& count, const std::string& level, const std::string& seed) {
+  return toJs(PageLesson::practice(count, level, seed));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(hakohige) {
+  emscripten::class_<PageModule>("Lesson")
+      .constructor<>()
+      .function("open", &PageModule::open)
+      .function("choose", &PageModule::choose)
+      .function("setColumns", &PageModule::setColumns)
+      .function("setLayout", &PageModule::setLayout)
+      .function("setView", &PageModule::setView)
+      .function("load", &PageModule::load)
+      .function("table", &PageModule::table)
+      .function("plot", &PageModule::plot)
+      .function("summary", &PageModule::summary)
+      .function("explain", &PageModule::explain)
+      .function("surface", &PageModule::surface)
+      .function("picture2", &PageModule::picture2)
+      .function("picture3", &PageModule::picture3);
+  emscripten::function("practice", &practice);
+}
+
+}  // namespace hk
