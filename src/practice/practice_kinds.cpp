@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "data/notation.h"
 #include "data/value.h"
 #include "practice/practice_generation.h"
+#include "stats/five_number.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
 
@@ -173,28 +175,60 @@ FrequencyProblem makeFrequencyProblem(PracticeRandom& random, PracticeLevel leve
   return p;
 }
 
-bool boxFitsHistogram(const std::array<double, 5>& five, const std::vector<double>& values, double width) {
-  const std::vector<double> sorted = sortedOf(values);
-  const Histogram h = makeHistogram(sorted, width);
-  const Found own = findAll(values);
-  // The class a number falls in, or both classes when it lies on an edge between them.
-  auto classesOf = [&](double v) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < h.classes.size(); ++i) {
-      const HistogramClass& c = h.classes[i];
-      if ((v > c.lower && v < c.upper) || v == c.lower || v == c.upper) out.push_back(static_cast<int>(i));
-    }
-    return out;
-  };
-  for (int q = 0; q < 5; ++q) {
-    const std::vector<int> own_ = classesOf(own.five[static_cast<std::size_t>(q)]);
-    const std::vector<int> other = classesOf(five[static_cast<std::size_t>(q)]);
-    bool meet = false;
-    for (int a : own_)
-      for (int b : other) meet = meet || a == b;
-    if (!meet) return false;
+namespace {
+
+// The class a number falls in, or both classes when it lies on an edge between them.
+std::vector<int> classesOf(const Histogram& h, double v) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < h.classes.size(); ++i) {
+    const HistogramClass& c = h.classes[i];
+    if ((v > c.lower && v < c.upper) || v == c.lower || v == c.upper) out.push_back(static_cast<int>(i));
   }
+  return out;
+}
+
+bool meet(const std::vector<int>& a, const std::vector<int>& b) {
+  for (int x : a)
+    if (std::find(b.begin(), b.end(), x) != b.end()) return true;
+  return false;
+}
+
+}  // namespace
+
+bool boxFitsHistogram(const std::array<double, 5>& five, const std::vector<double>& values, double width) {
+  const Histogram h = makeHistogram(sortedOf(values), width);
+  const Found own = findAll(values);
+  for (std::size_t q = 0; q < 5; ++q)
+    if (!meet(classesOf(h, own.five[q]), classesOf(h, five[q]))) return false;
   return true;
+}
+
+std::u16string matchReason(const MatchProblem& p, int dataset) {
+  const MatchDataset& d = p.datasets[static_cast<std::size_t>(dataset)];
+  const Histogram h = makeHistogram(sortedOf(d.values), p.classWidth);
+  const Found own = findAll(d.values);
+  const int right = p.answer[static_cast<std::size_t>(dataset)];
+  const std::u16string box(1, static_cast<char16_t>(u'①' + right));
+  // The first of the five numbers, median first, whose class rules every other box plot out.
+  for (const FiveNumber q : {FiveNumber::Median, FiveNumber::FirstQuartile, FiveNumber::ThirdQuartile,
+                             FiveNumber::Minimum, FiveNumber::Maximum}) {
+    const std::size_t i = static_cast<std::size_t>(q);
+    const std::vector<int> classes = classesOf(h, own.five[i]);
+    if (classes.size() != 1) continue;  // on an edge: two classes, too fine a reading
+    bool alone = true;
+    for (std::size_t pos = 0; pos < p.boxOrder.size(); ++pos)
+      if (static_cast<int>(pos) != right &&
+          meet(classes, classesOf(h, findAll(p.datasets[static_cast<std::size_t>(p.boxOrder[pos])].values).five[i])))
+        alone = false;
+    if (!alone) continue;
+    const HistogramClass& c = h.classes[static_cast<std::size_t>(classes[0])];
+    const std::u16string range = sentenceNumber(c.lower) + u" 以上 " + sentenceNumber(c.upper) + (c.closedAbove ? u" 以下" : u" 未満");
+    const std::u16string name(q == FiveNumber::Median ? std::u16string_view(u"中央値") : fiveNumberLabel(q));
+    return d.name + u"のヒストグラムでは、" + name + u"は " + range + u"の階級にあります。" + name +
+           u"がこの階級にある箱ひげ図は " + box + u" だけです。";
+  }
+  return d.name + u"のヒストグラムから 5 つの数の入る階級を読むと、5 つの数がすべてその階級にある箱ひげ図は " + box +
+         u" だけです。";
 }
 
 MatchProblem makeMatchProblem(PracticeRandom& random, PracticeLevel level) {

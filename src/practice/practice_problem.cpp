@@ -93,6 +93,11 @@ const char* kindKey(ProblemKind k) {
   return keys[static_cast<int>(k)];
 }
 
+std::u16string_view kindName(ProblemKind k) {
+  static const char16_t* const names[kProblemKindCount] = {u"計算", u"読み取り", u"対応", u"外れ値", u"度数分布表", u"比べて説明する"};
+  return names[static_cast<int>(k)];
+}
+
 std::optional<ProblemKind> kindFromKey(std::string_view key) {
   for (int k = 0; k < kProblemKindCount; ++k)
     if (key == kindKey(static_cast<ProblemKind>(k))) return static_cast<ProblemKind>(k);

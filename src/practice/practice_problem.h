@@ -218,6 +218,12 @@ Problem makeProblem(int number, PracticeLevel level, const ProblemKinds& kinds =
 // For a 対応 problem: whether the box plot of five numbers `five` fits the histogram of
 // `values` at `width`: each of the five lies in a class where that histogram's ranks put it.
 bool boxFitsHistogram(const std::array<double, 5>& five, const std::vector<double>& values, double width);
+// Why histogram `dataset`'s box plot is the one at answer[dataset]: the first of its five numbers
+// (中央値 first) whose class no other box plot shares, or all five together.
+std::u16string matchReason(const MatchProblem& p, int dataset);
+
+// "計算", "読み取り", "対応", "外れ値", "度数分布表", "比べて説明する"
+std::u16string_view kindName(ProblemKind k);
 
 // "7.0", "−2.5", "12": a value of the problem as it is written, with `decimals` places at least.
 std::u16string problemValueText(double v, int decimals);

@@ -4,7 +4,9 @@
 #include "gui/windows/practice_window.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,10 +118,11 @@ TEST(PracticeWindow, NumberLevelAndScoreOfTheSitting) {
   EXPECT_EQ(w.problem().number, 1235);
   EXPECT_EQ(number->value(), 1235);
 
-  // The level is remembered, and is all the window writes.
+  // The level is remembered, and with the kinds is all the window writes.
   const QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("hakohige"), QStringLiteral("hakohige"));
   EXPECT_EQ(s.value(QStringLiteral("practice/level")).toString(), QStringLiteral("むずかしい"));
-  EXPECT_EQ(s.allKeys().filter(QStringLiteral("practice")), QStringList{QStringLiteral("practice/level")});
+  for (const QString& key : s.allKeys().filter(QStringLiteral("practice")))
+    EXPECT_TRUE(key == QStringLiteral("practice/level") || key == QStringLiteral("practice/kinds")) << key.toStdString();
   const PracticeWindow again;
   EXPECT_EQ(again.problem().level, PracticeLevel::Hard);
 
@@ -131,6 +134,144 @@ TEST(PracticeWindow, NumberLevelAndScoreOfTheSitting) {
   for (int i = 0; i < kAnswerFieldCount; ++i) w.answerField(static_cast<AnswerField>(i))->setText(QString::fromLatin1(right[i]));
   w.check();
   EXPECT_EQ(w.score()->text(), QStringLiteral("答え合わせ 2 問　全部正解 1 問"));
+}
+
+// Only the kinds checked are drawn; one stays checked; the choice is remembered.
+void onlyKind(PracticeWindow& w, ProblemKind only) {
+  w.kindBox(only)->setChecked(true);
+  for (int k = 0; k < kProblemKindCount; ++k)
+    if (static_cast<ProblemKind>(k) != only) w.kindBox(static_cast<ProblemKind>(k))->setChecked(false);
+}
+
+TEST(PracticeWindow, KindsChosenByCheckBoxesOneAtLeastAndRemembered) {
+  {
+    PracticeWindow w;
+    EXPECT_EQ(w.kinds(), ProblemKinds::levelDefault());
+    EXPECT_TRUE(w.kindBox(ProblemKind::Compute)->isChecked() && w.kindBox(ProblemKind::Read)->isChecked());
+    // The same problem as without a choice of kinds.
+    w.showProblem(2, PracticeLevel::Normal);
+    EXPECT_EQ(w.problem().kind, ProblemKind::Read);
+
+    onlyKind(w, ProblemKind::Outlier);
+    EXPECT_EQ(w.problem().kind, ProblemKind::Outlier);
+    EXPECT_EQ(w.problem().number, 2);
+    EXPECT_TRUE(w.kindBox(ProblemKind::Outlier)->isChecked());
+    EXPECT_FALSE(w.kindBox(ProblemKind::Outlier)->isEnabled());  // the last one cannot be unchecked
+    w.kindBox(ProblemKind::Outlier)->setChecked(false);
+    EXPECT_TRUE(w.kindBox(ProblemKind::Outlier)->isChecked());
+    w.kindBox(ProblemKind::Compare)->setChecked(true);
+    EXPECT_TRUE(w.kindBox(ProblemKind::Outlier)->isEnabled());
+    const QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("hakohige"), QStringLiteral("hakohige"));
+    EXPECT_EQ(s.value(QStringLiteral("practice/kinds")).toString(), QStringLiteral("outlier,compare"));
+  }
+  const PracticeWindow again;
+  ProblemKinds expected;
+  expected.add(ProblemKind::Outlier);
+  expected.add(ProblemKind::Compare);
+  EXPECT_EQ(again.kinds(), expected);
+  EXPECT_TRUE(again.kindBox(ProblemKind::Compare)->isChecked());
+  EXPECT_FALSE(again.kindBox(ProblemKind::Compute)->isChecked());
+}
+
+QString marks(const std::vector<QLabel*>& labels) {
+  QStringList all;
+  for (QLabel* l : labels) all << l->text();
+  return all.join(u' ');
+}
+
+TEST(PracticeWindow, OutlierProblemMarksFencesAndTheList) {
+  PracticeWindow w;
+  onlyKind(w, ProblemKind::Outlier);
+  w.showProblem(1, PracticeLevel::Easy);
+  ASSERT_EQ(w.problem().kind, ProblemKind::Outlier);
+  // 0 14 16 16 18 19 | 19 19 19 20 21 22: Q1 16, Q3 (19 + 20) ÷ 2 = 19.5, 四分位範囲 3.5,
+  // fences 16 − 5.25 = 10.75 and 19.5 + 5.25 = 24.75, so 0 is the one 外れ値.
+  ASSERT_EQ(w.fields().size(), 6u);
+  const char16_t* typed[] = {u"16", u"19.5分", u"3", u"10.75", u"24.75", u"なし"};
+  for (std::size_t i = 0; i < 6; ++i) w.fields()[i]->setText(QString::fromStdU16String(typed[i]));
+  EXPECT_TRUE(w.kindFeedback()->isHidden());
+  w.check();
+  EXPECT_EQ(marks(w.fieldMarks()), QStringLiteral("○ ○ × ○ ○ ×"));
+  const QString feedback = w.kindFeedback()->text();
+  EXPECT_TRUE(feedback.startsWith(QStringLiteral("求め方:\n"))) << feedback.toStdString();
+  EXPECT_TRUE(feedback.contains(QStringLiteral("10.75 以下の値と 24.75 以上の値が外れ値なので、外れ値は 0 です。")));
+  EXPECT_FALSE(feedback.contains(QStringLiteral("Q3 + 1.5 × 四分位範囲 =")));  // right answers get no step
+  w.fields()[2]->setText(QStringLiteral("3.5"));
+  w.fields()[5]->setText(QStringLiteral("０"));
+  w.check();
+  EXPECT_EQ(w.kindFeedback()->text(), QStringLiteral("全部正解です。"));
+  w.fields()[5]->setText(QStringLiteral("れい"));
+  w.check();
+  EXPECT_EQ(w.fieldMarks()[5]->text(), QStringLiteral("数で答えましょう"));
+}
+
+TEST(PracticeWindow, FrequencyProblemMarksTheBlankCells) {
+  PracticeWindow w;
+  onlyKind(w, ProblemKind::Frequency);
+  w.showProblem(1, PracticeLevel::Normal);
+  ASSERT_EQ(w.problem().kind, ProblemKind::Frequency);
+  // Classes of 5 m from 10: 度数 3, 9, 9, 9 (30 in the last, 以下), so 累積度数 3, 12, 21, 30; the
+  // first three 累積度数 are blank.
+  ASSERT_EQ(w.fields().size(), 3u);
+  w.fields()[0]->setText(QStringLiteral("3"));
+  w.fields()[1]->setText(QStringLiteral("11"));
+  w.fields()[2]->setText(QStringLiteral("二十一"));
+  w.check();
+  EXPECT_EQ(marks(w.fieldMarks()), QStringLiteral("○ × 数で答えましょう"));
+  EXPECT_EQ(w.kindFeedback()->text(),
+            QStringLiteral("求め方:\n累積度数は、最初の階級から 15 以上 20 未満の階級までの度数の合計です。3 + 9 = 12"));
+}
+
+TEST(PracticeWindow, MatchProblemChoosesABoxPlotUnderEachHistogram) {
+  PracticeWindow w;
+  onlyKind(w, ProblemKind::Match);
+  w.showProblem(1, PracticeLevel::Easy);
+  ASSERT_EQ(w.problem().kind, ProblemKind::Match);
+  // The box plots in the order イ, ウ, ア: ア is ③, イ ①, ウ ②.
+  ASSERT_EQ(w.boxChoices().size(), 3u);
+  EXPECT_EQ(w.boxChoices()[0]->count(), 4);
+  w.boxChoices()[0]->setCurrentIndex(3);
+  w.boxChoices()[1]->setCurrentIndex(2);
+  w.check();
+  EXPECT_EQ(marks(w.fieldMarks()), QStringLiteral("○ × 選んでください"));
+  const QStringList lines = w.kindFeedback()->text().split(u'\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("イのヒストグラム")) && lines[0].endsWith(QStringLiteral("箱ひげ図は ① だけです。")))
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ウのヒストグラム")) && lines[1].endsWith(QStringLiteral("② だけです。")));
+}
+
+TEST(PracticeWindow, CompareProblemChecksTheGroupTheFeaturesAndTheStatements) {
+  PracticeWindow w;
+  onlyKind(w, ProblemKind::Compare);
+  w.showProblem(7, PracticeLevel::Easy);
+  ASSERT_EQ(w.problem().kind, ProblemKind::Compare);
+  // Worked in the core's test: A組 is better by its median, its box and both ends; B組's median 38
+  // makes "35 回以上が半分以上" true; B組's 範囲 13 is not greater than A組's 21.
+  ASSERT_NE(w.betterChoice(), nullptr);
+  ASSERT_EQ(w.featureBoxes().size(), 5u);
+  ASSERT_EQ(w.choices().size(), 2u);
+  w.check();
+  EXPECT_EQ(w.betterMark()->text(), QStringLiteral("選んでください"));
+  EXPECT_EQ(w.featuresMark()->text(), QStringLiteral("選んでください"));
+  w.betterChoice()->button(0)->setChecked(true);
+  w.featureBoxes()[0]->setChecked(true);
+  w.featureBoxes()[1]->setChecked(true);
+  w.choices()[0]->button(0)->setChecked(true);
+  w.choices()[1]->button(2)->setChecked(true);
+  w.check();
+  EXPECT_EQ(w.betterMark()->text(), QStringLiteral("○"));
+  EXPECT_EQ(w.featuresMark()->text(), QStringLiteral("×"));  // 最大値・最小値 shows it too
+  EXPECT_EQ(marks(w.statementMarks()), QStringLiteral("○ ×"));
+  EXPECT_EQ(w.reasons()[1]->text(), QStringLiteral("答え: 正しくない。範囲は B組が 44 − 31 = 13 回、A組が 65 − 44 = 21 回で、B組の方が小さいので、正しくありません。"));
+  EXPECT_TRUE(w.kindFeedback()->text().startsWith(
+      QStringLiteral("理由になる特徴: 中央値、箱の位置（第1四分位数から第3四分位数まで）、最大値・最小値\n解答例: A組の方が記録がよいといえます。")))
+      << w.kindFeedback()->text().toStdString();
+  w.featureBoxes()[4]->setChecked(true);
+  w.choices()[1]->button(1)->setChecked(true);
+  w.check();
+  EXPECT_EQ(w.featuresMark()->text(), QStringLiteral("○"));
+  EXPECT_EQ(marks(w.statementMarks()), QStringLiteral("○ ○"));
 }
 
 TEST(PracticeWindow, PrintsTenProblemsFromTheShownOneWithTheirKey) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/utf8.h"
 #include "practice/practice_problem.h"
 
 namespace hk {
@@ -167,6 +168,17 @@ TEST(MatchProblems, OnlyOneMatching) {
       }
     }
   }
+}
+
+TEST(MatchProblems, TheReasonNamesTheNumberThatDecides) {
+  // Problem 1 at やさしい, classes of 5 from 30: the medians are ア 34, イ 57 and ウ 48, and the box
+  // plots stand in the order イ, ウ, ア. Only ①'s median lies in イ's median class 55 以上 60 未満.
+  const Problem p = makeProblem(1, PracticeLevel::Easy, only(ProblemKind::Match));
+  ASSERT_EQ(p.match.boxOrder, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(toUtf8(matchReason(p.match, 1)),
+            "イのヒストグラムでは、中央値は 55 以上 60 未満の階級にあります。中央値がこの階級にある箱ひげ図は ① だけです。");
+  EXPECT_EQ(toUtf8(matchReason(p.match, 0)),
+            "アのヒストグラムでは、中央値は 30 以上 35 未満の階級にあります。中央値がこの階級にある箱ひげ図は ③ だけです。");
 }
 
 TEST(ProblemKinds, NumberLevelAndKindsFixTheProblem) {

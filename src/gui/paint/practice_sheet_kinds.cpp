@@ -174,8 +174,7 @@ double compareBody(QPainter* p, const CompareProblem& c, double top, double widt
   return y - top;
 }
 
-double matchBody(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f,
-                 const SheetText& text) {
+double matchFigure(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f) {
   double y = top;
   // One value axis for every figure: from the first class edge to the last of all data sets.
   double lo = 1e300, hi = -1e300;
@@ -229,6 +228,12 @@ double matchBody(QPainter* p, const MatchProblem& m, double top, double width, c
   }
   axis(y);
   y += 24;
+  return y - top;
+}
+
+double matchBody(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f,
+                 const SheetText& text) {
+  double y = top + matchFigure(p, m, top, width, f);
   QStringList answers;
   for (const MatchDataset& d : m.datasets) answers << q(d.name) + QStringLiteral("（　　）");
   y += text(p, f.body, 16, y, width - 16, answers.join(QStringLiteral("　　"))) + 6;

@@ -28,6 +28,9 @@ double compareBody(QPainter* p, const CompareProblem& c, double top, double widt
 // high from x = 16.
 double plotFigure(QPainter* p, const ReadingProblem& r, double top);
 
+// The histograms ア, イ, … and the box plots ①, ②, … of a 対応 problem on one value axis, at most
+// 560 pixels wide, as the sheet and the practice window draw them.
+double matchFigure(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f);
 double matchBody(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f, const SheetText& text);
 
 // The key's lines of one of these problems, one string a line.

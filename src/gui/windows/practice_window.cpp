@@ -1,6 +1,7 @@
 #include "gui/windows/practice_window.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -28,11 +29,13 @@
 #include "cli/failure_catcher.h"
 #include "gui/paint/fonts.h"
 #include "gui/paint/practice_sheet.h"
+#include "gui/paint/practice_sheet_kinds.h"
 #include "gui/paint/surface_export.h"
 #include "gui/paint/surface_painter.h"
 #include "practice/practice_answer.h"
 #include "practice/practice_feedback.h"
 #include "practice/practice_plot.h"
+#include "stats/frequency_table.h"
 #include "gui/windows/zoom.h"
 #include "views/twips.h"
 
@@ -43,6 +46,7 @@ namespace {
 constexpr int kSheetCount = 10;
 constexpr double kValuesPointSize = 14.25;
 const char* const kLevelKey = "practice/level";
+const char* const kKindsKey = "practice/kinds";
 const Truth kChoiceTruths[] = {Truth::True, Truth::False, Truth::Unknown};
 
 QString q(std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); }
@@ -63,7 +67,91 @@ void showMark(QLabel* label, AnswerMark mark) {
   label->setStyleSheet(markStyle(mark == AnswerMark::Right ? "#004d00" : mark == AnswerMark::Wrong ? "#c00000" : "#8a5a00"));
 }
 
+void showChoiceMark(QLabel* label, int chosen, bool right) {
+  if (chosen < 0) {
+    label->setText(QStringLiteral("選んでください"));
+    label->setStyleSheet(markStyle("#8a5a00"));
+  } else {
+    showMark(label, right ? AnswerMark::Right : AnswerMark::Wrong);
+  }
+}
+
+// What the explanation area says after 答え合わせ of fields: all right, only no numbers, or the
+// opening lines and the steps of the wrong answers.
+QString stepsText(bool allRight, const QStringList& wrong, const std::vector<std::u16string>& opening) {
+  if (allRight) return QStringLiteral("全部正解です。");
+  if (wrong.isEmpty()) return QStringLiteral("答えを数で書きましょう。");
+  QStringList lines;
+  for (const std::u16string& line : opening) lines << q(line);
+  lines << wrong;
+  return QStringLiteral("求め方:\n") + lines.join(u'\n');
+}
+
+// The kinds remembered, as "compute,read"; the level's own mix where nothing usable is written.
+ProblemKinds rememberedKinds() {
+  ProblemKinds kinds;
+  // A list hand-written into the file without quotes reads as a list, one written here as a text.
+  const QStringList keys = settings().value(QString::fromLatin1(kKindsKey)).toStringList().join(u',').split(u',');
+  for (const QString& key : keys)
+    if (const std::optional<ProblemKind> k = kindFromKey(key.toStdString())) kinds.add(*k);
+  return kinds.empty() ? ProblemKinds::levelDefault() : kinds;
+}
+
+QLabel* valuesLabel(const QString& text, QWidget* parent, double zoom) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("kindValues"));
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setFont(layoutFont(kValuesPointSize, zoom));
+  return label;
+}
+
+QLabel* wrapped(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
 }  // namespace
+
+// The histograms and box plots of a 対応 problem as the sheet draws them, at the window's zoom.
+class MatchFigureWidget : public QWidget {
+public:
+  MatchFigureWidget(const MatchProblem& m, QWidget* parent) : QWidget(parent), match_(m) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  QSize sizeHint() const override {
+    const double zoom = zoomOf(this);
+    return {static_cast<int>(std::ceil(kWidth * zoom)), static_cast<int>(std::ceil(matchFigure(nullptr, match_, 0, kWidth, fonts()) * zoom))};
+  }
+
+protected:
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) updateGeometry();
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Qt::white);
+    const double zoom = zoomOf(this);
+    painter.scale(zoom, zoom);
+    painter.setPen(Qt::black);
+    matchFigure(&painter, match_, 0, kWidth, fonts());
+  }
+
+private:
+  static constexpr double kWidth = 560;
+  static SheetFonts fonts() {
+    QFont body = layoutFont(9.75);  // 13 pixels, as on the sheet
+    body.setPixelSize(13);
+    QFont bold = body;
+    bold.setBold(true);
+    return {body, bold};
+  }
+  const MatchProblem& match_;
+};
 
 // The reading problem's box plots from their twips at the window's zoom, as the main window's
 // surfaces, cut after the last series; narrowed to the widget's width only where it is narrower.
@@ -85,6 +173,10 @@ public:
   QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) updateGeometry();
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -106,6 +198,12 @@ PracticeWindow::PracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("PracticeWindow"));
   setWindowTitle(QStringLiteral("練習"));
   buildControls();
+  kinds_ = rememberedKinds();
+  for (int k = 0; k < kProblemKindCount; ++k) {
+    const QSignalBlocker block(kindBoxes_[static_cast<std::size_t>(k)]);
+    kindBoxes_[static_cast<std::size_t>(k)]->setChecked(kinds_.has(static_cast<ProblemKind>(k)));
+  }
+  chooseKinds(ProblemKind::Compute, kinds_.has(ProblemKind::Compute));  // sets which box may not be unchecked
   const std::optional<PracticeLevel> remembered =
       levelFromName(settings().value(QString::fromLatin1(kLevelKey)).toString().toStdU16String());
   showProblem(kFirstProblemNumber, remembered.value_or(PracticeLevel::Easy));
@@ -116,8 +214,7 @@ void PracticeWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::FontChange || !values_ || !plot_) return;
   values_->setFont(layoutFont(kValuesPointSize, zoomOf(this)));
-  plot_->updateGeometry();
-  plot_->update();
+  if (auto* kindValues = findChild<QLabel*>(QStringLiteral("kindValues"))) kindValues->setFont(values_->font());
 }
 
 void PracticeWindow::buildControls() {
@@ -145,6 +242,20 @@ void PracticeWindow::buildControls() {
   score_->setObjectName(QStringLiteral("score"));
   top->addWidget(score_);
   layout->addLayout(top);
+
+  // The kinds the problems are drawn from; the last one checked cannot be unchecked.
+  auto* kindsRow = new QHBoxLayout;
+  kindsRow->addWidget(new QLabel(QStringLiteral("種類"), this));
+  for (int k = 0; k < kProblemKindCount; ++k) {
+    const ProblemKind kind = static_cast<ProblemKind>(k);
+    auto* box = new QCheckBox(q(kindName(kind)), this);
+    box->setObjectName(QStringLiteral("kind_") + QLatin1String(kindKey(kind)));
+    kindBoxes_[static_cast<std::size_t>(k)] = box;
+    kindsRow->addWidget(box);
+    connect(box, &QCheckBox::toggled, this, [this, kind](bool on) { chooseKinds(kind, on); });
+  }
+  kindsRow->addStretch();
+  layout->addLayout(kindsRow);
 
   question_ = new QLabel(this);
   question_->setObjectName(QStringLiteral("question"));
@@ -217,6 +328,13 @@ void PracticeWindow::buildControls() {
   scroll->setWidget(statements_);
   readingLayout->addWidget(scroll, 1);
   pages_->addWidget(reading);
+
+  // The other kinds: one scrolling page, its content made anew for each problem.
+  auto* kindScroll = new QScrollArea;
+  kindScroll->setObjectName(QStringLiteral("kindPage"));
+  kindScroll->setWidgetResizable(true);
+  kindScroll->setFrameShape(QFrame::NoFrame);
+  pages_->addWidget(kindScroll);
   layout->addWidget(pages_, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -256,14 +374,39 @@ void PracticeWindow::buildControls() {
 }
 
 void PracticeWindow::showProblem(int number, PracticeLevel level) {
-  problem_ = makeProblem(std::clamp(number, kFirstProblemNumber, kLastProblemNumber), level);
+  problem_ = makeProblem(std::clamp(number, kFirstProblemNumber, kLastProblemNumber), level, kinds_);
   const QSignalBlocker numberBlock(number_), levelBlock(level_);
   number_->setValue(problem_.number);
   level_->setCurrentIndex(static_cast<int>(level));
   question_->setText(QStringLiteral("問題番号 %1（%2）\n").arg(problem_.number).arg(q(levelName(level))) +
                      q(problemQuestion(problem_)));
   if (problem_.kind == ProblemKind::Compute) fillCompute();
-  else fillReading();
+  else if (problem_.kind == ProblemKind::Read) fillReading();
+  else fillKind();
+}
+
+void PracticeWindow::chooseKinds(ProblemKind changed, bool on) {
+  ProblemKinds next;
+  for (int k = 0; k < kProblemKindCount; ++k)
+    if (kindBoxes_[static_cast<std::size_t>(k)]->isChecked()) next.add(static_cast<ProblemKind>(k));
+  if (next.empty()) {  // never none: the box stays checked
+    const QSignalBlocker block(kindBox(changed));
+    kindBox(changed)->setChecked(!on);
+    return;
+  }
+  const std::vector<ProblemKind> list = next.list();
+  for (int k = 0; k < kProblemKindCount; ++k) {
+    QCheckBox* box = kindBoxes_[static_cast<std::size_t>(k)];
+    const bool last = list.size() == 1 && list[0] == static_cast<ProblemKind>(k);
+    box->setEnabled(!last);
+    box->setToolTip(last ? QStringLiteral("種類は少なくとも一つ選びます") : QString());
+  }
+  if (next == kinds_) return;
+  kinds_ = next;
+  QStringList keys;
+  for (ProblemKind k : list) keys << QLatin1String(kindKey(k));
+  settings().setValue(QString::fromLatin1(kKindsKey), keys.join(u','));
+  if (problem_.number != 0) showProblem(problem_.number, problem_.level);
 }
 
 void PracticeWindow::fillCompute() {
@@ -288,40 +431,222 @@ void PracticeWindow::fillReading() {
   statementMarks_.clear();
   reasons_.clear();
   const std::vector<Statement>& statements = problem_.reading.statements;
-  for (std::size_t i = 0; i < statements.size(); ++i) {
-    auto* box = new QWidget(statements_);
-    auto* boxLayout = new QGridLayout(box);
-    boxLayout->setContentsMargins(0, 4, 0, 4);
-    auto* text = new QLabel(QStringLiteral("(%1) ").arg(i + 1) + q(statements[i].text), box);
-    text->setWordWrap(true);
-    boxLayout->addWidget(text, 0, 0, 1, 4);
-    auto* group = new QButtonGroup(box);
-    for (int c = 0; c < 3; ++c) {
-      auto* radio = new QRadioButton(q(truthChoice(kChoiceTruths[c])), box);
-      group->addButton(radio, c);
-      boxLayout->addWidget(radio, 1, c);
-    }
-    auto* mark = new QLabel(box);
-    boxLayout->addWidget(mark, 1, 3);
-    boxLayout->setColumnStretch(3, 1);
-    auto* reason = new QLabel(box);
-    reason->setWordWrap(true);
-    reason->setIndent(20);
-    reason->hide();
-    boxLayout->addWidget(reason, 2, 0, 1, 4);
-    statementsLayout_->addWidget(box);
-    choices_.push_back(group);
-    statementMarks_.push_back(mark);
-    reasons_.push_back(reason);
-  }
+  for (std::size_t i = 0; i < statements.size(); ++i)
+    statementsLayout_->addWidget(statementBox(statements_, static_cast<int>(i), statements[i], false));
   statementsLayout_->addStretch();
   pages_->setCurrentIndex(1);
 }
 
+// A statement with its three choices (the comparison's say 読み取れない), its mark and its
+// reason, hidden until checked.
+QWidget* PracticeWindow::statementBox(QWidget* parent, int index, const Statement& s, bool compare) {
+  auto* box = new QWidget(parent);
+  auto* boxLayout = new QGridLayout(box);
+  boxLayout->setContentsMargins(0, 4, 0, 4);
+  // The comparison's parts are (1) and (2), so its statements are numbered 1., 2., ….
+  auto* text = new QLabel((compare ? QStringLiteral("%1. ") : QStringLiteral("(%1) ")).arg(index + 1) + q(s.text), box);
+  text->setWordWrap(true);
+  boxLayout->addWidget(text, 0, 0, 1, 4);
+  auto* group = new QButtonGroup(box);
+  for (int c = 0; c < 3; ++c) {
+    auto* radio = new QRadioButton(q(compare ? claimChoice(kChoiceTruths[c]) : truthChoice(kChoiceTruths[c])), box);
+    group->addButton(radio, c);
+    boxLayout->addWidget(radio, 1, c);
+  }
+  auto* mark = new QLabel(box);
+  boxLayout->addWidget(mark, 1, 3, Qt::AlignLeft);
+  boxLayout->setColumnStretch(3, 1);
+  auto* reason = new QLabel(box);
+  reason->setWordWrap(true);
+  reason->setIndent(20);
+  reason->hide();
+  boxLayout->addWidget(reason, 2, 0, 1, 4);
+  choices_.push_back(group);
+  statementMarks_.push_back(mark);
+  reasons_.push_back(reason);
+  return box;
+}
+
+void PracticeWindow::clearKindPage() {
+  auto* scroll = static_cast<QScrollArea*>(pages_->widget(2));
+  delete scroll->takeWidget();
+  kindPage_ = new QWidget;
+  kindLayout_ = new QVBoxLayout(kindPage_);
+  fields_.clear();
+  boxChoices_.clear();
+  fieldMarks_.clear();
+  featureBoxes_.clear();
+  choices_.clear();
+  statementMarks_.clear();
+  reasons_.clear();
+  betterChoice_ = nullptr;
+  betterMark_ = featuresMark_ = nullptr;
+}
+
+void PracticeWindow::fillKind() {
+  clearKindPage();
+  QWidget* page = kindPage_;
+  const double zoom = zoomOf(this);
+  // A field for a number with its label and mark, in a row of a grid.
+  auto field = [&](QGridLayout* grid, int row, int column, const QString& label, const QString& name) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(160);
+    if (!label.isEmpty()) {
+      auto* l = new QLabel(label, page);
+      l->setBuddy(edit);
+      grid->addWidget(l, row, column++);
+    }
+    auto* mark = new QLabel(page);
+    auto* cell = new QHBoxLayout;
+    cell->addWidget(edit);
+    cell->addWidget(mark);
+    cell->addStretch();
+    grid->addLayout(cell, row, column);
+    connect(edit, &QLineEdit::returnPressed, this, [this] { check(); });
+    fields_.push_back(edit);
+    fieldMarks_.push_back(mark);
+  };
+  switch (problem_.kind) {
+    case ProblemKind::Outlier: {
+      const OutlierProblem& o = problem_.outlier;
+      QStringList values;
+      for (double v : o.values) values << q(problemValueText(v, o.decimals));
+      kindLayout_->addWidget(valuesLabel(values.join(QStringLiteral(",  ")), page, zoom));
+      auto* grid = new QGridLayout;
+      for (int f = 0; f < kOutlierFieldCount; ++f)
+        field(grid, f, 0, q(outlierFieldName(static_cast<OutlierField>(f))), QStringLiteral("outlier_%1").arg(f));
+      grid->setColumnStretch(1, 1);
+      kindLayout_->addLayout(grid);
+      fields_.back()->setMaximumWidth(320);
+      fields_.back()->setPlaceholderText(QStringLiteral("「、」で区切って。ないときは「なし」"));
+      break;
+    }
+    case ProblemKind::Frequency: {
+      const FrequencyProblem& fr = problem_.frequency;
+      QStringList values;
+      for (double v : fr.values) values << q(problemValueText(v, fr.decimals));
+      kindLayout_->addWidget(valuesLabel(values.join(QStringLiteral(",  ")), page, zoom));
+      auto* grid = new QGridLayout;
+      const QString heads[] = {QStringLiteral("階級（%1）").arg(q(fr.unit)), QStringLiteral("度数"), QStringLiteral("相対度数"),
+                               QStringLiteral("累積度数")};
+      for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(heads[c].toHtmlEscaped()), page), 0, c);
+      const char* const members[] = {"count", "relative", "cumulative"};
+      for (std::size_t r = 0; r < fr.table.rows.size(); ++r) {
+        const FrequencyRow& row = fr.table.rows[r];
+        const int at = static_cast<int>(r) + 1;
+        grid->addWidget(new QLabel(q(classRange(row)), page), at, 0);
+        for (int m = 0; m < 3; ++m) {
+          const FrequencyBlank* blank = nullptr;
+          for (const FrequencyBlank& b : fr.blanks)
+            if (b.row == static_cast<int>(r) && std::string_view(b.member) == members[m]) blank = &b;
+          if (blank) {
+            field(grid, at, m + 1, QString(), QStringLiteral("blank_%1_%2").arg(r).arg(QLatin1String(members[m])));
+            fields_.back()->setMaximumWidth(90);
+          } else {
+            const QString shown = m == 0 ? QString::number(row.count) : m == 1 ? q(shareText(row.relative)) : QString::number(row.cumulative);
+            grid->addWidget(new QLabel(shown, page), at, m + 1);
+          }
+        }
+      }
+      grid->setColumnStretch(4, 1);
+      kindLayout_->addLayout(grid);
+      break;
+    }
+    case ProblemKind::Match: {
+      const MatchProblem& m = problem_.match;
+      kindLayout_->addWidget(new MatchFigureWidget(m, page));
+      auto* row = new QHBoxLayout;
+      for (const MatchDataset& d : m.datasets) {
+        auto* label = new QLabel(q(d.name), page);
+        auto* choice = new QComboBox(page);
+        choice->setObjectName(QStringLiteral("box_") + q(d.name));
+        choice->addItem(QStringLiteral("選ぶ"));
+        for (std::size_t pos = 0; pos < m.boxOrder.size(); ++pos) choice->addItem(QString(QChar(0x2460 + static_cast<int>(pos))));
+        label->setBuddy(choice);
+        auto* mark = new QLabel(page);
+        row->addWidget(label);
+        row->addWidget(choice);
+        row->addWidget(mark);
+        row->addSpacing(16);
+        boxChoices_.push_back(choice);
+        fieldMarks_.push_back(mark);
+      }
+      row->addStretch();
+      kindLayout_->addLayout(row);
+      break;
+    }
+    case ProblemKind::Compare: {
+      const CompareProblem& c = problem_.compare;
+      auto* plot = new PracticePlotWidget(page);
+      plot->setPlot(readingPlot(c.data));
+      kindLayout_->addWidget(plot);
+      // The five numbers of each group.
+      auto* numbers = new QGridLayout;
+      const QString heads[] = {QStringLiteral("最小値"), QStringLiteral("第1四分位数"), QStringLiteral("中央値"),
+                               QStringLiteral("第3四分位数"), QStringLiteral("最大値")};
+      for (int col = 0; col < 5; ++col) numbers->addWidget(new QLabel(heads[col], page), 0, col + 1, Qt::AlignRight);
+      for (std::size_t g = 0; g < c.data.series.size(); ++g) {
+        const ReadingSeries& s = c.data.series[g];
+        numbers->addWidget(new QLabel(q(s.name), page), static_cast<int>(g) + 1, 0);
+        for (int col = 0; col < 5; ++col)
+          numbers->addWidget(new QLabel(q(problemValueText(s.five[static_cast<std::size_t>(col)].toDouble(), c.data.decimals)), page),
+                             static_cast<int>(g) + 1, col + 1, Qt::AlignRight);
+      }
+      numbers->setColumnStretch(6, 1);
+      numbers->setHorizontalSpacing(18);
+      kindLayout_->addLayout(numbers);
+      // (1): the group, then the features that show it.
+      kindLayout_->addWidget(wrapped(QStringLiteral("(1) 記録がよいといえる組を選び、その理由になる特徴をすべて選びましょう。"), page));
+      auto* groups = new QHBoxLayout;
+      betterChoice_ = new QButtonGroup(page);
+      for (std::size_t g = 0; g < c.data.series.size(); ++g) {
+        auto* radio = new QRadioButton(q(c.data.series[g].name), page);
+        betterChoice_->addButton(radio, static_cast<int>(g));
+        groups->addWidget(radio);
+      }
+      betterMark_ = new QLabel(page);
+      groups->addWidget(betterMark_);
+      groups->addStretch();
+      kindLayout_->addLayout(groups);
+      auto* features = new QGridLayout;
+      for (std::size_t f = 0; f < c.features.size(); ++f) {
+        auto* box = new QCheckBox(q(c.features[f].text), page);
+        features->addWidget(box, static_cast<int>(f) / 2, static_cast<int>(f) % 2);
+        featureBoxes_.push_back(box);
+      }
+      featuresMark_ = new QLabel(page);
+      features->addWidget(featuresMark_, static_cast<int>(c.features.size() + 1) / 2, 0, 1, 2, Qt::AlignLeft);
+      kindLayout_->addLayout(features);
+      // (2): the statements.
+      kindLayout_->addWidget(wrapped(QStringLiteral("(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを選びましょう。"), page));
+      for (std::size_t i = static_cast<std::size_t>(c.conclusions()); i < c.claims.size(); ++i)
+        kindLayout_->addWidget(statementBox(page, static_cast<int>(i) - c.conclusions(), c.claims[i], true));
+      break;
+    }
+    case ProblemKind::Compute:
+    case ProblemKind::Read: break;
+  }
+  kindFeedback_ = wrapped(QString(), page);
+  kindFeedback_->setObjectName(QStringLiteral("kindFeedback"));
+  kindFeedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  kindFeedback_->hide();
+  kindLayout_->addWidget(kindFeedback_);
+  kindLayout_->addStretch();
+  static_cast<QScrollArea*>(pages_->widget(2))->setWidget(kindPage_);
+  pages_->setCurrentIndex(2);
+}
+
 void PracticeWindow::check() {
   bool allRight = true;
-  if (problem_.kind == ProblemKind::Compute) checkCompute(allRight);
-  else checkReading(allRight);
+  switch (problem_.kind) {
+    case ProblemKind::Compute: checkCompute(allRight); break;
+    case ProblemKind::Read: checkReading(allRight); break;
+    case ProblemKind::Outlier: checkOutlier(allRight); break;
+    case ProblemKind::Frequency: checkFrequency(allRight); break;
+    case ProblemKind::Match: checkMatch(allRight); break;
+    case ProblemKind::Compare: checkCompare(allRight); break;
+  }
   count(allRight);
 }
 
@@ -337,40 +662,96 @@ void PracticeWindow::checkCompute(bool& allRight) {
     if (mark == AnswerMark::Wrong) wrong << q(steps.step(f));
   }
   feedbackHint_->hide();
-  if (allRight) {
-    feedback_->setText(QStringLiteral("全部正解です。"));
-  } else if (wrong.isEmpty()) {
-    feedback_->setText(QStringLiteral("答えを数で書きましょう。"));
-  } else {
-    QStringList lines;
-    for (const std::u16string& line : steps.opening) lines << q(line);
-    feedback_->setText(QStringLiteral("求め方:\n") + lines.join(u'\n') + u'\n' + wrong.join(u'\n'));
+  feedback_->setText(stepsText(allRight, wrong, steps.opening));
+}
+
+void PracticeWindow::checkReading(bool& allRight) { checkStatements(problem_.reading.statements, 0, false, allRight); }
+
+// Statements first.. of the list, against the choices made for them in order.
+void PracticeWindow::checkStatements(const std::vector<Statement>& statements, std::size_t first, bool compare,
+                                     bool& allRight) {
+  for (std::size_t i = first, j = 0; i < statements.size() && j < choices_.size(); ++i, ++j) {
+    const int chosen = choices_[j]->checkedId();
+    const bool right = chosen >= 0 && kChoiceTruths[chosen] == statements[i].truth;
+    if (!right) allRight = false;
+    showChoiceMark(statementMarks_[j], chosen, right);
+    reasons_[j]->setText(QStringLiteral("答え: ") + q(compare ? claimChoice(statements[i].truth) : truthChoice(statements[i].truth)) +
+                         QStringLiteral("。") + q(statements[i].reason));
+    reasons_[j]->show();
   }
 }
 
-void PracticeWindow::checkReading(bool& allRight) {
-  const std::vector<Statement>& statements = problem_.reading.statements;
-  for (std::size_t i = 0; i < statements.size() && i < choices_.size(); ++i) {
-    const int chosen = choices_[i]->checkedId();
-    QLabel* mark = statementMarks_[i];
-    if (chosen < 0) {
-      allRight = false;
-      mark->setText(QStringLiteral("選びましょう"));
-      mark->setStyleSheet(markStyle("#8a5a00"));
-    } else {
-      const bool right = kChoiceTruths[chosen] == statements[i].truth;
-      if (!right) allRight = false;
-      showMark(mark, right ? AnswerMark::Right : AnswerMark::Wrong);
-    }
-    reasons_[i]->setText(QStringLiteral("答え: ") + q(truthChoice(statements[i].truth)) + QStringLiteral("。") +
-                         q(statements[i].reason));
-    reasons_[i]->show();
+void PracticeWindow::checkOutlier(bool& allRight) {
+  const OutlierProblem& o = problem_.outlier;
+  const OutlierSteps steps = outlierSteps(o);
+  QStringList wrong;
+  for (int f = 0; f < kOutlierFieldCount && f < static_cast<int>(fields_.size()); ++f) {
+    const OutlierField field = static_cast<OutlierField>(f);
+    const std::u16string typed = fields_[static_cast<std::size_t>(f)]->text().toStdU16String();
+    const AnswerMark mark = field == OutlierField::Outliers ? checkAnswerList(typed, o.outliers, o.unit)
+                                                            : checkAnswer(withoutUnit(typed, o.unit), outlierAnswer(o, field));
+    showMark(fieldMarks_[static_cast<std::size_t>(f)], mark);
+    if (mark != AnswerMark::Right) allRight = false;
+    if (mark == AnswerMark::Wrong) wrong << q(steps.step(field));
   }
+  kindFeedback_->setText(stepsText(allRight, wrong, steps.opening));
+  kindFeedback_->show();
+}
+
+void PracticeWindow::checkFrequency(bool& allRight) {
+  const FrequencyProblem& fr = problem_.frequency;
+  QStringList wrong;
+  for (std::size_t i = 0; i < fr.blanks.size() && i < fields_.size(); ++i) {
+    const AnswerMark mark = checkAnswer(fields_[i]->text().toStdU16String(), blankAnswer(fr, fr.blanks[i]));
+    showMark(fieldMarks_[i], mark);
+    if (mark != AnswerMark::Right) allRight = false;
+    if (mark == AnswerMark::Wrong) wrong << q(blankStep(fr, fr.blanks[i]));
+  }
+  kindFeedback_->setText(stepsText(allRight, wrong, {}));
+  kindFeedback_->show();
+}
+
+void PracticeWindow::checkMatch(bool& allRight) {
+  const MatchProblem& m = problem_.match;
+  QStringList lines;
+  for (std::size_t i = 0; i < m.datasets.size() && i < boxChoices_.size(); ++i) {
+    const int chosen = boxChoices_[i]->currentIndex() - 1;
+    const bool right = chosen == m.answer[i];
+    if (!right) allRight = false;
+    showChoiceMark(fieldMarks_[i], chosen, right);
+    if (!right) lines << q(matchReason(m, static_cast<int>(i)));
+  }
+  kindFeedback_->setText(allRight ? QStringLiteral("全部正解です。") : lines.join(u'\n'));
+  kindFeedback_->show();
+}
+
+void PracticeWindow::checkCompare(bool& allRight) {
+  const CompareProblem& c = problem_.compare;
+  const int chosen = betterChoice_->checkedId();
+  showChoiceMark(betterMark_, chosen, chosen == c.better);
+  if (chosen != c.better) allRight = false;
+  // The features that show the better group's conclusion, against those ticked.
+  QStringList shown;
+  bool anyTicked = false, same = true;
+  for (std::size_t f = 0; f < c.features.size() && f < featureBoxes_.size(); ++f) {
+    const std::vector<int>& supports = c.features[f].supports;
+    const bool shows = std::find(supports.begin(), supports.end(), c.better) != supports.end();
+    if (shows) shown << q(c.features[f].text);
+    anyTicked = anyTicked || featureBoxes_[f]->isChecked();
+    same = same && featureBoxes_[f]->isChecked() == shows;
+  }
+  showChoiceMark(featuresMark_, anyTicked ? 0 : -1, same);
+  if (!same) allRight = false;
+  checkStatements(c.claims, static_cast<std::size_t>(c.conclusions()), true, allRight);
+  kindFeedback_->setText(QStringLiteral("理由になる特徴: ") + shown.join(QStringLiteral("、")) + QStringLiteral("\n解答例: ") +
+                         q(c.model));
+  kindFeedback_->show();
 }
 
 void PracticeWindow::count(bool allRight) {
   // A problem counts once, with the result of its first 答え合わせ.
-  if (problem_.number != 0 && checked_.insert({problem_.number, static_cast<int>(problem_.level)}).second && allRight)
+  if (problem_.number != 0 && checked_.insert({problem_.number, static_cast<int>(problem_.level), kinds_.list()}).second &&
+      allRight)
     ++right_;
   score_->setText(QStringLiteral("答え合わせ %1 問　全部正解 %2 問").arg(checked_.size()).arg(right_));
 }
@@ -382,7 +763,7 @@ void PracticeWindow::next() {
 std::vector<Problem> PracticeWindow::sheetProblems() const {
   const int first = std::min(problem_.number, kLastProblemNumber - kSheetCount + 1);
   std::vector<Problem> problems;
-  for (int i = 0; i < kSheetCount; ++i) problems.push_back(makeProblem(first + i, problem_.level));
+  for (int i = 0; i < kSheetCount; ++i) problems.push_back(makeProblem(first + i, problem_.level, kinds_));
   return problems;
 }
 
