@@ -70,10 +70,14 @@ std::u16string problemValueText(double v, int decimals) {
 }
 
 std::u16string problemValuesText(const ComputeProblem& p, std::u16string_view separator) {
+  return problemValuesText(p.values, p.decimals, separator);
+}
+
+std::u16string problemValuesText(const std::vector<double>& values, int decimals, std::u16string_view separator) {
   std::u16string all;
-  for (std::size_t i = 0; i < p.values.size(); ++i) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) all += separator;
-    all += problemValueText(p.values[i], p.decimals);
+    all += problemValueText(values[i], decimals);
   }
   return all;
 }

@@ -229,6 +229,7 @@ std::u16string_view kindName(ProblemKind k);
 std::u16string problemValueText(double v, int decimals);
 // The values of a compute problem in the order given, as the pupil reads them: "8.0, 7.0, 7.3".
 std::u16string problemValuesText(const ComputeProblem& p, std::u16string_view separator);
+std::u16string problemValuesText(const std::vector<double>& values, int decimals, std::u16string_view separator);
 
 // The task sentence shown above a problem.
 std::u16string problemQuestion(const Problem& p);

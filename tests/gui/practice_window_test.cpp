@@ -173,6 +173,13 @@ TEST(PracticeWindow, KindsChosenByCheckBoxesOneAtLeastAndRemembered) {
   EXPECT_FALSE(again.kindBox(ProblemKind::Compute)->isChecked());
 }
 
+// Problem `number` of that kind alone; false when the window shows another kind.
+bool showOnly(PracticeWindow& w, ProblemKind kind, int number, PracticeLevel level) {
+  onlyKind(w, kind);
+  w.showProblem(number, level);
+  return w.problem().kind == kind;
+}
+
 QString marks(const std::vector<QLabel*>& labels) {
   QStringList all;
   for (QLabel* l : labels) all << l->text();
@@ -181,9 +188,7 @@ QString marks(const std::vector<QLabel*>& labels) {
 
 TEST(PracticeWindow, OutlierProblemMarksFencesAndTheList) {
   PracticeWindow w;
-  onlyKind(w, ProblemKind::Outlier);
-  w.showProblem(1, PracticeLevel::Easy);
-  ASSERT_EQ(w.problem().kind, ProblemKind::Outlier);
+  ASSERT_TRUE(showOnly(w, ProblemKind::Outlier, 1, PracticeLevel::Easy));
   // 0 14 16 16 18 19 | 19 19 19 20 21 22: Q1 16, Q3 (19 + 20) ÷ 2 = 19.5, 四分位範囲 3.5,
   // fences 16 − 5.25 = 10.75 and 19.5 + 5.25 = 24.75, so 0 is the one 外れ値.
   ASSERT_EQ(w.fields().size(), 6u);
@@ -207,9 +212,7 @@ TEST(PracticeWindow, OutlierProblemMarksFencesAndTheList) {
 
 TEST(PracticeWindow, FrequencyProblemMarksTheBlankCells) {
   PracticeWindow w;
-  onlyKind(w, ProblemKind::Frequency);
-  w.showProblem(1, PracticeLevel::Normal);
-  ASSERT_EQ(w.problem().kind, ProblemKind::Frequency);
+  ASSERT_TRUE(showOnly(w, ProblemKind::Frequency, 1, PracticeLevel::Normal));
   // Classes of 5 m from 10: 度数 3, 9, 9, 9 (30 in the last, 以下), so 累積度数 3, 12, 21, 30; the
   // first three 累積度数 are blank.
   ASSERT_EQ(w.fields().size(), 3u);
@@ -224,9 +227,7 @@ TEST(PracticeWindow, FrequencyProblemMarksTheBlankCells) {
 
 TEST(PracticeWindow, MatchProblemChoosesABoxPlotUnderEachHistogram) {
   PracticeWindow w;
-  onlyKind(w, ProblemKind::Match);
-  w.showProblem(1, PracticeLevel::Easy);
-  ASSERT_EQ(w.problem().kind, ProblemKind::Match);
+  ASSERT_TRUE(showOnly(w, ProblemKind::Match, 1, PracticeLevel::Easy));
   // The box plots in the order イ, ウ, ア: ア is ③, イ ①, ウ ②.
   ASSERT_EQ(w.boxChoices().size(), 3u);
   EXPECT_EQ(w.boxChoices()[0]->count(), 4);
@@ -243,9 +244,7 @@ TEST(PracticeWindow, MatchProblemChoosesABoxPlotUnderEachHistogram) {
 
 TEST(PracticeWindow, CompareProblemChecksTheGroupTheFeaturesAndTheStatements) {
   PracticeWindow w;
-  onlyKind(w, ProblemKind::Compare);
-  w.showProblem(7, PracticeLevel::Easy);
-  ASSERT_EQ(w.problem().kind, ProblemKind::Compare);
+  ASSERT_TRUE(showOnly(w, ProblemKind::Compare, 7, PracticeLevel::Easy));
   // Worked in the core's test: A組 is better by its median, its box and both ends; B組's median 38
   // makes "35 回以上が半分以上" true; B組's 範囲 13 is not greater than A組's 21.
   ASSERT_NE(w.betterChoice(), nullptr);

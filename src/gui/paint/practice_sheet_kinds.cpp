@@ -21,11 +21,7 @@ namespace {
 QString q(std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); }
 QString number(double v) { return q(sentenceNumber(v)); }
 
-QString valuesLine(const std::vector<double>& values, int decimals) {
-  QStringList parts;
-  for (double v : values) parts << q(problemValueText(v, decimals));
-  return parts.join(QStringLiteral(",  "));
-}
+QString valuesLine(const std::vector<double>& values, int decimals) { return q(problemValuesText(values, decimals, u",  ")); }
 
 // Labelled answer boxes, two to a row.
 double answerBoxes(QPainter* p, const QStringList& labels, double top, double width, const QFont& font) {

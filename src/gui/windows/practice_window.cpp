@@ -115,10 +115,23 @@ QLabel* wrapped(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-// The histograms and box plots of a 対応 problem as the sheet draws them, at the window's zoom.
-class MatchFigureWidget : public QWidget {
+// A figure drawn at the window's zoom: a new font from the main window comes with a new zoom,
+// and so with a new size.
+class ZoomedFigure : public QWidget {
 public:
-  MatchFigureWidget(const MatchProblem& m, QWidget* parent) : QWidget(parent), match_(m) {
+  using QWidget::QWidget;
+
+protected:
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) updateGeometry();
+  }
+};
+
+// The histograms and box plots of a 対応 problem as the sheet draws them, at the window's zoom.
+class MatchFigureWidget : public ZoomedFigure {
+public:
+  MatchFigureWidget(const MatchProblem& m, QWidget* parent) : ZoomedFigure(parent), match_(m) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   }
   QSize sizeHint() const override {
@@ -127,10 +140,6 @@ public:
   }
 
 protected:
-  void changeEvent(QEvent* event) override {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) updateGeometry();
-  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -155,9 +164,9 @@ private:
 
 // The reading problem's box plots from their twips at the window's zoom, as the main window's
 // surfaces, cut after the last series; narrowed to the widget's width only where it is narrower.
-class PracticePlotWidget : public QWidget {
+class PracticePlotWidget : public ZoomedFigure {
 public:
-  explicit PracticePlotWidget(QWidget* parent) : QWidget(parent) {
+  explicit PracticePlotWidget(QWidget* parent) : ZoomedFigure(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   void setPlot(PracticePlot plot) {
@@ -173,10 +182,6 @@ public:
   QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
-  void changeEvent(QEvent* event) override {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) updateGeometry();
-  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -510,9 +515,7 @@ void PracticeWindow::fillKind() {
   switch (problem_.kind) {
     case ProblemKind::Outlier: {
       const OutlierProblem& o = problem_.outlier;
-      QStringList values;
-      for (double v : o.values) values << q(problemValueText(v, o.decimals));
-      kindLayout_->addWidget(valuesLabel(values.join(QStringLiteral(",  ")), page, zoom));
+      kindLayout_->addWidget(valuesLabel(q(problemValuesText(o.values, o.decimals, u",  ")), page, zoom));
       auto* grid = new QGridLayout;
       for (int f = 0; f < kOutlierFieldCount; ++f)
         field(grid, f, 0, q(outlierFieldName(static_cast<OutlierField>(f))), QStringLiteral("outlier_%1").arg(f));
@@ -524,9 +527,7 @@ void PracticeWindow::fillKind() {
     }
     case ProblemKind::Frequency: {
       const FrequencyProblem& fr = problem_.frequency;
-      QStringList values;
-      for (double v : fr.values) values << q(problemValueText(v, fr.decimals));
-      kindLayout_->addWidget(valuesLabel(values.join(QStringLiteral(",  ")), page, zoom));
+      kindLayout_->addWidget(valuesLabel(q(problemValuesText(fr.values, fr.decimals, u",  ")), page, zoom));
       auto* grid = new QGridLayout;
       const QString heads[] = {QStringLiteral("階級（%1）").arg(q(fr.unit)), QStringLiteral("度数"), QStringLiteral("相対度数"),
                                QStringLiteral("累積度数")};
