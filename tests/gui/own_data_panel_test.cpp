@@ -319,6 +319,11 @@ TEST_F(OwnDataPanelTest, EachWorksheetKeepsItsOwnReading) {
   writeZip(ods, odsParts({{"表", ""}, {"裏", ""}}));
   panel_->openFile(ods);
   reading("layoutTable")->trigger();
+  // The menu is set in the window's font, at its zoom.
+  const QFont at100 = panel_->readingMenu()->font();
+  form_->applyZoom(ZoomChoice::Percent150);
+  EXPECT_EQ(panel_->readingMenu()->font(), child<QPushButton>("readingChoice")->font());
+  EXPECT_NE(panel_->readingMenu()->font(), at100);
   option(1)->click();
   EXPECT_EQ(form_->lesson().sheet(), u"裏");
   EXPECT_TRUE(reading("layoutAuto")->isChecked());

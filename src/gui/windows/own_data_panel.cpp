@@ -137,6 +137,7 @@ void storeChoice(const QString& file, const QString& sheet, const ReadingChoice&
 std::optional<std::vector<std::u16string>> askColumns(QWidget* parent, const std::vector<std::u16string>& names,
                                                       const std::vector<std::u16string>& proposed) {
   QDialog dialog(parent);
+  dialog.setFont(parent->font());  // the window's, at its zoom
   dialog.setObjectName(QStringLiteral("columnChoice"));
   dialog.setWindowTitle(QStringLiteral("系列にする列を選ぶ"));
   auto* layout = new QVBoxLayout(&dialog);
@@ -191,7 +192,11 @@ OwnDataPanel::OwnDataPanel(OwnDataHost host, Lesson& lesson, std::filesystem::pa
   columnChooser_ = [this](const std::vector<std::u16string>& names, const std::vector<std::u16string>& proposed) {
     return askColumns(host_.window, names, proposed);
   };
-  informer_ = [this](const QString& text) { QMessageBox::information(host_.window, QStringLiteral("列を選ぶ"), text); };
+  informer_ = [this](const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("列を選ぶ"), text, QMessageBox::Ok, host_.window);
+    box.setFont(host_.window->font());
+    box.exec();
+  };
   build();
   sync();
 }
@@ -294,6 +299,7 @@ void OwnDataPanel::onOpen() {
     return;
   }
   QMenu menu(open_);
+  menu.setFont(open_->font());  // a popup takes no font from its parent: the window's zoom, given
   menu.setToolTipsVisible(true);
   QAction* choose = menu.addAction(QStringLiteral("ファイルを選ぶ..."));
   menu.addSeparator();
@@ -449,8 +455,10 @@ void OwnDataPanel::sync() {
   fileName_->setText(metrics.elidedText(fileName_->text(), Qt::ElideMiddle, fileName_->width()));
   bundledButton_->setEnabled(!bundled);
 
-  // 読み方: what the menu holds now; the content's own choice, once ① has told it.
+  // 読み方: what the menu holds now; the content's own choice, once ① has told it. The menu is a
+  // popup, which takes no font from its button: it is given the button's, at the window's zoom.
   readingButton_->setVisible(!bundled);
+  readingMenu_->setFont(readingButton_->font());
   const bool told = source.layout == SheetLayout::Auto && lesson_.reached(LessonStage::Loaded);
   const QString toldAs = lesson_.layoutRead() == SheetLayout::Table ? QStringLiteral("表として読みました")
                                                                      : QStringLiteral("付属のブックの形で読みました");
