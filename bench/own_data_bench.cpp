@@ -1,7 +1,9 @@
 // ① on the user's own data: an .ods of 6 x 500 values (text as well as numbers, the layout of a
 // data sheet, and the endless empty tail spreadsheet programs write), a class list as CSV of 40
 // pupils x 10 columns, and CSVs of 500 and of 1,000,000 lines (reading stops after the 500th
-// value of each series, so the two should cost about the same). Counter: peak resident memory.
+// value of each series, so the two should cost about the same); and the window's ① on a class list
+// of 35 as .xlsx, which first reads the columns the sheet offers as a table (to ask which six when
+// there are more), then loads it, and the same on the .ods. Counter: peak resident memory.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -11,6 +13,7 @@
 #include "data/dataset.h"
 #include "data/utf8.h"
 #include "import/data_file.h"
+#include "support/class_list.h"
 #include "support/ods_builder.h"
 #include "support/workbook_builder.h"
 
@@ -24,6 +27,7 @@ struct Files {
   std::filesystem::path classList = dir / "class.csv";
   std::filesystem::path lines500 = dir / "lines500.csv";
   std::filesystem::path lines1m = dir / "lines1m.csv";
+  std::filesystem::path classXlsx = dir / "2組.xlsx";
 
   Files() {
     CellGrid grid;
@@ -35,6 +39,7 @@ struct Files {
       grid.at(r, 7) = Value::text(fromUtf8(std::to_string(40 + r % 60) + "点"));
     }
     test::writeZip(ods, test::odsParts({{"S", test::odsRowsFromGrid(grid)}}));
+    test::writeZip(classXlsx, test::classListXlsx("2組"));
 
     const std::string header = "出席番号,氏名,国語,数学,英語,理科,社会,音楽,美術,体育\r\n";
     const auto row = [](int i) {
@@ -75,6 +80,23 @@ void BM_Load(benchmark::State& state, std::filesystem::path Files::*which) {
   getrusage(RUSAGE_SELF, &u);
   state.counters["maxrss_kB"] = static_cast<double>(u.ru_maxrss);
 }
+// What the window's ① does on own data: the columns a table offers, then the load.
+void BM_WindowLoad(benchmark::State& state, std::filesystem::path Files::*which) {
+  const std::filesystem::path& file = files().*which;
+  DataSet d;
+  const DataSource source{file, std::nullopt, {}};
+  for (auto _ : state) {
+    std::vector<std::u16string> names = tableSeriesNames(source, u"");
+    ImportNotes notes = importData(d, source, u"");
+    benchmark::DoNotOptimize(names);
+    benchmark::DoNotOptimize(notes);
+  }
+}
+BENCHMARK_CAPTURE(BM_Load, classXlsx, &Files::classXlsx)->Name("import .xlsx class list of 35")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WindowLoad, classXlsx, &Files::classXlsx)
+    ->Name("window ① on the .xlsx class list (its columns, then the load)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WindowLoad, ods, &Files::ods)->Name("window ① on the .ods 6x500")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Load, ods, &Files::ods)->Name("import .ods 6x500")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Load, class, &Files::classList)->Name("import CSV 40 pupils x 10 columns")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Load, lines500, &Files::lines500)->Name("import CSV of 500 lines")->Unit(benchmark::kMicrosecond);
