@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/failure.h"
 #include "stats/spread.h"
@@ -95,7 +96,6 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
   }
   for (int i = 0; i <= f.count; ++i) {
     const float y = single(f.tickY(i));
-    const std::string n = std::to_string(i);
     if (i < ticks.size()) {
       LineFigure& tick = ticks[i];
       tick.X1 = single(f.U);
@@ -104,7 +104,7 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
       tick.Y2 = tick.Y1;
       tick.Visible = true;
     } else {
-      p.sketch.line(single(f.U), y, single(f.U) - 200, y, LineStyle::Solid, "tick " + n, ItemRole::Tick);
+      p.sketch.line(single(f.U), y, single(f.U) - 200, y, LineStyle::Solid, "tick " + std::to_string(i), ItemRole::Tick);
     }
     if (i + 1 < grid.size()) {
       LineFigure& line = grid[i + 1];
@@ -114,7 +114,7 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
       line.Y2 = y;
       line.Visible = true;
     } else {
-      p.sketch.line(rules[0].X1, y, rules[6].X2, y, LineStyle::Dotted, "grid " + n, ItemRole::Grid);
+      p.sketch.line(rules[0].X1, y, rules[6].X2, y, LineStyle::Dotted, "grid " + std::to_string(i), ItemRole::Grid);
     }
   }
 }
@@ -129,24 +129,21 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
 void placeTickLabels(const UprightFrame& f, Surface& p) {
   const double F = p.FontSize();
   const float halfLine = 10.0f * static_cast<float>(F);
-  bool fits = f.count <= 10;
-  double widest = 0;  // at 1 pt
+  // Where the rule puts each label's left edge.
+  std::vector<double> lefts;
   for (int i = 0; i <= f.count; ++i) {
-    const double v = f.top - f.step * i;
-    const int length = Len(Value::number(Int(v)));
+    const int length = Len(Value::number(Int(f.top - f.step * i)));
     const int beyondFour = length > 4 ? length - 4 : 0;
-    if (f.U - 800 - 100 * length - 250 * beyondFour < 0) fits = false;
-    widest = std::max(widest, estimatedTextWidth(printedForm(Value::number(v)), 1));
+    lefts.push_back(f.U - 800 - 100 * length - 250 * beyondFour);
   }
-  if (fits) {
-    for (int i = 0; i <= f.count; ++i) {
-      const double v = f.top - f.step * i;
-      const int length = Len(Value::number(Int(v)));
-      const int beyondFour = length > 4 ? length - 4 : 0;
-      printAt(p, f.U - 800 - 100 * length - 250 * beyondFour, f.tickY(i) - halfLine, Value::number(v));
-    }
+  if (f.count <= 10 && std::all_of(lefts.begin(), lefts.end(), [](double x) { return x >= 0; })) {
+    for (int i = 0; i <= f.count; ++i)
+      printAt(p, lefts[static_cast<std::size_t>(i)], f.tickY(i) - halfLine, Value::number(f.top - f.step * i));
     return;
   }
+  double widest = 0;  // at 1 pt
+  for (int i = 0; i <= f.count; ++i)
+    widest = std::max(widest, estimatedTextWidth(printedForm(Value::number(f.top - f.step * i)), 1));
   const double right = f.U - 200 - kTickLabelGap;
   const double spacing = f.count > 0 ? 0.8 * f.H / f.count : f.H;
   const double points = std::max(kNameFloorPoints, std::min({F, (right - kTickLabelGap) / widest, spacing / kTwipsPerPoint}));

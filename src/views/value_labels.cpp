@@ -9,6 +9,12 @@ namespace {
 struct Group {
   double low, high;  // the positions of its first and last label
   std::vector<std::u16string> texts;
+  // How many texts distinct() holds.
+  std::size_t lines() const {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) n += i == 0 || texts[i] != texts[i - 1] ? 1 : 0;
+    return n;
+  }
   // Its texts in ascending order, a text repeated in a row once (a flat box shows "60" once).
   std::vector<std::u16string> distinct() const {
     std::vector<std::u16string> kept;
@@ -71,7 +77,7 @@ std::vector<AxisLabel> mergeLabels(std::vector<AxisLabel> labels,
 
 std::vector<LabelBlock> stackLabels(std::vector<AxisLabel> labels, double pitch, double gap, double low,
                                     double high) {
-  const auto length = [&](const Group& g) { return pitch * static_cast<double>(g.distinct().size()); };
+  const auto length = [&](const Group& g) { return pitch * static_cast<double>(g.lines()); };
   // Inside the band where it fits, else in its middle.
   const auto centre = [&](const Group& g, double extent) {
     if (extent >= high - low) return (low + high) / 2;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,58 @@ TEST(HistogramView, BarsAndBoxOnOneAxis) {
   for (const SketchText& t : k.texts)
     said = said || t.text == u"箱ひげ図の4つの部分の個数: 2個、2個、2個、2個。小さい順に並べて4つに分けて数えます。";
   EXPECT_TRUE(said);
+}
+
+// The 度数 axis: the step is the 1, 2 or 5 times a power of ten at or above a sixth of the
+// largest count, but at least 1, so every tick is a whole number; the top is the first multiple
+// of the step at or above the largest count. `largest` values 0.5 and one 9.5, in classes of 1
+// from 0: the class 0-1 holds the largest count (1 and 1 when there is one 0.5).
+TEST(HistogramView, CountAxisHasWholeRoundTicksUpToTheLargestCount) {
+  struct Case {
+    int largest;
+    int step, top;
+  } cases[] = {
+      {1, 1, 1},       // 1 / 6 is 0.17: the step 0.2 is no whole number, so 1
+      {6, 1, 6},       // 6 / 6 = 1
+      {7, 2, 8},       // 1.17 -> 2, and 7 rounds up to 8
+      {12, 2, 12},     // 2 exactly: six intervals
+      {13, 5, 15},     // 2.17 -> 5
+      {31, 10, 40},    // 5.17 -> 10
+      {60, 10, 60},    // 10 exactly
+      {499, 100, 500}, // 83.2 -> 100
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.largest);
+    DataSet d;
+    startUpRecord(d);
+    d.SeriesName(0) = Value::text(u"A組");
+    for (int i = 1; i <= c.largest; ++i) d.DataValue(i, 0) = Value::number(0.5);
+    d.DataValue(c.largest + 1, 0) = Value::number(9.5);
+    d.DataCount(0) = Value::integer(static_cast<std::int16_t>(c.largest + 1));
+    SummariseSeries(d, 0);
+    Surface s = histogramSurface();
+    DrawHistogram(d, 0, 1, s);
+    const Sketch& k = s.sketch;
+    const double perCount = 0.4 * 7200 / c.largest;
+    for (int n = 0; n <= c.top + c.step; ++n) {
+      const SketchLine* tick = k.findLine("count tick " + std::to_string(n));
+      const bool expected = n % c.step == 0 && n <= c.top;
+      ASSERT_EQ(tick != nullptr, expected) << n;
+      if (tick != nullptr) {
+        EXPECT_NEAR(tick->Y1, 4032 - n * perCount, 0.01) << n;
+      }
+    }
+    const SketchLine* axis = k.findLine("count axis");
+    ASSERT_NE(axis, nullptr);
+    EXPECT_NEAR(axis->Y2, 4032 - c.top * perCount, 0.01);
+    const std::string top = std::to_string(c.top);
+    bool labelled = false;
+    for (const SketchText& t : k.texts)
+      labelled = labelled || (t.text == std::u16string(top.begin(), top.end()) && t.anchor == TextAnchor::MiddleRight &&
+                              std::abs(t.y - (4032 - c.top * perCount)) < 0.01);
+    EXPECT_TRUE(labelled);
+    EXPECT_NE(k.findText(u"度数"), nullptr);
+  }
 }
 
 TEST(HistogramView, QuartilesThatAreValuesAreSaidToBeOnTheBorders) {
