@@ -1,0 +1,78 @@
+// The page in Debian's chromium, headless, driven by playwright-core, against the built site
+// served on 127.0.0.1 by this test: ① ② ③ by their accessible names, the summary the page
+// shows against the native program's, the drawn figures against the native surface's visible
+// ones, an option, a refused file's dialog, and a screenshot.
+//   node web/site_test.mjs SITE NATIVE_HAKOHIGE SCREENSHOT.png
+import { spawn, execFileSync } from 'node:child_process';
+import { createInterface } from 'node:readline';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { chromium } from 'playwright-core';
+
+const [site, native, screenshot] = process.argv.slice(2);
+const here = dirname(fileURLToPath(import.meta.url));
+const sheet = 'データ２';
+
+function nativeJson(args) {
+  return JSON.parse(execFileSync(native, args, { encoding: 'utf8' }));
+}
+
+function visibleFigures(surface) {
+  return surface.figures.filter((f) => f.visible).length + (surface.sketchFigures ?? []).length;
+}
+
+const server = spawn('/usr/bin/python3', [join(here, 'serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+let browser;
+try {
+  const url = await new Promise((resolve, reject) => {
+    createInterface({ input: server.stdout }).once('line', resolve);
+    server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  const started = Date.now();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="yes"]', { timeout: 20000 });
+  await page.getByLabel('シート').selectOption(sheet);
+  await page.getByRole('button', { name: '① データの読み込み' }).click();
+  await page.getByRole('button', { name: '② 四分位数等を表示' }).click();
+  await page.getByRole('img', { name: '四分位数の表' }).waitFor();
+  await page.getByRole('button', { name: '③ 箱ひげ図を表示' }).click();
+  const plot = page.getByRole('img', { name: '箱ひげ図' });
+  await plot.waitFor();
+  console.log(`page_test: first plot ${Date.now() - started} ms after navigation`);
+
+  const shown = JSON.parse(await page.locator('#summary').textContent());
+  const expected = nativeJson(['summary', '--sheet', sheet, '--format', 'json']);
+  expected.file = 'データＣ.xlsx';
+  assert.deepEqual(shown, expected, 'the page\'s summary is the native program\'s');
+
+  const drawn = () => plot.locator('.figures > .figure').count();
+  assert.equal(await drawn(), visibleFigures(nativeJson(['surface', 'plot', '--sheet', sheet])), 'figures of the plot');
+  assert.equal(await page.getByRole('img', { name: '四分位数の表' }).locator('.figures > .figure').count(),
+    visibleFigures(nativeJson(['surface', 'table', '--sheet', sheet])), 'figures of the table');
+  await page.screenshot({ path: screenshot, fullPage: true });
+
+  await page.getByLabel('横向き').check();
+  await plot.waitFor();
+  assert.equal(await drawn(), visibleFigures(nativeJson(['surface', 'plot', '--sheet', sheet, '--horizontal'])),
+    'figures of the plot on its side');
+  assert.equal(await page.getByRole('button', { name: '③ 箱ひげ図を表示' }).isEnabled(), true, 'the stage kept');
+
+  // A file the reader refuses: its message in the dialog, the page still there.
+  await page.locator('#file').setInputFiles({ name: '壊れた.xlsx', mimeType: 'application/octet-stream', buffer: Buffer.from('PK\x03\x04 not a workbook') });
+  const dialog = page.getByRole('dialog');
+  await dialog.waitFor();
+  assert.match(await dialog.textContent(), /エラー \d+/);
+  assert.match(await dialog.textContent(), /壊れた\.xlsx/);
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  assert.equal(await plot.count(), 1, 'the plot of the last good file stays');
+  assert.deepEqual(problems, [], 'no script errors');
+  console.log('page_test: passed');
+} finally {
+  if (browser) await browser.close();
+  server.kill();
+}
