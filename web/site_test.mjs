@@ -1,7 +1,7 @@
 // The page in Debian's chromium, headless, driven by playwright-core, against the built site
 // served on 127.0.0.1 by this test: ① ② ③ by their accessible names, the summary the page
 // shows against the native program's, the drawn figures against the native surface's visible
-// ones, an option, a refused file's dialog, and a screenshot.
+// ones, an option, a refused file's dialog, a screenshot, and the reload with no network.
 //   node web/site_test.mjs SITE NATIVE_HAKOHIGE SCREENSHOT.png
 import { spawn, execFileSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
@@ -43,7 +43,7 @@ try {
   await page.getByRole('button', { name: '③ 箱ひげ図を表示' }).click();
   const plot = page.getByRole('img', { name: '箱ひげ図' });
   await plot.waitFor();
-  console.log(`page_test: first plot ${Date.now() - started} ms after navigation`);
+  console.log(`site_test: first plot ${Date.now() - started} ms after navigation`);
 
   const shown = JSON.parse(await page.locator('#summary').textContent());
   const expected = nativeJson(['summary', '--sheet', sheet, '--format', 'json']);
@@ -70,8 +70,16 @@ try {
   assert.match(await dialog.textContent(), /壊れた\.xlsx/);
   await dialog.getByRole('button', { name: 'OK' }).click();
   assert.equal(await plot.count(), 1, 'the plot of the last good file stays');
+  // After one visit the site opens with no network, from the service worker's cache.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="yes"]', { timeout: 20000 });
+  await page.getByRole('button', { name: '① データの読み込み' }).click();
+  assert.equal(await page.getByRole('button', { name: '② 四分位数等を表示' }).isEnabled(), true, '① offline');
+  assert.match(await page.locator('#version').textContent(), /^版 \S+$/, 'the version shown');
   assert.deepEqual(problems, [], 'no script errors');
-  console.log('page_test: passed');
+  console.log('site_test: passed');
 } finally {
   if (browser) await browser.close();
   server.kill();
