@@ -1,5 +1,5 @@
 // The page in Debian's chromium, headless, driven by playwright-core, against the built site
-// served on 127.0.0.1 by this test: ① ② ③ by their accessible names, the summary the page
+// served on 127.0.0.1 by this test: ① ② ③ ④ by their accessible names, the summary the page
 // shows against the native program's, the drawn figures against the native surface's visible
 // ones, an option, a refused file's dialog, a screenshot, and the reload with no network.
 //   node web/site_test.mjs SITE NATIVE_HAKOHIGE SCREENSHOT.png
@@ -55,6 +55,12 @@ try {
   assert.equal(await page.getByRole('img', { name: '四分位数の表' }).locator('.figures > .figure').count(),
     visibleFigures(nativeJson(['surface', 'table', '--sheet', sheet])), 'figures of the table');
   await page.screenshot({ path: screenshot, fullPage: true });
+
+  await page.getByRole('button', { name: '④ 求め方を見る' }).click();
+  const explanation = page.getByRole('img', { name: '求め方' });
+  await explanation.waitFor();
+  assert.equal(await explanation.locator('.figures > .figure').count(),
+    visibleFigures(nativeJson(['surface', 'explain', '--sheet', sheet])), 'figures of ④');
 
   await page.getByLabel('横向き').check();
   await plot.waitFor();

@@ -11,6 +11,7 @@ interface PageLesson {
   setView(v: { horizontal: boolean; values: boolean; outliers: boolean }): void;
   load(): Answer; table(): Answer; plot(): Answer;
   summary(): Answer;
+  surface(kind: string, options?: { series?: string }): Answer;
   picture2(): string; picture3(): string;
   free(): void;
 }
@@ -37,6 +38,10 @@ const ui = {
   load: byId<HTMLButtonElement>('load'),
   table: byId<HTMLButtonElement>('table'),
   plot: byId<HTMLButtonElement>('plot'),
+  explain: byId<HTMLButtonElement>('explain'),
+  explanation: byId<HTMLElement>('explanation'),
+  series: byId<HTMLSelectElement>('series'),
+  explainPicture: byId<HTMLElement>('explain-picture'),
   horizontal: byId<HTMLInputElement>('horizontal'),
   values: byId<HTMLInputElement>('values'),
   mathOne: byId<HTMLInputElement>('math-one'),
@@ -74,11 +79,14 @@ function showStage(): void {
   ui.load.disabled = false;
   ui.table.disabled = at < 1;
   ui.plot.disabled = at < 2;
+  ui.explain.disabled = at < 3;
+  if (at < 3) ui.explanation.hidden = true;
   drawSurface(ui.picture2, at >= 2 ? lesson.picture2() : '', '四分位数の表');
   drawSurface(ui.picture3, at >= 3 ? lesson.picture3() : '', '箱ひげ図');
   if (at >= 1) {
     const s = lesson.summary();
     ui.summary.textContent = s.code === 0 ? s.out : '';
+    listSeries(s.code === 0 ? s.out : '');
   } else {
     ui.summary.textContent = '';
   }
@@ -104,6 +112,32 @@ function replay(to: Stage): void {
     if (at >= 3) step(() => lesson.plot());
   }
   showStage();
+}
+
+// The explanation's series: those of the summary, by column letter (a table's names may repeat).
+function listSeries(summary: string): void {
+  const was = ui.series.value;
+  ui.series.replaceChildren();
+  if (summary === '') return;
+  const named = (JSON.parse(summary) as { series: { column: string; name: string }[] }).series;
+  for (const s of named) {
+    const o = document.createElement('option');
+    o.value = s.column;
+    o.textContent = s.name === '' ? `列 ${s.column}` : s.name;
+    ui.series.append(o);
+  }
+  if (named.some((s) => s.column === was)) ui.series.value = was;
+}
+
+// ④: how the chosen series' numbers were found, drawn from the core's explanation surface.
+function showExplanation(): void {
+  const a = lesson.surface('explain', { series: ui.series.value });
+  if (a.code !== 0) {
+    showFailure(a.err);
+    return;
+  }
+  ui.explanation.hidden = false;
+  drawSurface(ui.explainPicture, a.out, '求め方');
 }
 
 function view(): { horizontal: boolean; values: boolean; outliers: boolean } {
@@ -162,6 +196,11 @@ async function start(): Promise<void> {
   ui.load.addEventListener('click', () => { step(() => lesson.load(), true); showStage(); });
   ui.table.addEventListener('click', () => { step(() => lesson.table()); showStage(); });
   ui.plot.addEventListener('click', () => { step(() => lesson.plot()); showStage(); });
+  ui.explain.addEventListener('click', () => {
+    showExplanation();
+    ui.explanation.scrollIntoView({ block: 'start' });
+  });
+  ui.series.addEventListener('change', showExplanation);
   for (const box of [ui.horizontal, ui.values, ui.mathOne]) {
     box.addEventListener('change', () => {
       const was = stage;
