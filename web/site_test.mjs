@@ -76,6 +76,24 @@ try {
   assert.match(await dialog.textContent(), /壊れた\.xlsx/);
   await dialog.getByRole('button', { name: 'OK' }).click();
   assert.equal(await plot.count(), 1, 'the plot of the last good file stays');
+  // Cells pasted from a spreadsheet: a table of two series; a paste of no numbers is refused.
+  const paste = (text) => page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, text);
+  await paste('国語\t数学\n7\t10\n3\t20\n9\t30\n5\t40\n');
+  await page.getByRole('button', { name: '① データの読み込み' }).click();
+  await page.getByRole('button', { name: '② 四分位数等を表示' }).click();
+  const pasted = JSON.parse(await page.locator('#summary').textContent());
+  assert.deepEqual(pasted.series.map((s) => [s.name, s.q1, s.median, s.q3]), [['国語', 4, 6, 8], ['数学', 15, 25, 35]],
+    'the pasted cells\' quartiles');
+  await paste('あいう\n');
+  await page.getByRole('button', { name: '① データの読み込み' }).click();
+  await dialog.waitFor();
+  assert.match(await dialog.textContent(), /エラー \d+/);
+  await dialog.getByRole('button', { name: 'OK' }).click();
+
   // After one visit the site opens with no network, from the service worker's cache.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await page.context().setOffline(true);

@@ -222,6 +222,15 @@ async function start(): Promise<void> {
     const f = (e as DragEvent).dataTransfer?.files?.[0];
     if (f) void openFile(f);
   });
+  // Cells copied from a spreadsheet (Ctrl+V anywhere but in a field): read as a table, as the
+  // desktop's 貼り付け does.
+  document.addEventListener('paste', (e) => {
+    const target = e.target as HTMLElement | null;
+    if (target && (target.isContentEditable || target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement)) return;
+    const text = e.clipboardData?.getData('text/plain') ?? '';
+    e.preventDefault();
+    openBytes(new TextEncoder().encode(text), '貼り付けたデータ');
+  });
   document.body.dataset.ready = 'yes';
 }
 
