@@ -1,28 +1,41 @@
 // The page: the lesson of the desktop window over the core's module. The sheet choice, ① ② ③,
-// the view options and own data ask the module; the table and the plot are the Surfaces it
-// gives, drawn by surface_svg. A failure is shown as a dialog with the core's own message and
-// advice. Files are read in memory: nothing leaves the device.
+// the view options and own data ask the module; the table, the plot, ④'s explanations, the
+// histogram and its 度数分布表 are the Surfaces it gives, drawn by surface_svg. A failure is shown
+// as a dialog with the core's own message and advice. Files are read in memory: nothing leaves
+// the device.
 import { SurfaceJson, surfaceSvg } from './surface_svg.js';
+import { saveSvg, savePng } from './save.js';
 
 interface Answer { code: number; out: string; err: string }
+interface View { horizontal: boolean; values: boolean; outliers: boolean; roundAxis: boolean }
 interface PageLesson {
   open(bytes: Uint8Array, name: string): Answer;
   choose(sheet: string): void;
-  setView(v: { horizontal: boolean; values: boolean; outliers: boolean }): void;
+  setColumns(names: string[]): Answer;
+  setView(v: View): void;
   load(): Answer; table(): Answer; plot(): Answer;
   summary(): Answer;
-  surface(kind: string, options?: { series?: string }): Answer;
+  surface(kind: string, options?: { series?: string; classWidth?: number }): Answer;
+  tableSeries?(): Answer;
+  classWidths?(series: string): Answer;
   picture2(): string; picture3(): string;
   free(): void;
 }
-interface Hakohige { lesson(): PageLesson }
+interface Hakohige { lesson(): PageLesson; roundAxis?: boolean }
 interface CoreModule {
   loadHakohige(): Promise<Hakohige>;
   bundledWorkbook(): Promise<Uint8Array>;
 }
+interface SummarySeries { column: string; name: string; count: number }
+interface Summary { sheet: string; title: string; series: SummarySeries[] }
 
 const stages = ['chosen', 'loaded', 'tabled', 'plotted'] as const;
 type Stage = (typeof stages)[number];
+
+// The largest file the page reads. A workbook is read whole into the module's memory (and
+// unpacked there), so a bound well inside the module's own keeps the page working; the desktop
+// reads no more of a table than this either.
+const largestFile = 64 * 1024 * 1024;
 
 function byId<T extends HTMLElement>(id: string): T {
   const e = document.getElementById(id);
@@ -32,30 +45,53 @@ function byId<T extends HTMLElement>(id: string): T {
 
 const ui = {
   sheet: byId<HTMLSelectElement>('sheet'),
+  title: byId<HTMLElement>('title'),
   file: byId<HTMLInputElement>('file'),
   fileName: byId<HTMLElement>('file-name'),
+  columnsChoice: byId<HTMLElement>('columns-choice'),
+  columns: byId<HTMLElement>('columns'),
   drop: byId<HTMLElement>('drop'),
   load: byId<HTMLButtonElement>('load'),
   table: byId<HTMLButtonElement>('table'),
   plot: byId<HTMLButtonElement>('plot'),
   explain: byId<HTMLButtonElement>('explain'),
+  histogram: byId<HTMLButtonElement>('histogram'),
+  print: byId<HTMLButtonElement>('print'),
+  practice: byId<HTMLButtonElement>('practice'),
   explanation: byId<HTMLElement>('explanation'),
-  series: byId<HTMLSelectElement>('series'),
+  explainTabs: byId<HTMLElement>('explain-tabs'),
   explainPicture: byId<HTMLElement>('explain-picture'),
   horizontal: byId<HTMLInputElement>('horizontal'),
   values: byId<HTMLInputElement>('values'),
   mathOne: byId<HTMLInputElement>('math-one'),
+  roundAxis: byId<HTMLInputElement>('round-axis'),
+  roundAxisChoice: byId<HTMLElement>('round-axis-choice'),
   notes: byId<HTMLElement>('notes'),
+  figure2: byId<HTMLElement>('figure2'),
+  figure3: byId<HTMLElement>('figure3'),
   picture2: byId<HTMLElement>('picture2'),
   picture3: byId<HTMLElement>('picture3'),
+  tableHint: byId<HTMLElement>('table-hint'),
+  histogramPanel: byId<HTMLElement>('histogram-panel'),
+  histogramSeries: byId<HTMLSelectElement>('histogram-series'),
+  classWidth: byId<HTMLInputElement>('class-width'),
+  classWidths: byId<HTMLDataListElement>('class-widths'),
+  classWidthNote: byId<HTMLElement>('class-width-note'),
+  histogramPicture: byId<HTMLElement>('histogram-picture'),
+  frequencyPicture: byId<HTMLElement>('frequency-picture'),
   summary: byId<HTMLElement>('summary'),
   dialog: byId<HTMLDialogElement>('failure'),
   dialogText: byId<HTMLElement>('failure-text'),
   status: byId<HTMLElement>('status'),
 };
 
+let hakohige: Hakohige;
 let lesson: PageLesson;
 let stage: Stage = 'chosen';
+let summary: Summary | null = null;
+let fileName = '';
+// The tab of ④ shown: a series' column letter, or 'axis'.
+let explainTab = '';
 
 function showFailure(text: string): void {
   ui.dialogText.textContent = text.trim();
@@ -73,22 +109,46 @@ function drawSurface(where: HTMLElement, json: string, label: string): void {
   where.append(surfaceSvg(JSON.parse(json) as SurfaceJson, label));
 }
 
+function option(value: string, text: string): HTMLOptionElement {
+  const o = document.createElement('option');
+  o.value = value;
+  o.textContent = text;
+  return o;
+}
+
+function seriesCaption(s: SummarySeries): string {
+  return s.name === '' ? `列 ${s.column}` : s.name;
+}
+
 // The buttons and pictures as the stage leaves them: each step opens the next one.
 function showStage(): void {
   const at = stages.indexOf(stage);
   ui.load.disabled = false;
   ui.table.disabled = at < 1;
   ui.plot.disabled = at < 2;
-  ui.explain.disabled = at < 3;
-  if (at < 3) ui.explanation.hidden = true;
+  ui.explain.disabled = at < 2;
+  ui.histogram.disabled = at < 2;
+  ui.print.disabled = at < 3;
   drawSurface(ui.picture2, at >= 2 ? lesson.picture2() : '', '四分位数の表');
   drawSurface(ui.picture3, at >= 3 ? lesson.picture3() : '', '箱ひげ図');
+  ui.figure2.hidden = at < 2;
+  ui.figure3.hidden = at < 3;
+  ui.tableHint.hidden = at < 2;
+  summary = null;
   if (at >= 1) {
     const s = lesson.summary();
     ui.summary.textContent = s.code === 0 ? s.out : '';
-    listSeries(s.code === 0 ? s.out : '');
+    if (s.code === 0) summary = JSON.parse(s.out) as Summary;
   } else {
     ui.summary.textContent = '';
+  }
+  ui.title.textContent = summary?.title ?? '';
+  if (at < 2) {
+    ui.explanation.hidden = true;
+    ui.histogramPanel.hidden = true;
+  } else {
+    if (!ui.explanation.hidden) showExplanation();
+    if (!ui.histogramPanel.hidden) listHistogramSeries();
   }
   document.body.dataset.stage = stage;
 }
@@ -114,34 +174,155 @@ function replay(to: Stage): void {
   showStage();
 }
 
-// The explanation's series: those of the summary, by column letter (a table's names may repeat).
-function listSeries(summary: string): void {
-  const was = ui.series.value;
-  ui.series.replaceChildren();
-  if (summary === '') return;
-  const named = (JSON.parse(summary) as { series: { column: string; name: string }[] }).series;
-  for (const s of named) {
-    const o = document.createElement('option');
-    o.value = s.column;
-    o.textContent = s.name === '' ? `列 ${s.column}` : s.name;
-    ui.series.append(o);
-  }
-  if (named.some((s) => s.column === was)) ui.series.value = was;
-}
-
-// ④: how the chosen series' numbers were found, drawn from the core's explanation surface.
+// ④: one tab per named series and, once the plot is drawn, 目盛りの決め方.
 function showExplanation(): void {
-  const a = lesson.surface('explain', { series: ui.series.value });
+  const named = summary?.series ?? [];
+  const tabs: { id: string; caption: string; enabled: boolean }[] =
+    named.map((s) => ({ id: s.column, caption: seriesCaption(s), enabled: true }));
+  tabs.push({ id: 'axis', caption: '目盛りの決め方', enabled: stage === 'plotted' });
+  if (!tabs.some((t) => t.id === explainTab && t.enabled)) explainTab = tabs[0].id;
+  ui.explainTabs.replaceChildren();
+  for (const t of tabs) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.setAttribute('role', 'tab');
+    b.textContent = t.caption;
+    b.disabled = !t.enabled;
+    b.dataset.tab = t.id;
+    b.setAttribute('aria-selected', String(t.id === explainTab));
+    b.tabIndex = t.id === explainTab ? 0 : -1;
+    if (!t.enabled) b.title = '③ 箱ひげ図を表示 を押すと、目盛りの決め方がここに出ます。';
+    ui.explainTabs.append(b);
+  }
+  const a = explainTab === 'axis' ? lesson.surface('explain-axis') : lesson.surface('explain', { series: explainTab });
   if (a.code !== 0) {
     showFailure(a.err);
     return;
   }
   ui.explanation.hidden = false;
-  drawSurface(ui.explainPicture, a.out, '求め方');
+  const caption = tabs.find((t) => t.id === explainTab)?.caption ?? '';
+  drawSurface(ui.explainPicture, a.out, `求め方: ${caption}`);
 }
 
-function view(): { horizontal: boolean; values: boolean; outliers: boolean } {
-  return { horizontal: ui.horizontal.checked, values: ui.values.checked, outliers: ui.mathOne.checked };
+function chooseTab(id: string): void {
+  explainTab = id;
+  showExplanation();
+  (ui.explainTabs.querySelector(`[data-tab="${CSS.escape(id)}"]`) as HTMLButtonElement | null)?.focus();
+}
+
+// The histogram's series: the named ones with values.
+function listHistogramSeries(): void {
+  const was = ui.histogramSeries.value;
+  ui.histogramSeries.replaceChildren();
+  const withValues = (summary?.series ?? []).filter((s) => s.count > 0);
+  for (const s of withValues) ui.histogramSeries.append(option(s.column, seriesCaption(s)));
+  if (withValues.some((s) => s.column === was)) ui.histogramSeries.value = was;
+  ui.histogramPanel.hidden = false;
+  fillWidths(was !== ui.histogramSeries.value);
+}
+
+// The widths offered for the series, the histogram's own first; a new series starts from it.
+function fillWidths(fresh: boolean): void {
+  ui.classWidths.replaceChildren();
+  ui.classWidthNote.textContent = '';
+  const series = ui.histogramSeries.value;
+  if (series === '') {
+    ui.classWidthNote.textContent = '値のある系列がありません。';
+    ui.histogramPicture.replaceChildren();
+    ui.frequencyPicture.replaceChildren();
+    return;
+  }
+  if (lesson.classWidths) {
+    const a = lesson.classWidths(series);
+    if (a.code === 0) {
+      const w = JSON.parse(a.out) as { classWidth: number; choices: number[] };
+      for (const c of w.choices) ui.classWidths.append(option(String(c), String(c)));
+      if (fresh || ui.classWidth.value.trim() === '') ui.classWidth.value = String(w.classWidth);
+    }
+  }
+  drawHistogram();
+}
+
+// The histogram and its table for the width typed; a width the core refuses leaves its sentence
+// under the choices and the pictures as they were.
+function drawHistogram(): void {
+  const series = ui.histogramSeries.value;
+  const typed = ui.classWidth.value.trim();
+  const width = typed === '' ? 0 : Number(typed.replace(/[０-９．]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0xfee0)));
+  if (typed !== '' && !(width > 0 && Number.isFinite(width))) {
+    ui.classWidthNote.textContent = '階級の幅は 0 より大きい数にしてください。';
+    return;
+  }
+  const histogram = lesson.surface('histogram', { series, classWidth: width });
+  const table = histogram.code === 0 ? lesson.surface('frequency', { series, classWidth: width }) : histogram;
+  if (table.code !== 0) {
+    ui.classWidthNote.textContent = table.err.trim();
+    return;
+  }
+  ui.classWidthNote.textContent = '';
+  drawSurface(ui.histogramPicture, histogram.out, 'ヒストグラム');
+  drawSurface(ui.frequencyPicture, table.out, '度数分布表');
+}
+
+// A column of the table clicked: ④ on that series. The table's columns are one unit of its
+// width each, after the labels' column, as the table is laid out (the unit is the surface's
+// width over 7.6, the labels' column the first).
+function tableClicked(e: MouseEvent): void {
+  if (stages.indexOf(stage) < 2 || !summary) return;
+  const svg = ui.picture2.querySelector('svg');
+  if (!svg) return;
+  const box = svg.getBoundingClientRect();
+  const unit = box.width / 7.6;
+  const column = Math.floor((e.clientX - box.left) / unit) - 1;
+  const letters = 'BCDEFG';
+  const hit = summary.series.find((s) => s.column === letters[column]);
+  if (!hit) return;
+  explainTab = hit.column;
+  showExplanation();
+  ui.explanation.scrollIntoView({ block: 'start' });
+}
+
+function view(): View {
+  return {
+    horizontal: ui.horizontal.checked, values: ui.values.checked, outliers: ui.mathOne.checked,
+    roundAxis: ui.roundAxis.checked,
+  };
+}
+
+// A table's number columns, offered for ① when there are more than six: the first six ticked.
+function listColumns(): void {
+  ui.columns.replaceChildren();
+  ui.columnsChoice.hidden = true;
+  if (!lesson.tableSeries) return;
+  const a = lesson.tableSeries();
+  if (a.code !== 0) return;
+  const names = JSON.parse(a.out) as string[];
+  if (names.length <= 6) return;
+  names.forEach((name, i) => {
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.value = name;
+    box.checked = i < 6;
+    label.append(box, ` ${name}`);
+    ui.columns.append(label);
+  });
+  ui.columnsChoice.hidden = false;
+}
+
+function chosenColumns(): boolean {
+  if (ui.columnsChoice.hidden) return true;
+  const names = Array.from(ui.columns.querySelectorAll('input')).filter((b) => b.checked).map((b) => b.value);
+  if (names.length === 0 || names.length > 6) {
+    showFailure(`使う列を 1 つから 6 つまで選んでください（いま ${names.length} つです）。`);
+    return false;
+  }
+  const a = lesson.setColumns(names);
+  if (a.code !== 0) {
+    showFailure(a.err);
+    return false;
+  }
+  return true;
 }
 
 function openBytes(bytes: Uint8Array, name: string): void {
@@ -154,54 +335,102 @@ function openBytes(bytes: Uint8Array, name: string): void {
   }
   if (lesson) lesson.free();
   lesson = fresh;
+  fileName = name;
   ui.fileName.textContent = name;
   const opened = JSON.parse(a.out) as { sheets?: string[] };
   ui.sheet.replaceChildren();
-  for (const s of opened.sheets ?? []) {
-    const o = document.createElement('option');
-    o.value = s;
-    o.textContent = s;
-    ui.sheet.append(o);
-  }
+  for (const s of opened.sheets ?? []) ui.sheet.append(option(s, s));
   ui.sheet.disabled = (opened.sheets ?? []).length === 0;
   lesson.setView(view());
   stage = 'chosen';
   setNotes('');
+  listColumns();
   showStage();
 }
 
-async function openFile(file: File): Promise<void> {
-  try {
-    openBytes(new Uint8Array(await file.arrayBuffer()), file.name);
-  } catch {
-    showFailure(`ファイル「${file.name}」を読めませんでした。\nファイルがほかのアプリで開かれていないか確かめてください。`);
-  }
+function megabytes(bytes: number): string {
+  return (Math.ceil((bytes / (1024 * 1024)) * 10) / 10).toString();
 }
 
-let hakohige: Hakohige;
+async function openFile(file: File): Promise<void> {
+  if (file.size > largestFile) {
+    showFailure(`ファイル「${file.name}」は ${megabytes(file.size)} MB あり、このページで開ける大きさ（${megabytes(largestFile)} MB まで）を超えています。\n`
+      + '使うシートや列だけを新しいファイルに写して保存してから、そのファイルを開いてください。');
+    return;
+  }
+  let bytes: Uint8Array;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch {
+    showFailure(`ファイル「${file.name}」を読めませんでした。\nファイルがほかのアプリで開かれていないか確かめてください。`);
+    return;
+  }
+  openBytes(bytes, file.name);
+}
 
-async function start(): Promise<void> {
-  ui.status.textContent = '読み込んでいます…';
-  const core = (await import(new URL('./hakohige.mjs', import.meta.url).href)) as CoreModule;
-  hakohige = await core.loadHakohige();
-  openBytes(await core.bundledWorkbook(), 'データＣ.xlsx');
-  ui.status.textContent = '';
+// The name a saved picture gets: the file's, the sheet's and what it shows.
+function savedName(what: string): string {
+  const base = fileName.replace(/\.[^.]*$/, '');
+  const sheet = summary?.sheet ?? '';
+  return [base, sheet, what].filter((p) => p !== '').join('_').replace(/[\\/:*?"<>|]/g, '_');
+}
 
+const pictureWhat: Record<string, string> = {
+  picture2: '四分位数の表', picture3: '箱ひげ図', 'histogram-picture': 'ヒストグラム', 'frequency-picture': '度数分布表',
+};
+
+function wire(): void {
   ui.sheet.addEventListener('change', () => {
     lesson.choose(ui.sheet.value);
     stage = 'chosen';
     setNotes('');
     showStage();
   });
-  ui.load.addEventListener('click', () => { step(() => lesson.load(), true); showStage(); });
+  ui.load.addEventListener('click', () => {
+    if (chosenColumns()) step(() => lesson.load(), true);
+    showStage();
+  });
   ui.table.addEventListener('click', () => { step(() => lesson.table()); showStage(); });
   ui.plot.addEventListener('click', () => { step(() => lesson.plot()); showStage(); });
   ui.explain.addEventListener('click', () => {
     showExplanation();
     ui.explanation.scrollIntoView({ block: 'start' });
   });
-  ui.series.addEventListener('change', showExplanation);
-  for (const box of [ui.horizontal, ui.values, ui.mathOne]) {
+  ui.explainTabs.addEventListener('click', (e) => {
+    const b = (e.target as HTMLElement).closest('button');
+    if (b?.dataset.tab) chooseTab(b.dataset.tab);
+  });
+  // Arrow keys move between the tabs, as in the desktop's tab bar.
+  ui.explainTabs.addEventListener('keydown', (e) => {
+    if (e.key !== 'ArrowRight' && e.key !== 'ArrowLeft') return;
+    const tabs = Array.from(ui.explainTabs.querySelectorAll<HTMLButtonElement>('button:not(:disabled)'));
+    const at = tabs.findIndex((t) => t.dataset.tab === explainTab);
+    const next = tabs[(at + (e.key === 'ArrowRight' ? 1 : tabs.length - 1)) % tabs.length];
+    if (next?.dataset.tab) chooseTab(next.dataset.tab);
+    e.preventDefault();
+  });
+  ui.picture2.addEventListener('click', tableClicked);
+  ui.histogram.addEventListener('click', () => {
+    listHistogramSeries();
+    ui.histogramPanel.scrollIntoView({ block: 'start' });
+  });
+  ui.histogramSeries.addEventListener('change', () => fillWidths(true));
+  ui.classWidth.addEventListener('change', drawHistogram);
+  ui.classWidth.addEventListener('keydown', (e) => { if (e.key === 'Enter') drawHistogram(); });
+  ui.print.addEventListener('click', () => window.print());
+  for (const b of Array.from(document.querySelectorAll<HTMLButtonElement>('[data-close]'))) {
+    b.addEventListener('click', () => { byId(b.dataset.close!).hidden = true; });
+  }
+  for (const b of Array.from(document.querySelectorAll<HTMLButtonElement>('[data-save]'))) {
+    b.addEventListener('click', () => {
+      const svg = byId(b.dataset.of!).querySelector('svg');
+      if (!svg) return;
+      const name = savedName(pictureWhat[b.dataset.of!] ?? '図');
+      if (b.dataset.save === 'svg') saveSvg(svg, name);
+      else savePng(svg, name).catch(() => showFailure('PNG を作れませんでした。SVG で保存してください。'));
+    });
+  }
+  for (const box of [ui.horizontal, ui.values, ui.mathOne, ui.roundAxis]) {
     box.addEventListener('change', () => {
       const was = stage;
       lesson.setView(view());
@@ -231,6 +460,16 @@ async function start(): Promise<void> {
     e.preventDefault();
     openBytes(new TextEncoder().encode(text), '貼り付けたデータ');
   });
+}
+
+async function start(): Promise<void> {
+  ui.status.textContent = '読み込んでいます…';
+  const core = (await import(new URL('./hakohige.mjs', import.meta.url).href)) as CoreModule;
+  hakohige = await core.loadHakohige();
+  ui.roundAxisChoice.hidden = !hakohige.roundAxis;
+  openBytes(await core.bundledWorkbook(), 'データＣ.xlsx');
+  ui.status.textContent = '';
+  wire();
   document.body.dataset.ready = 'yes';
 }
 
