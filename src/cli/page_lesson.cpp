@@ -9,8 +9,11 @@
 #include "cli/practice_report.h"
 #include "cli/summary_report.h"
 #include "cli/usage.h"
+#include "data/dataset.h"
 #include "data/json.h"
 #include "data/utf8.h"
+#include "stats/histogram.h"
+#include "stats/spread.h"
 #include "views/surface_json.h"
 
 namespace hk {
@@ -150,6 +153,35 @@ PageAnswer PageLesson::surface(SurfaceKind kind, const std::string& series, std:
   });
   a.err = unusedSheetNote(source_, sheet_) + notes + a.err;
   return a;
+}
+
+PageAnswer PageLesson::tableSeries() const {
+  return answer([&](PageAnswer& a) {
+    JsonWriter json;
+    json.beginArray();
+    for (const std::u16string& name : freshLesson().tableSeriesNames()) json.string(toUtf8(name));
+    json.endArray();
+    a.out = json.finish();
+  });
+}
+
+PageAnswer PageLesson::classWidths(const std::string& series) const {
+  return answer([&](PageAnswer& a) {
+    Lesson lesson = freshLesson();
+    loadForSurfaces(lesson);
+    drawForSurfaces(lesson, AxisNeed::Table);
+    const DataSet& d = lesson.dataSet();
+    const std::vector<double> values = seriesValues(d, selectSeries(d, fromUtf8(series)));
+    JsonWriter json;
+    json.beginObject().key("classWidth");
+    if (const std::optional<double> w = values.empty() ? std::nullopt : defaultClassWidth(values)) json.number(*w);
+    else json.null();
+    json.key("choices").beginArray();
+    if (!values.empty())
+      for (double w : classWidthChoices(values)) json.number(w);
+    json.endArray().endObject();
+    a.out = json.finish();
+  });
 }
 
 std::string PageLesson::picture2() const { return surfaceJson(lesson_.picture2()); }

@@ -53,6 +53,14 @@ public:
   PageAnswer summary() const;
   PageAnswer explain(const std::string& series) const;
   PageAnswer surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth) const;
+  // The names of the number columns of what ① reads as a table (a text, or the chosen worksheet
+  // in the table layout), for choosing the series: out is a JSON array, empty for the book's
+  // layout; a file that cannot be read fails as ① would.
+  PageAnswer tableSeries() const;
+  // The class widths the histogram offers for a series (its column letter or name) after ②, as
+  // the desktop's histogram window offers them: out is {"classWidth" (the one it starts from),
+  // "choices"}.
+  PageAnswer classWidths(const std::string& series) const;
   // The stage's own surfaces as the window shows them: Picture2, Picture3.
   std::string picture2() const;
   std::string picture3() const;

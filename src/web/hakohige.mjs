@@ -29,12 +29,19 @@ export async function loadHakohige(options = {}) {
         summary: () => l.summary(),
         explain: (series = '') => l.explain(series),
         surface: (kind, { series = '', classWidth = 0 } = {}) => l.surface(kind, series, classWidth),
+        tableSeries: () => l.tableSeries(),
+        classWidths: (series) => l.classWidths(series),
         picture2: () => l.picture2(),
         picture3: () => l.picture3(),
         free: () => l.delete(),
       };
     },
     practice: ({ count, level, seed }) => core.practice(String(count), String(level), String(seed)),
+    // One problem of the 練習 window by its number and level, its box plots, and 答え合わせ of
+    // the answers given (one per field or statement).
+    practiceProblem: (number, level) => core.practiceProblem(String(number), String(level)),
+    practiceFigure: (number, level) => core.practiceFigure(String(number), String(level)),
+    practiceCheck: (number, level, answers) => core.practiceCheck(String(number), String(level), answers.join('\n')),
   };
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/page_lesson.h"
+#include "cli/page_practice.h"
 
 namespace hk {
 
@@ -43,6 +44,8 @@ public:
     const std::optional<double> width = classWidth > 0 && std::isfinite(classWidth) ? std::optional(classWidth) : std::nullopt;
     return toJs(lesson_.surface(*k, series, width));
   }
+  emscripten::val tableSeries() const { return toJs(lesson_.tableSeries()); }
+  emscripten::val classWidths(const std::string& series) const { return toJs(lesson_.classWidths(series)); }
   std::string picture2() const { return lesson_.picture2(); }
   std::string picture3() const { return lesson_.picture3(); }
 
@@ -52,6 +55,16 @@ private:
 
 emscripten::val practice(const std::string& count, const std::string& level, const std::string& seed) {
   return toJs(PageLesson::practice(count, level, seed));
+}
+
+emscripten::val practiceProblemJs(const std::string& number, const std::string& level) {
+  return toJs(practiceProblem(number, level));
+}
+emscripten::val practiceFigureJs(const std::string& number, const std::string& level) {
+  return toJs(practiceFigure(number, level));
+}
+emscripten::val practiceCheckJs(const std::string& number, const std::string& level, const std::string& answers) {
+  return toJs(practiceCheck(number, level, answers));
 }
 
 }  // namespace
@@ -70,9 +83,14 @@ EMSCRIPTEN_BINDINGS(hakohige) {
       .function("summary", &PageModule::summary)
       .function("explain", &PageModule::explain)
       .function("surface", &PageModule::surface)
+      .function("tableSeries", &PageModule::tableSeries)
+      .function("classWidths", &PageModule::classWidths)
       .function("picture2", &PageModule::picture2)
       .function("picture3", &PageModule::picture3);
   emscripten::function("practice", &practice);
+  emscripten::function("practiceProblem", &practiceProblemJs);
+  emscripten::function("practiceFigure", &practiceFigureJs);
+  emscripten::function("practiceCheck", &practiceCheckJs);
 }
 
 }  // namespace hk

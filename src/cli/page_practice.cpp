@@ -1,0 +1,162 @@
+#include "cli/page_practice.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "data/json.h"
+#include "data/utf8.h"
+#include "practice/practice_answer.h"
+#include "practice/practice_feedback.h"
+#include "practice/practice_plot.h"
+#include "practice/practice_problem.h"
+#include "views/surface_json.h"
+
+namespace hk {
+
+namespace {
+
+// The choices of a statement, in the order the window offers them.
+constexpr Truth kChoices[] = {Truth::True, Truth::False, Truth::Unknown};
+
+struct Asked {
+  std::optional<Problem> problem;
+  PageAnswer refusal;
+};
+
+Asked problemAsked(const std::string& number, const std::string& level) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+  if (ec != std::errc() || end != number.data() + number.size() || n < kFirstProblemNumber || n > kLastProblemNumber)
+    return {std::nullopt, {2, {}, "問題番号は 1 から 999999 までの整数にしてください。\n"}};
+  const std::optional<PracticeLevel> l = levelFromName(fromUtf8(level));
+  if (!l) return {std::nullopt, {2, {}, "レベルは やさしい、ふつう、むずかしい のどれかにしてください。\n"}};
+  return {makeProblem(n, *l), {}};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    out.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return out;
+}
+
+std::string u8(std::u16string_view s) { return toUtf8(s); }
+
+}  // namespace
+
+PageAnswer practiceProblem(const std::string& number, const std::string& level) {
+  const Asked asked = problemAsked(number, level);
+  if (!asked.problem) return asked.refusal;
+  const Problem& p = *asked.problem;
+  JsonWriter json;
+  json.beginObject(JsonLayout::Lines).key("number").integer(p.number);
+  json.key("level").string(u8(levelName(p.level)));
+  json.key("kind").string(kindKey(p.kind));
+  json.key("question").string(u8(problemQuestion(p)));
+  if (p.kind == ProblemKind::Compute) {
+    json.key("values").string(u8(problemValuesText(p.compute, u",  ")));
+    json.key("unit").string(u8(p.compute.unit));
+    json.key("fields").beginArray(JsonLayout::Inline);
+    for (int i = 0; i < kAnswerFieldCount; ++i) {
+      const AnswerField f = static_cast<AnswerField>(i);
+      json.beginObject().key("key").string(answerFieldKey(f)).key("name").string(u8(answerFieldName(f))).endObject();
+    }
+    json.endArray();
+  } else {
+    json.key("statements").beginArray(JsonLayout::Inline);
+    for (const Statement& s : p.reading.statements) json.string(u8(s.text));
+    json.endArray();
+    json.key("choices").beginArray(JsonLayout::Inline);
+    for (Truth t : kChoices) json.string(u8(truthChoice(t)));
+    json.endArray();
+  }
+  json.endObject();
+  return {0, json.finish(), {}};
+}
+
+PageAnswer practiceFigure(const std::string& number, const std::string& level) {
+  const Asked asked = problemAsked(number, level);
+  if (!asked.problem) return asked.refusal;
+  if (asked.problem->kind != ProblemKind::Read) return {};
+  const PracticePlot plot = readingPlot(asked.problem->reading);
+  JsonWriter used;
+  used.number(plot.usedWidth);
+  std::string out = surfaceJson(plot.surface);
+  // The width the series use, before the surface's own fields: the page shows that part only,
+  // as the window does.
+  out.insert(out.find('{') + 1, "\"usedWidth\": " + used.finish().substr(0, used.finish().size() - 1) + ", ");
+  return {0, out, {}};
+}
+
+PageAnswer practiceCheck(const std::string& number, const std::string& level, const std::string& answers) {
+  const Asked asked = problemAsked(number, level);
+  if (!asked.problem) return asked.refusal;
+  const Problem& p = *asked.problem;
+  const std::vector<std::string> given = lines(answers);
+  const auto answer = [&](std::size_t i) { return i < given.size() ? given[i] : std::string(); };
+  bool allRight = true;
+  JsonWriter json;
+  json.beginObject(JsonLayout::Lines);
+  std::vector<std::string> marks;
+  if (p.kind == ProblemKind::Compute) {
+    const ComputeSteps steps = computeSteps(p.compute);
+    std::vector<std::u16string> wrong;
+    for (int i = 0; i < kAnswerFieldCount; ++i) {
+      const AnswerField f = static_cast<AnswerField>(i);
+      const std::u16string typed = fromUtf8(answer(static_cast<std::size_t>(i)));
+      const AnswerMark mark = checkAnswer(withoutUnit(typed, p.compute.unit), p.compute.answer(f));
+      marks.push_back(u8(markText(mark)));
+      if (mark != AnswerMark::Right) allRight = false;
+      if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(f));
+    }
+    std::u16string feedback;
+    if (allRight) {
+      feedback = u"全部正解です。";
+    } else if (wrong.empty()) {
+      feedback = u"答えを数で書きましょう。";
+    } else {
+      feedback = u"求め方:";
+      for (const std::u16string& line : steps.opening) feedback += u"\n" + line;
+      for (const std::u16string& line : wrong) feedback += u"\n" + line;
+    }
+    json.key("allRight").boolean(allRight);
+    json.key("marks").beginArray();
+    for (const std::string& m : marks) json.string(m);
+    json.endArray();
+    json.key("feedback").string(u8(feedback));
+  } else {
+    std::vector<std::string> reasons;
+    const std::vector<Statement>& statements = p.reading.statements;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+      const std::string chosen = answer(i);
+      const int c = chosen.size() == 1 && chosen[0] >= '0' && chosen[0] <= '2' ? chosen[0] - '0' : -1;
+      if (c < 0) {
+        allRight = false;
+        marks.emplace_back("選びましょう");
+      } else {
+        const bool right = kChoices[c] == statements[i].truth;
+        if (!right) allRight = false;
+        marks.push_back(u8(markText(right ? AnswerMark::Right : AnswerMark::Wrong)));
+      }
+      reasons.push_back("答え: " + u8(truthChoice(statements[i].truth)) + "。" + u8(statements[i].reason));
+    }
+    json.key("allRight").boolean(allRight);
+    json.key("marks").beginArray();
+    for (const std::string& m : marks) json.string(m);
+    json.endArray();
+    json.key("reasons").beginArray(JsonLayout::Lines);
+    for (const std::string& r : reasons) json.string(r);
+    json.endArray();
+  }
+  json.endObject();
+  return {0, json.finish(), {}};
+}
+
+}  // namespace hk

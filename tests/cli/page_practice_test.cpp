@@ -1,0 +1,90 @@
+// The page's 練習 and its column choice, in process: a problem shown, 答え合わせ of typed answers
+// against hand-worked ones, a read problem with nothing chosen, refused numbers and levels; the
+// number columns of a table given as bytes, as the page hands a file over.
+#include "cli/page_practice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/page_lesson.h"
+
+namespace hk {
+namespace {
+
+// Problem 4 of やさしい holds 14, 1, 2, 25, 8, 4, 12, 3, 9: in order 1 2 3 4 8 9 12 14 25, so
+// 最小値 1, 第1四分位数 (2 + 3) ÷ 2 = 2.5, 中央値 8, 第3四分位数 (12 + 14) ÷ 2 = 13, 最大値 25,
+// 四分位範囲 13 − 2.5 = 10.5.
+TEST(PagePractice, ComputeProblemMarksEachField) {
+  const PageAnswer shown = practiceProblem("4", "easy");
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\"values\": \"14,  1,  2,  25,  8,  4,  12,  3,  9\""), std::string::npos) << shown.out;
+  EXPECT_EQ(practiceFigure("4", "easy").out, "");
+
+  struct Case {
+    const char* label;
+    const char* answers;
+    const char* marks;
+    const char* feedbackStart;
+  };
+  const Case cases[] = {
+      {"all right, full-width and with the unit", "1\n２．５\n8冊\n13\n25\n10.50", R"(["○", "○", "○", "○", "○", "○"])",
+       "全部正解です。"},
+      {"one wrong", "1\n2.5\n8\n13\n25\n10", R"(["○", "○", "○", "○", "○", "×"])", "求め方:\\n値は 9 個です。"},
+      {"no numbers", "\nにてん\n8\n13\n25\n10.5", R"(["数で答えましょう", "数で答えましょう", "○", "○", "○", "○"])",
+       "答えを数で書きましょう。"},
+  };
+  for (const Case& c : cases) {
+    const PageAnswer a = practiceCheck("4", "やさしい", c.answers);
+    ASSERT_EQ(a.code, 0) << c.label;
+    EXPECT_NE(a.out.find(std::string("\"marks\": ") + c.marks), std::string::npos) << c.label << "\n" << a.out;
+    EXPECT_NE(a.out.find(std::string("\"feedback\": \"") + c.feedbackStart), std::string::npos) << c.label << "\n" << a.out;
+  }
+}
+
+TEST(PagePractice, ReadProblemWithNothingChosen) {
+  const PageAnswer shown = practiceProblem("3", "easy");
+  ASSERT_EQ(shown.code, 0);
+  EXPECT_NE(shown.out.find("\"kind\": \"read\""), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(R"("choices": ["正しい", "正しくない", "この図からはわからない"])"), std::string::npos) << shown.out;
+  const PageAnswer figure = practiceFigure("3", "easy");
+  EXPECT_EQ(figure.out.rfind("{\"usedWidth\": ", 0), 0u) << figure.out.substr(0, 80);
+  const PageAnswer a = practiceCheck("3", "easy", "");
+  EXPECT_NE(a.out.find("\"allRight\": false"), std::string::npos);
+  EXPECT_NE(a.out.find("\"marks\": [\"選びましょう\""), std::string::npos) << a.out;
+  EXPECT_NE(a.out.find("\"答え: "), std::string::npos) << a.out;
+}
+
+TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
+  struct Case {
+    const char* label;
+    const char* number;
+    const char* level;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"zero", "0", "easy", "問題番号は 1 から 999999 までの整数にしてください。\n"},
+      {"past the last", "1000000", "easy", "問題番号は 1 から 999999 までの整数にしてください。\n"},
+      {"not a whole number", "4.5", "easy", "問題番号は 1 から 999999 までの整数にしてください。\n"},
+      {"no such level", "4", "とても", "レベルは やさしい、ふつう、むずかしい のどれかにしてください。\n"},
+  };
+  for (const Case& c : cases) {
+    for (const PageAnswer& a : {practiceProblem(c.number, c.level), practiceCheck(c.number, c.level, "")}) {
+      EXPECT_EQ(a.code, 2) << c.label;
+      EXPECT_EQ(a.err, c.err) << c.label;
+    }
+  }
+}
+
+// A table handed over as bytes, as the page opens a file: its number columns by header, the text
+// column left out; no file of that name is looked for.
+TEST(PageLessonColumns, NumberColumnsOfBytes) {
+  PageLesson lesson;
+  ASSERT_EQ(lesson.open("番号,名前,国語,数学\n1,あ,7,10\n2,い,3,20\n", "どこにもない.csv").code, 0);
+  const PageAnswer a = lesson.tableSeries();
+  EXPECT_EQ(a.code, 0) << a.err;
+  EXPECT_EQ(a.out, "[\"国語\", \"数学\"]\n");
+}
+
+}  // namespace
+}  // namespace hk
