@@ -1,10 +1,15 @@
 // The page in Debian's chromium, headless, driven by playwright-core, against the built site
-// served on 127.0.0.1 by this test: ① ② ③ ④ by their accessible names, the summary the page
-// shows against the native program's, the drawn figures against the native surface's visible
-// ones, an option, a refused file's dialog, a screenshot, and the reload with no network.
+// served on 127.0.0.1 by this test: ① ② ③ ④ by their accessible names; the summary the page
+// shows against the native program's for every bundled sheet and for a CP932 CSV opened through
+// the file chooser; the drawn figures against the native surface's visible ones; the plot's
+// pixels against the native PNG; an option, the histogram and its 度数分布表, saving, the print
+// preview, a practice problem checked, a refused file's dialog, a file too large, a paste, and
+// the reload with no network. It prints the figures it measures (time to the first plot, memory).
 //   node web/site_test.mjs SITE NATIVE_HAKOHIGE SCREENSHOT.png
 import { spawn, execFileSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
+import { mkdtempSync, readFileSync, writeFileSync, readdirSync, rmSync, openSync, ftruncateSync, closeSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
@@ -12,6 +17,7 @@ import { chromium } from 'playwright-core';
 
 const [site, native, screenshot] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
+const work = mkdtempSync(join(tmpdir(), 'hakohige-site-'));
 const sheet = 'データ２';
 
 function nativeJson(args) {
@@ -22,6 +28,28 @@ function visibleFigures(surface) {
   return surface.figures.filter((f) => f.visible).length + (surface.sketchFigures ?? []).length;
 }
 
+// The memory of the browser's processes (this test's descendants named chromium), in MB: their
+// proportional set sizes, each shared page counted once over all of them.
+function browserMegabytes() {
+  const children = new Map();
+  for (const p of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const parent = Number(readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+      children.set(parent, [...(children.get(parent) ?? []), Number(p)]);
+    } catch { /* gone */ }
+  }
+  let kb = 0;
+  const visit = (p) => {
+    try {
+      const status = readFileSync(`/proc/${p}/status`, 'utf8');
+      if (/^Name:\s+chrom/m.test(status)) kb += Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+    } catch { /* gone */ }
+    for (const c of children.get(p) ?? []) visit(c);
+  };
+  visit(process.pid);
+  return Math.round(kb / 1024);
+}
+
 const server = spawn('/usr/bin/python3', [join(here, 'serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
 let browser;
 try {
@@ -30,25 +58,27 @@ try {
     server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
   });
   browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
+  const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
   const started = Date.now();
   await page.goto(url);
   await page.waitForSelector('body[data-ready="yes"]', { timeout: 20000 });
+  const step = (name) => page.getByRole('button', { name }).click();
+  const shownSummary = async () => JSON.parse(await page.locator('#summary').textContent());
   await page.getByLabel('シート').selectOption(sheet);
-  await page.getByRole('button', { name: '① データの読み込み' }).click();
-  await page.getByRole('button', { name: '② 四分位数等を表示' }).click();
+  await step('① データの読み込み');
+  await step('② 四分位数等を表示');
   await page.getByRole('img', { name: '四分位数の表' }).waitFor();
-  await page.getByRole('button', { name: '③ 箱ひげ図を表示' }).click();
+  await step('③ 箱ひげ図を表示');
   const plot = page.getByRole('img', { name: '箱ひげ図' });
   await plot.waitFor();
-  console.log(`site_test: first plot ${Date.now() - started} ms after navigation`);
+  const firstPlot = Date.now() - started;
 
-  const shown = JSON.parse(await page.locator('#summary').textContent());
   const expected = nativeJson(['summary', '--sheet', sheet, '--format', 'json']);
   expected.file = 'データＣ.xlsx';
-  assert.deepEqual(shown, expected, 'the page\'s summary is the native program\'s');
+  assert.deepEqual(await shownSummary(), expected, 'the page\'s summary is the native program\'s');
 
   const drawn = () => plot.locator('.figures > .figure').count();
   assert.equal(await drawn(), visibleFigures(nativeJson(['surface', 'plot', '--sheet', sheet])), 'figures of the plot');
@@ -56,26 +86,179 @@ try {
     visibleFigures(nativeJson(['surface', 'table', '--sheet', sheet])), 'figures of the table');
   await page.screenshot({ path: screenshot, fullPage: true });
 
-  await page.getByRole('button', { name: '④ 求め方を見る' }).click();
-  const explanation = page.getByRole('img', { name: '求め方' });
+  // The plot's pixels against the desktop's own PNG of it at one pixel a pixel: the two agree
+  // but for antialiasing and the glyphs' own shapes.
+  const nativePng = join(work, 'plot.png');
+  execFileSync(native, ['render', '--sheet', sheet, '--plot', nativePng, '--scale', '1'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  const pagePng = await plot.screenshot();
+  const differing = await page.evaluate(async ([a, b]) => {
+    const pixels = async (b64) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${b64}`;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return { w: img.width, h: img.height, data: g.getImageData(0, 0, img.width, img.height).data };
+    };
+    const p = await pixels(a), q = await pixels(b);
+    // The desktop's picture has a frame of one pixel round the surface; the page's has none.
+    const w = p.w - 2, h = p.h - 2;
+    if (Math.abs(w - q.w) > 1 || Math.abs(h - q.h) > 1) return { size: `${w}×${h} against ${q.w}×${q.h}` };
+    // The ink of each: a dark pixel of one with no dark pixel at or next to it in the other
+    // differs (a line one pixel over is antialiasing); the share is of all dark pixels.
+    const cw = Math.min(w, q.w), ch = Math.min(h, q.h);
+    const dark = (d, width, x, y) => (d[4 * (y * width + x)] + d[4 * (y * width + x) + 1] + d[4 * (y * width + x) + 2]) / 3 < 128;
+    const inkP = (x, y) => dark(p.data, p.w, x + 1, y + 1), inkQ = (x, y) => dark(q.data, q.w, x, y);
+    const near = (ink, x, y) => {
+      for (let dy = -1; dy <= 1; ++dy) for (let dx = -1; dx <= 1; ++dx) {
+        const xx = x + dx, yy = y + dy;
+        if (xx >= 0 && yy >= 0 && xx < cw && yy < ch && ink(xx, yy)) return true;
+      }
+      return false;
+    };
+    let off = 0, ink = 0;
+    for (let y = 0; y < ch; ++y) {
+      for (let x = 0; x < cw; ++x) {
+        if (inkP(x, y)) { ++ink; if (!near(inkQ, x, y)) ++off; }
+        if (inkQ(x, y)) { ++ink; if (!near(inkP, x, y)) ++off; }
+      }
+    }
+    return { share: off / ink, off, ink };
+  }, [readFileSync(nativePng).toString('base64'), pagePng.toString('base64')]);
+  assert.equal(differing.size, undefined, `the plot's size in pixels: ${differing.size}`);
+  console.log(`site_test: ${differing.off} of ${differing.ink} (${(differing.share * 100).toFixed(2)} %) dark pixels of the plot differ from the native PNG`);
+  assert.ok(differing.share < 0.01, 'the plot looks as the desktop draws it');
+
+  // ④: a tab per series, and how the axis was chosen.
+  await step('④ 求め方を見る');
+  const explanation = page.getByRole('img', { name: /^求め方/ });
   await explanation.waitFor();
   assert.equal(await explanation.locator('.figures > .figure').count(),
     visibleFigures(nativeJson(['surface', 'explain', '--sheet', sheet])), 'figures of ④');
+  await page.getByRole('tab', { name: 'かざはな村' }).click();
+  assert.equal(await page.getByRole('img', { name: '求め方: かざはな村' }).locator('.figures > .figure').count(),
+    visibleFigures(nativeJson(['surface', 'explain', '--sheet', sheet, '--series', 'C'])), 'figures of ④ for C');
+  await page.getByRole('tab', { name: '目盛りの決め方' }).click();
+  assert.equal(await page.getByRole('img', { name: '求め方: 目盛りの決め方' }).locator('.figures > .figure').count(),
+    visibleFigures(nativeJson(['surface', 'explain-axis', '--sheet', sheet])), 'figures of the axis\'s explanation');
+
+  // The histogram and its 度数分布表, at the width the core starts from and at one typed.
+  await step('ヒストグラム…');
+  const histogram = page.getByRole('img', { name: 'ヒストグラム' });
+  await histogram.waitFor();
+  // ゆきみ町 runs from −7.6 to 21.5: width 2 gives the 15 classes from −8 to 22, 5 the 7 from −10
+  // to 25, 1 too many (30) and 10 too few (4); 5 is the one nearest 5 to 10 classes.
+  assert.equal(await page.getByLabel('階級の幅:').inputValue(), '5', 'the width the histogram starts from');
+  assert.deepEqual(await page.locator('#class-widths option').evaluateAll((os) => os.map((o) => o.value)), ['2', '5'], 'the widths offered');
+  assert.equal(await histogram.locator('.figures > .figure').count(),
+    visibleFigures(nativeJson(['surface', 'histogram', '--sheet', sheet, '--series', 'B'])), 'figures of the histogram');
+  await page.getByLabel('階級の幅:').fill('２');
+  await page.getByLabel('階級の幅:').press('Enter');
+  assert.equal(await page.getByRole('img', { name: '度数分布表' }).locator('.figures > .figure').count(),
+    visibleFigures(nativeJson(['surface', 'frequency', '--sheet', sheet, '--series', 'B', '--class-width', '2'])), 'figures of the 度数分布表 at 2');
+  await page.getByLabel('階級の幅:').fill('0.01');
+  await page.getByLabel('階級の幅:').press('Enter');
+  assert.match(await page.locator('#class-width-note').textContent(), /階級が .* になります/, 'too many classes told');
+
+  // Saving: the plot as SVG and as PNG, through the browser's download.
+  const saved = async (name) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), step(name)]);
+    const path = join(work, download.suggestedFilename());
+    await download.saveAs(path);
+    return { name: download.suggestedFilename(), bytes: readFileSync(path) };
+  };
+  const svg = await saved('箱ひげ図を SVG で保存');
+  assert.equal(svg.name, 'データＣ_データ２_箱ひげ図.svg');
+  assert.match(svg.bytes.toString('utf8'), /^<\?xml[^]*<svg[^]*<style>[^]*ゆきみ町/, 'the saved SVG holds its drawing rules and texts');
+  const png = await saved('箱ひげ図を PNG で保存');
+  assert.equal(png.bytes.subarray(1, 4).toString('latin1'), 'PNG', 'the saved PNG');
+
+  // The handout: the title, table and plot on one A4 landscape page, none of the controls.
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.getByRole('button', { name: '① データの読み込み' }).isVisible(), false, 'no controls printed');
+  assert.equal(await plot.isVisible(), true, 'the plot printed');
+  const pdf = await page.pdf({ preferCSSPageSize: true });
+  assert.equal((pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? []).length, 1, 'one printed page');
+  await page.emulateMedia({ media: 'screen' });
 
   await page.getByLabel('横向き').check();
   await plot.waitFor();
   assert.equal(await drawn(), visibleFigures(nativeJson(['surface', 'plot', '--sheet', sheet, '--horizontal'])),
     'figures of the plot on its side');
   assert.equal(await page.getByRole('button', { name: '③ 箱ひげ図を表示' }).isEnabled(), true, 'the stage kept');
+  await page.getByLabel('横向き').uncheck();
+
+  // Every bundled sheet: the summary the page shows is the native program's.
+  for (const s of execFileSync(native, ['sheets'], { encoding: 'utf8' }).split('\n').filter((l) => l !== '')) {
+    await page.getByLabel('シート').selectOption(s);
+    await step('① データの読み込み');
+    const want = nativeJson(['summary', '--sheet', s, '--format', 'json']);
+    want.file = 'データＣ.xlsx';
+    assert.deepEqual(await shownSummary(), want, `the summary of ${s}`);
+  }
+
+  // 練習: problem 4 of やさしい holds 14, 1, 2, 25, 8, 4, 12, 3, 9: in order 1 2 3 4 8 9 12 14 25,
+  // so 最小値 1, 第1四分位数 (2 + 3) ÷ 2 = 2.5, 中央値 8, 第3四分位数 (12 + 14) ÷ 2 = 13, 最大値 25,
+  // 四分位範囲 10.5; 10 is wrong, and 2.5 typed with full-width digits is right.
+  await step('練習…');
+  await page.getByLabel('問題番号').fill('4');
+  await page.getByLabel('問題番号').dispatchEvent('change');
+  assert.match(await page.locator('#practice-question').textContent(), /問題番号 4（やさしい）/);
+  assert.equal(await page.locator('#practice-work .values').textContent(), '14,  1,  2,  25,  8,  4,  12,  3,  9');
+  const typed = ['1', '２．５', '8', '13', '25', '10'];
+  const fields = page.locator('#practice-work .fields input');
+  for (let i = 0; i < typed.length; ++i) await fields.nth(i).fill(typed[i]);
+  await step('答え合わせ');
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['○', '○', '○', '○', '○', '×']);
+  assert.match(await page.locator('#practice-feedback').textContent(), /^求め方:\n[^]*四分位範囲/, 'the step of the wrong answer');
+  await fields.nth(5).fill('10.5');
+  await step('答え合わせ');
+  assert.equal(await page.locator('#practice-feedback').textContent(), '全部正解です。');
+  assert.equal(await page.locator('#practice-score').textContent(), '答え合わせ 1 問　全部正解 0 問', 'a problem counts with its first check');
+  // Problem 3 is a read problem: its box plots, and each statement marked with its reason.
+  await page.getByLabel('問題番号').fill('3');
+  await page.getByLabel('問題番号').dispatchEvent('change');
+  await page.getByRole('img', { name: '練習の箱ひげ図' }).waitFor();
+  await step('答え合わせ');
+  const marks = await page.locator('#practice-work .mark').allTextContents();
+  assert.ok(marks.length >= 2 && marks.every((m) => m === '選びましょう'), 'nothing chosen');
+  await page.locator('#practice-work .statement').first().getByRole('radio').first().check();
+  await step('答え合わせ');
+  assert.match((await page.locator('#practice-work .mark').allTextContents())[0], /^[○×]$/);
+  assert.match(await page.locator('#practice-work .reason').first().textContent(), /^答え: /);
 
   // A file the reader refuses: its message in the dialog, the page still there.
-  await page.locator('#file').setInputFiles({ name: '壊れた.xlsx', mimeType: 'application/octet-stream', buffer: Buffer.from('PK\x03\x04 not a workbook') });
   const dialog = page.getByRole('dialog');
-  await dialog.waitFor();
-  assert.match(await dialog.textContent(), /エラー \d+/);
-  assert.match(await dialog.textContent(), /壊れた\.xlsx/);
-  await dialog.getByRole('button', { name: 'OK' }).click();
+  const refused = async (pattern) => {
+    await dialog.waitFor();
+    assert.match(await dialog.textContent(), pattern);
+    await dialog.getByRole('button', { name: 'OK' }).click();
+  };
+  await page.locator('#file').setInputFiles({ name: '壊れた.xlsx', mimeType: 'application/octet-stream', buffer: Buffer.from('PK\x03\x04 not a workbook') });
+  await refused(/エラー \d+[^]*壊れた\.xlsx/);
   assert.equal(await plot.count(), 1, 'the plot of the last good file stays');
+  // A file too large is refused before it is read, naming the file and the limit.
+  const large = join(work, '大きな表.csv');
+  const fd = openSync(large, 'w');
+  ftruncateSync(fd, 65 * 1024 * 1024);
+  closeSync(fd);
+  await page.locator('#file').setInputFiles(large);
+  await refused(/ファイル「大きな表\.csv」は 65 MB あり、このページで開ける大きさ（64 MB まで）を超えています。/);
+
+  // A CSV in CP932 (Windows' Shift_JIS, with ① and an IBM extension) through the file chooser:
+  // the summary is the native program's for the same file.
+  const csv = join(work, '記録①.csv');
+  writeFileSync(csv, execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'],
+    { input: '番号,①組,髙橋班\n1,7,10\n2,3,20\n3,9,30\n4,5,40\n5,6,\n' }));
+  await page.locator('#file').setInputFiles(csv);
+  await step('① データの読み込み');
+  const wantCsv = nativeJson(['summary', '--file', csv, '--format', 'json']);
+  wantCsv.file = '記録①.csv';
+  assert.deepEqual(await shownSummary(), wantCsv, 'the CP932 CSV\'s summary');
+  assert.deepEqual(wantCsv.series.map((s) => s.name), ['①組', '髙橋班'], 'the CSV\'s headers decoded');
+
   // Cells pasted from a spreadsheet: a table of two series; a paste of no numbers is refused.
   const paste = (text) => page.evaluate((t) => {
     const data = new DataTransfer();
@@ -83,23 +266,34 @@ try {
     document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
   }, text);
   await paste('国語\t数学\n7\t10\n3\t20\n9\t30\n5\t40\n');
-  await page.getByRole('button', { name: '① データの読み込み' }).click();
-  await page.getByRole('button', { name: '② 四分位数等を表示' }).click();
-  const pasted = JSON.parse(await page.locator('#summary').textContent());
-  assert.deepEqual(pasted.series.map((s) => [s.name, s.q1, s.median, s.q3]), [['国語', 4, 6, 8], ['数学', 15, 25, 35]],
+  await step('① データの読み込み');
+  await step('② 四分位数等を表示');
+  assert.deepEqual((await shownSummary()).series.map((s) => [s.name, s.q1, s.median, s.q3]), [['国語', 4, 6, 8], ['数学', 15, 25, 35]],
     'the pasted cells\' quartiles');
+  // A table of more than six number columns: the first six are offered ticked, fewer can be taken.
+  await paste('a\tb\tc\td\te\tf\tg\n5\t2\t3\t4\t5\t6\t7\n9\t3\t4\t5\t6\t7\t8\n');
+  const columns = page.getByRole('group', { name: '使う列（6 つまで）:' }).getByRole('checkbox');
+  assert.equal(await columns.count(), 7, 'every number column offered');
+  await columns.nth(0).uncheck();
+  await columns.nth(6).check();
+  await step('① データの読み込み');
+  assert.deepEqual((await shownSummary()).series.map((s) => s.name), ['b', 'c', 'd', 'e', 'f', 'g'], 'the columns chosen');
   await paste('あいう\n');
-  await page.getByRole('button', { name: '① データの読み込み' }).click();
-  await dialog.waitFor();
-  assert.match(await dialog.textContent(), /エラー \d+/);
-  await dialog.getByRole('button', { name: 'OK' }).click();
+  await step('① データの読み込み');
+  await refused(/エラー \d+/);
+
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const metrics = (await cdp.send('Performance.getMetrics')).metrics;
+  const heap = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
+  console.log(`site_test: first plot ${firstPlot} ms after navigation; JS heap ${(heap / 1048576).toFixed(1)} MB; the browser's processes ${browserMegabytes()} MB (PSS)`);
 
   // After one visit the site opens with no network, from the service worker's cache.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-  await page.context().setOffline(true);
+  await context.setOffline(true);
   await page.reload();
   await page.waitForSelector('body[data-ready="yes"]', { timeout: 20000 });
-  await page.getByRole('button', { name: '① データの読み込み' }).click();
+  await step('① データの読み込み');
   assert.equal(await page.getByRole('button', { name: '② 四分位数等を表示' }).isEnabled(), true, '① offline');
   assert.match(await page.locator('#version').textContent(), /^版 \S+$/, 'the version shown');
   assert.deepEqual(problems, [], 'no script errors');
@@ -107,4 +301,5 @@ try {
 } finally {
   if (browser) await browser.close();
   server.kill();
+  rmSync(work, { recursive: true, force: true });
 }

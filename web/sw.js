@@ -3,7 +3,7 @@
 // old cache, so the next visit takes it.
 const version = '@VERSION@';
 const cacheName = `hakohige-${version}`;
-const files = ['./', 'index.html', 'style.css', 'main.js', 'surface_svg.js', 'save.js', 'hakohige.mjs',
+const files = ['./', 'index.html', 'style.css', 'main.js', 'surface_svg.js', 'save.js', 'practice.js', 'hakohige.mjs',
   'hakohige-core.mjs', 'hakohige-core.wasm', 'データＣ.xlsx', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {

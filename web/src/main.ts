@@ -5,6 +5,7 @@
 // the device.
 import { SurfaceJson, surfaceSvg } from './surface_svg.js';
 import { saveSvg, savePng } from './save.js';
+import { PracticeCore, setUpPractice } from './practice.js';
 
 interface Answer { code: number; out: string; err: string }
 interface View { horizontal: boolean; values: boolean; outliers: boolean; roundAxis: boolean }
@@ -21,7 +22,7 @@ interface PageLesson {
   picture2(): string; picture3(): string;
   free(): void;
 }
-interface Hakohige { lesson(): PageLesson; roundAxis?: boolean }
+interface Hakohige extends Partial<PracticeCore> { lesson(): PageLesson; roundAxis?: boolean }
 interface CoreModule {
   loadHakohige(): Promise<Hakohige>;
   bundledWorkbook(): Promise<Uint8Array>;
@@ -418,6 +419,12 @@ function wire(): void {
   ui.classWidth.addEventListener('change', drawHistogram);
   ui.classWidth.addEventListener('keydown', (e) => { if (e.key === 'Enter') drawHistogram(); });
   ui.print.addEventListener('click', () => window.print());
+  const core = hakohige;
+  if (core.practiceProblem && core.practiceFigure && core.practiceCheck) {
+    ui.practice.addEventListener('click', setUpPractice(core as PracticeCore, showFailure));
+  } else {
+    ui.practice.hidden = true;
+  }
   for (const b of Array.from(document.querySelectorAll<HTMLButtonElement>('[data-close]'))) {
     b.addEventListener('click', () => { byId(b.dataset.close!).hidden = true; });
   }

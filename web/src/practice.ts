@@ -1,0 +1,165 @@
+// 練習 in the page, as the desktop's 練習 window: one problem at a time by its number and level
+// (the same problem as the window's for the same number and level), six fields for a compute
+// problem, the box plots and a choice per statement for a read problem; 答え合わせ marks each
+// answer ○, × or 数で答えましょう / 選びましょう with the steps or reasons, and the score of the
+// sitting counts each problem once, with its first 答え合わせ. The problems, the marks and the
+// texts come from the core's module; the page shows them.
+import { SurfaceJson, surfaceSvg } from './surface_svg.js';
+
+interface Answer { code: number; out: string; err: string }
+export interface PracticeCore {
+  practiceProblem(number: number, level: string): Answer;
+  practiceFigure(number: number, level: string): Answer;
+  practiceCheck(number: number, level: string, answers: string[]): Answer;
+}
+interface Problem {
+  number: number; level: string; kind: 'compute' | 'read'; question: string;
+  values?: string; unit?: string; fields?: { key: string; name: string }[];
+  statements?: string[]; choices?: string[];
+}
+interface Checked { allRight: boolean; marks: string[]; feedback?: string; reasons?: string[] }
+
+function byId<T extends HTMLElement>(id: string): T {
+  return document.getElementById(id) as T;
+}
+
+function element<K extends keyof HTMLElementTagNameMap>(name: K, cls: string, text = ''): HTMLElementTagNameMap[K] {
+  const e = document.createElement(name);
+  if (cls) e.className = cls;
+  if (text) e.textContent = text;
+  return e;
+}
+
+export function setUpPractice(core: PracticeCore, fail: (text: string) => void): () => void {
+  const level = byId<HTMLSelectElement>('practice-level');
+  const number = byId<HTMLInputElement>('practice-number');
+  const question = byId<HTMLElement>('practice-question');
+  const work = byId<HTMLElement>('practice-work');
+  const feedback = byId<HTMLElement>('practice-feedback');
+  const score = byId<HTMLElement>('practice-score');
+  const panel = byId<HTMLElement>('practice-panel');
+  let problem: Problem | null = null;
+  let inputs: HTMLInputElement[] = [];
+  let marks: HTMLElement[] = [];
+  let reasons: HTMLElement[] = [];
+  const checked = new Set<string>();
+  let right = 0;
+
+  function show(): void {
+    const n = Math.min(999999, Math.max(1, Math.trunc(Number(number.value)) || 1));
+    number.value = String(n);
+    const a = core.practiceProblem(n, level.value);
+    if (a.code !== 0) {
+      fail(a.err);
+      return;
+    }
+    problem = JSON.parse(a.out) as Problem;
+    question.textContent = `問題番号 ${problem.number}（${problem.level}）\n${problem.question}`;
+    work.replaceChildren();
+    feedback.textContent = '';
+    inputs = [];
+    marks = [];
+    reasons = [];
+    if (problem.kind === 'compute') {
+      work.append(element('p', 'values', problem.values ?? ''));
+      const grid = element('div', 'fields');
+      for (const f of problem.fields ?? []) {
+        const label = element('label', 'field', f.name);
+        const input = element('input', '');
+        input.inputMode = 'decimal';
+        input.dataset.key = f.key;
+        input.setAttribute('aria-label', f.name);
+        label.htmlFor = input.id = `answer-${f.key}`;
+        const mark = element('span', 'mark');
+        mark.setAttribute('aria-live', 'polite');
+        grid.append(label, input, mark);
+        inputs.push(input);
+        marks.push(mark);
+      }
+      work.append(grid);
+      feedback.textContent = '答えを書いて「答え合わせ」を押すと、ここに求め方が出ます。';
+    } else {
+      const figure = core.practiceFigure(problem.number, level.value);
+      if (figure.code === 0 && figure.out !== '') {
+        const json = JSON.parse(figure.out) as SurfaceJson & { usedWidth: number };
+        const svg = surfaceSvg(json, '練習の箱ひげ図');
+        // Only the columns the series use, as the window shows them.
+        svg.setAttribute('viewBox', `0 0 ${json.usedWidth} ${json.scaleHeight}`);
+        svg.setAttribute('width', String(Math.ceil(json.usedWidth / 15)));
+        const box = element('div', 'picture');
+        box.append(svg);
+        work.append(box);
+      }
+      (problem.statements ?? []).forEach((text, i) => {
+        const block = element('fieldset', 'statement');
+        const legend = element('legend', '', `(${i + 1}) ${text}`);
+        block.append(legend);
+        (problem!.choices ?? []).forEach((c, j) => {
+          const label = element('label', 'choice');
+          const radio = element('input', '');
+          radio.type = 'radio';
+          radio.name = `statement-${i}`;
+          radio.value = String(j);
+          label.append(radio, ` ${c}`);
+          block.append(label);
+        });
+        const mark = element('span', 'mark');
+        const reason = element('p', 'reason');
+        reason.hidden = true;
+        block.append(mark, reason);
+        marks.push(mark);
+        reasons.push(reason);
+        work.append(block);
+      });
+    }
+    inputs[0]?.focus();
+  }
+
+  function check(): void {
+    if (!problem) return;
+    const answers = problem.kind === 'compute'
+      ? inputs.map((i) => i.value.replace(/\n/g, ' '))
+      : (problem.statements ?? []).map((_, i) =>
+        (work.querySelector(`input[name="statement-${i}"]:checked`) as HTMLInputElement | null)?.value ?? '');
+    const a = core.practiceCheck(problem.number, level.value, answers);
+    if (a.code !== 0) {
+      fail(a.err);
+      return;
+    }
+    const c = JSON.parse(a.out) as Checked;
+    c.marks.forEach((m, i) => {
+      if (!marks[i]) return;
+      marks[i].textContent = m;
+      marks[i].className = `mark ${m === '○' ? 'right' : m === '×' ? 'wrong' : 'missing'}`;
+    });
+    if (problem.kind === 'compute') {
+      feedback.textContent = c.feedback ?? '';
+    } else {
+      feedback.textContent = '';
+      (c.reasons ?? []).forEach((r, i) => { if (reasons[i]) { reasons[i].textContent = r; reasons[i].hidden = false; } });
+    }
+    const key = `${problem.number} ${level.value}`;
+    if (!checked.has(key)) {
+      checked.add(key);
+      if (c.allRight) ++right;
+    }
+    score.textContent = `答え合わせ ${checked.size} 問　全部正解 ${right} 問`;
+  }
+
+  level.addEventListener('change', show);
+  number.addEventListener('change', show);
+  byId<HTMLButtonElement>('practice-next').addEventListener('click', () => {
+    const n = Number(number.value);
+    number.value = String(n >= 999999 ? 1 : n + 1);
+    show();
+  });
+  byId<HTMLButtonElement>('practice-check').addEventListener('click', check);
+  work.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && e.target instanceof HTMLInputElement && e.target.type !== 'radio') check();
+  });
+  return () => {
+    panel.hidden = false;
+    if (!problem) show();
+    panel.scrollIntoView({ block: 'start' });
+  };
+}
