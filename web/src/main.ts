@@ -83,6 +83,7 @@ const ui = {
   summary: byId<HTMLElement>('summary'),
   dialog: byId<HTMLDialogElement>('failure'),
   dialogText: byId<HTMLElement>('failure-text'),
+  dialogTitle: byId<HTMLElement>('failure-title'),
   status: byId<HTMLElement>('status'),
 };
 
@@ -94,7 +95,10 @@ let fileName = '';
 // The tab of ④ shown: a series' column letter, or 'axis'.
 let explainTab = '';
 
-function showFailure(text: string): void {
+// The dialog of a failure: the core's message and advice, under the page's title as the desktop
+// puts its window's title over it, or a heading of what failed.
+function showFailure(text: string, heading = '箱ひげ図の学習'): void {
+  ui.dialogTitle.textContent = heading;
   ui.dialogText.textContent = text.trim();
   if (!ui.dialog.open) ui.dialog.showModal();
 }
@@ -315,7 +319,7 @@ function chosenColumns(): boolean {
   if (ui.columnsChoice.hidden) return true;
   const names = Array.from(ui.columns.querySelectorAll('input')).filter((b) => b.checked).map((b) => b.value);
   if (names.length === 0 || names.length > 6) {
-    showFailure(`使う列を 1 つから 6 つまで選んでください（いま ${names.length} つです）。`);
+    showFailure(`使う列を 1 つから 6 つまで選んでください（いま ${names.length} つです）。`, '列を選んでください');
     return false;
   }
   const a = lesson.setColumns(names);
@@ -421,7 +425,7 @@ function wire(): void {
   ui.print.addEventListener('click', () => window.print());
   const core = hakohige;
   if (core.practiceProblem && core.practiceFigure && core.practiceCheck) {
-    ui.practice.addEventListener('click', setUpPractice(core as PracticeCore, showFailure));
+    ui.practice.addEventListener('click', setUpPractice(core as PracticeCore, (text) => showFailure(text, '練習')));
   } else {
     ui.practice.hidden = true;
   }
@@ -434,7 +438,7 @@ function wire(): void {
       if (!svg) return;
       const name = savedName(pictureWhat[b.dataset.of!] ?? '図');
       if (b.dataset.save === 'svg') saveSvg(svg, name);
-      else savePng(svg, name).catch(() => showFailure('PNG を作れませんでした。SVG で保存してください。'));
+      else savePng(svg, name).catch(() => showFailure('PNG を作れませんでした。SVG で保存してください。', '保存できませんでした'));
     });
   }
   for (const box of [ui.horizontal, ui.values, ui.mathOne, ui.roundAxis]) {
