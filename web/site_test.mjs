@@ -189,6 +189,12 @@ try {
     'figures of the plot on its side');
   assert.equal(await page.getByRole('button', { name: '③ 箱ひげ図を表示' }).isEnabled(), true, 'the stage kept');
   await page.getByLabel('横向き').uncheck();
+  await page.getByLabel('きりのよい目盛り').check();
+  const roundPlot = nativeJson(['surface', 'plot', '--sheet', sheet, '--round-axis']);
+  assert.equal(await drawn(), visibleFigures(roundPlot), 'figures of the plot on round ticks');
+  assert.deepEqual(await plot.locator('.texts text').allTextContents(), roundPlot.texts.map((t) => t.text).filter((t) => t !== ''),
+    'the round ticks\' labels');
+  await page.getByLabel('きりのよい目盛り').uncheck();
 
   // Every bundled sheet: the summary the page shows is the native program's.
   for (const s of execFileSync(native, ['sheets'], { encoding: 'utf8' }).split('\n').filter((l) => l !== '')) {

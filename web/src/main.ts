@@ -22,7 +22,7 @@ interface PageLesson {
   picture2(): string; picture3(): string;
   free(): void;
 }
-interface Hakohige extends Partial<PracticeCore> { lesson(): PageLesson; roundAxis?: boolean }
+interface Hakohige extends Partial<PracticeCore> { lesson(): PageLesson }
 interface CoreModule {
   loadHakohige(): Promise<Hakohige>;
   bundledWorkbook(): Promise<Uint8Array>;
@@ -66,7 +66,6 @@ const ui = {
   values: byId<HTMLInputElement>('values'),
   mathOne: byId<HTMLInputElement>('math-one'),
   roundAxis: byId<HTMLInputElement>('round-axis'),
-  roundAxisChoice: byId<HTMLElement>('round-axis-choice'),
   notes: byId<HTMLElement>('notes'),
   figure2: byId<HTMLElement>('figure2'),
   figure3: byId<HTMLElement>('figure3'),
@@ -477,7 +476,6 @@ async function start(): Promise<void> {
   ui.status.textContent = '読み込んでいます…';
   const core = (await import(new URL('./hakohige.mjs', import.meta.url).href)) as CoreModule;
   hakohige = await core.loadHakohige();
-  ui.roundAxisChoice.hidden = !hakohige.roundAxis;
   openBytes(await core.bundledWorkbook(), 'データＣ.xlsx');
   ui.status.textContent = '';
   wire();
