@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/windows/form1/form1.h"
+#include "gui/windows/zoom.h"
 #include "views/twips.h"
 
 namespace hk {
@@ -228,6 +229,16 @@ TEST(PracticeWindow, FrequencyProblemMarksTheBlankCells) {
 TEST(PracticeWindow, MatchProblemChoosesABoxPlotUnderEachHistogram) {
   PracticeWindow w;
   ASSERT_TRUE(showOnly(w, ProblemKind::Match, 1, PracticeLevel::Easy));
+  // The figures follow the window's zoom.
+  auto* figure = w.findChild<QWidget*>(QStringLiteral("matchFigure"));
+  ASSERT_NE(figure, nullptr);
+  const QSize at100 = figure->sizeHint();
+  setWindowZoom(&w, 1.5);
+  QFont larger = w.font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.5);
+  w.setFont(larger);  // as the main window hands its zoom on
+  EXPECT_NEAR(figure->sizeHint().width(), 1.5 * at100.width(), 1);
+  EXPECT_NEAR(figure->sizeHint().height(), 1.5 * at100.height(), 1);
   // The box plots in the order イ, ウ, ア: ア is ③, イ ①, ウ ②.
   ASSERT_EQ(w.boxChoices().size(), 3u);
   EXPECT_EQ(w.boxChoices()[0]->count(), 4);

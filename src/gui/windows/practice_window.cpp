@@ -556,7 +556,9 @@ void PracticeWindow::fillKind() {
     }
     case ProblemKind::Match: {
       const MatchProblem& m = problem_.match;
-      kindLayout_->addWidget(new MatchFigureWidget(m, page));
+      auto* figure = new MatchFigureWidget(m, page);
+      figure->setObjectName(QStringLiteral("matchFigure"));
+      kindLayout_->addWidget(figure);
       auto* row = new QHBoxLayout;
       for (const MatchDataset& d : m.datasets) {
         auto* label = new QLabel(q(d.name), page);
