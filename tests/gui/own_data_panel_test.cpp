@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -312,12 +313,21 @@ TEST_F(OwnDataPanelTest, AClassListWorkbookReadsAsATableAndItsReadingIsRemembere
   EXPECT_TRUE(reports_.empty());
 }
 
-// Each worksheet keeps its own reading; the bundled workbook has no 読み方.
+// Each worksheet keeps its own reading; the bundled workbook has no 読み方. The keyboard reaches
+// it after 付属のブックに戻す, and a screen reader hears the choice.
 TEST_F(OwnDataPanelTest, EachWorksheetKeepsItsOwnReading) {
   EXPECT_FALSE(child<QPushButton>("readingChoice")->isVisible());
   const fs::path ods = dir_ / "学年.ods";
   writeZip(ods, odsParts({{"表", ""}, {"裏", ""}}));
   panel_->openFile(ods);
+  form_->activateWindow();
+  QApplication::processEvents();
+  child<QPushButton>("bundledBook")->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>("bundledBook"));
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &tab);
+  EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("readingChoice"));
+  EXPECT_EQ(child<QPushButton>("readingChoice")->accessibleDescription(), QStringLiteral("読み方: 自動で決める（中身から）"));
   reading("layoutTable")->trigger();
   // The menu is set in the window's font, at its zoom.
   const QFont at100 = panel_->readingMenu()->font();

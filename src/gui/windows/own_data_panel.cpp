@@ -473,6 +473,7 @@ void OwnDataPanel::sync() {
   }
   readingMenu_->findChild<QAction*>(QStringLiteral("chooseColumns"))->setEnabled(source.layout != SheetLayout::Book);
   readingButton_->setToolTip(QStringLiteral("読み方: %1").arg(chosen));
+  readingButton_->setAccessibleDescription(readingButton_->toolTip());
 
   // The radio buttons: the six sheets of the bundled workbook as ever, the first six worksheets
   // of another, none for a table.
