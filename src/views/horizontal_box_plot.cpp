@@ -9,6 +9,7 @@
 #include "views/series_figure.h"
 #include "views/name_fit.h"
 #include "views/summary_table.h"
+#include "views/twips.h"
 #include "views/value_labels.h"
 
 namespace hk {
@@ -25,6 +26,9 @@ void hideFixedFigures(Surface& p) {
 }
 
 std::string numbered(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }
+
+// What a value label keeps free of its box and of the row's rule above.
+constexpr double kLabelGap = 30;
 
 // What a name keeps free of the surface's left edge.
 constexpr double kNameRoom = 40;
@@ -98,8 +102,15 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
   if (const std::u16string unit = textForm(unitCaption(d.Unit)); !unit.empty())
     s.text(0, static_cast<float>(axisY + 250), unit, F, TextAnchor::TopLeft, ItemRole::Unit);
 
-  // Thin enough in six rows to leave room above the box for its labels.
-  const double thickness = std::min(600.0, 0.34 * V);
+  // Thin enough in six rows to leave room above the box for its labels: with the values shown,
+  // thin enough for a line of them at the names' floor between the box and the row's rule.
+  double thickness = std::min(600.0, 0.34 * V);
+  if (options.values == ValueLabels::Shown)
+    thickness = std::max(0.0, std::min(thickness, V - 2 * (2 * kLabelGap + kTwipsPerPoint * kNameFloorPoints)));
+  // The labels as large as that room takes, from 12 pt down to the floor; their glyphs stand
+  // within an em.
+  const double labelPoints =
+      std::clamp((V / 2 - thickness / 2 - 2 * kLabelGap) / kTwipsPerPoint, kNameFloorPoints, kValueLabelPoints);
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const int k = rows[j];
     const auto yc = static_cast<float>(0.04 * H + (static_cast<double>(j) + 0.5) * V);
@@ -125,9 +136,10 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
     if (options.values == ValueLabels::Shown) {
       std::vector<AxisLabel> labels;
       for (double v : labelledValues(f, options.mathOne)) labels.push_back({xOf(v), valueText(v)});
-      const auto width = [](const std::u16string& t) { return estimatedTextWidth(t, kValueLabelPoints); };
+      const auto width = [&](const std::u16string& t) { return estimatedTextWidth(t, labelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, width, 60))
-        s.text(static_cast<float>(l.position), yc - half - 30, l.text, kValueLabelPoints, TextAnchor::BottomCentre,
+        s.text(static_cast<float>(l.position), yc - half - static_cast<float>(kLabelGap), l.text, labelPoints,
+               TextAnchor::BottomCentre,
                ItemRole::ValueLabel).ground =
             TextGround::Knockout;
     }

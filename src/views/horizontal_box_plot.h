@@ -27,8 +27,9 @@
 //   box 600 wide, x - 300 .. x + 300           box t = min(600, 0.34 V) high, y - t/2 .. y + t/2
 //   caps 400 long, x - 200 .. x + 200          caps 2t/3 long, y - t/3 .. y + t/3
 //   median bar x - 300 .. x + 290              median bar across the whole box, y - t/2 .. y + t/2
-// The labels of "値を表示" lie above the box at 9 pt, centred on their values, merged where they
-// would overlap; the 数学I marks are "+" at the mean and "○" at each outlier on the row's centre.
+// The labels of "値を表示" lie above the box at 12 pt, or smaller where the row leaves less room
+// between the box and its rule (down to the names' floor; the box is made thinner for that room
+// where it must), centred on their values, merged where they would overlap; the 数学I marks are "+" at the mean and "○" at each outlier on the row's centre.
 // A named series without values keeps its row and name and draws no figure.
 
 #include "data/dataset.h"

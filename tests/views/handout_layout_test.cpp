@@ -150,10 +150,10 @@ TEST(HandoutBlank, LyingPlotKeepsTicksGridRulesAndLabels) {
     EXPECT_NE(blank.sketch.findLine(kept), nullptr) << kept;
   EXPECT_NE(blank.sketch.findText(u"A組"), nullptr);
   EXPECT_FALSE(std::any_of(blank.sketch.texts.begin(), blank.sketch.texts.end(),
-                           [](const SketchText& t) { return t.points == kValueLabelPoints; }));
+                           [](const SketchText& t) { return t.role == ItemRole::ValueLabel; }));
   EXPECT_EQ(blank.sketch.texts.size(),
             static_cast<std::size_t>(std::count_if(plot.sketch.texts.begin(), plot.sketch.texts.end(), [](const SketchText& t) {
-              return t.points != kValueLabelPoints;
+              return t.role != ItemRole::ValueLabel;
             })));
 }
 

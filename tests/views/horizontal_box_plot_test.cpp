@@ -142,7 +142,7 @@ TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
     const Sketch& s = p.sketch;
     std::vector<std::u16string> got;
     for (const SketchText& t : s.texts)
-      if (t.points == kValueLabelPoints) got.push_back(t.text);
+      if (t.role == ItemRole::ValueLabel) got.push_back(t.text);
     EXPECT_EQ(got, c.texts);
   }
   // Above the box, centred on the value: the box top 2015.55, 30 twips free.
@@ -155,6 +155,38 @@ TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
   EXPECT_NEAR(q1->x, xOf(30), 0.01);
   EXPECT_NEAR(q1->y, 1985.55, 0.01);
   EXPECT_EQ(q1->anchor, TextAnchor::BottomCentre);
+}
+
+// Rows V = 0.78 H / m high: the labels get the room between the box and the row's rule, less 30
+// twips each side, an em of it; with six rows (V = 700.05) even the floor's em (180) does not fit
+// above a box of 0.34 V, so the box is thinned to V - 2 (60 + 180) = 220.05 and the labels are
+// set at 9 pt. With five (V = 840.06) the box stays 0.34 V = 285.62 and the labels take
+// (420.03 - 142.81 - 60) / 20 = 10.86 pt; with four or fewer they are 12 pt.
+TEST(HorizontalBoxPlot, ValueLabelsStayBetweenTheBoxAndTheRowsRule) {
+  struct Case {
+    int rows;
+    double thickness, points;
+  } cases[] = {{6, 700.05 - 480, 9}, {5, 0.34 * 840.06, (420.03 - 0.17 * 840.06 - 60) / 20}, {4, 0.34 * 1050.075, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    DataSet d = workedExample();
+    for (int k = 0; k < c.rows; ++k) setFiveNumbers(d, k, u"組", {12, 30, 45, 60, 87});
+    Surface p = Surface::picture3();
+    DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p);
+    const double V = 0.78 * 5385 / c.rows;
+    for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(p.sketch.findRect("box " + std::to_string(k))->Height, c.thickness, 0.01);
+    int labels = 0;
+    for (const SketchText& t : p.sketch.texts) {
+      if (t.role != ItemRole::ValueLabel) continue;
+      ++labels;
+      EXPECT_NEAR(t.points, c.points, 0.01);
+      // Its row: the one whose box lies under it.
+      const int row = static_cast<int>((t.y - 0.04 * 5385) / V);
+      const double rule = 0.04 * 5385 + row * V;
+      EXPECT_GE(t.y - 20 * t.points, rule + 30 - 0.01);
+    }
+    EXPECT_EQ(labels, 5 * c.rows);
+  }
 }
 
 // The names end 100 twips left of the rules, at 0.17 W - 100 = 2549.45; a name wider than that
