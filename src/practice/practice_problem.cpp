@@ -150,15 +150,16 @@ Problem makeProblem(int number, PracticeLevel level, const ProblemKinds& kinds) 
 
 namespace {
 
-// "次の箱ひげ図は、A組（27人）、B組（31人）の数学のテストの得点（点）を表したものです。"
-std::u16string plotted(const ReadingProblem& r) {
+// "次の箱ひげ図は、A組（27人）、B組（31人）の数学のテストの得点（点）を表したものです。", or of
+// what else is shown.
+std::u16string plotted(const ReadingProblem& r, std::u16string_view shown = u"箱ひげ図") {
   std::u16string who;
   for (std::size_t i = 0; i < r.series.size(); ++i) {
     const ReadingSeries& s = r.series[i];
     if (i > 0) who += u"、";
     who += s.name + u"（" + countText(static_cast<long long>(s.values.size())) + (r.member == u"日" ? u"日" : u"人") + u"）";
   }
-  return u"次の箱ひげ図は、" + who + u"の" + r.context + u"（" + r.unit + u"）を表したものです。";
+  return u"次の" + std::u16string(shown) + u"は、" + who + u"の" + r.context + u"（" + r.unit + u"）を表したものです。";
 }
 
 }  // namespace
@@ -185,7 +186,7 @@ std::u16string problemQuestion(const Problem& p) {
   if (p.kind == ProblemKind::Compare) {
     const CompareProblem& c = p.compare;
     const bool two = c.data.series.size() == 2;
-    return plotted(c.data) +
+    return plotted(c.data, u"箱ひげ図と表") +
            (c.sense == RecordSense::LowerIsBetter ? u"この記録は、小さいほどよい記録です。" : u"") + u"\n(1) " +
            (two ? u"どちらの組の記録がよいといえますか。" : u"どの組の記録が最もよいといえますか。") +
            u"箱ひげ図の特徴を基に説明しましょう。\n(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを答えましょう。";

@@ -41,6 +41,10 @@ TEST(CompareProblems, ProblemSevenAtYasashiiWorkedByHand) {
   EXPECT_EQ(c.data.axisTop, 65);
   EXPECT_EQ(c.data.axisStep, 5);
   EXPECT_EQ(c.better, 0);
+  EXPECT_EQ(u8(problemQuestion(p)),
+            "次の箱ひげ図と表は、A組（31人）、B組（31人）の反復横とびの回数（回）を表したものです。\n"
+            "(1) どちらの組の記録がよいといえますか。箱ひげ図の特徴を基に説明しましょう。\n"
+            "(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを答えましょう。");
   struct Expected { const char* text; Truth truth; } expected[] = {
       {"A組の方が、記録がよいといえる。", Truth::True},
       {"B組の方が、記録がよいといえる。", Truth::False},
@@ -120,6 +124,8 @@ TEST(CompareProblems, ManyNumbersAgreeWithTheChecker) {
       const double margin = r.axisStep / 2;
       const RecordSense sense = u8(r.context) == "50m走の記録" ? RecordSense::LowerIsBetter : RecordSense::HigherIsBetter;
       EXPECT_EQ(c.sense, sense);
+      EXPECT_EQ(u8(problemQuestion(p)).find("この記録は、小さいほどよい記録です。") != std::string::npos,
+                sense == RecordSense::LowerIsBetter);
       if (sense == RecordSense::LowerIsBetter) {
         ++lowerIsBetter;
         EXPECT_EQ(level, PracticeLevel::Hard);
