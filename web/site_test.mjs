@@ -144,6 +144,21 @@ try {
   assert.equal(await page.getByRole('img', { name: '求め方: 目盛りの決め方' }).locator('.figures > .figure').count(),
     visibleFigures(nativeJson(['surface', 'explain-axis', '--sheet', sheet])), 'figures of the axis\'s explanation');
 
+  // A number of the table clicked: the table's columns are W/7.6 wide after the labels' one and its
+  // rows H/6 high under the names', so かざはな村's 第1四分位数 (column C, the fourth row) is at
+  // 2.5/7.6 of the width and 4.5/6 of the height. Its tab opens with that step marked.
+  const table = page.getByRole('img', { name: '四分位数の表' });
+  const tableBox = await table.boundingBox();
+  await table.click({ position: { x: tableBox.width * 2.5 / 7.6, y: tableBox.height * 4.5 / 6 } });
+  assert.equal(await page.getByRole('tab', { name: 'かざはな村' }).getAttribute('aria-selected'), 'true', 'the clicked series\' tab');
+  assert.equal(await page.getByRole('img', { name: '求め方: かざはな村' }).locator('.figures > .role-marked').count(), 1, 'its step marked');
+  // With 数学I, 分散と標準偏差の求め方 before the axis's tab.
+  await page.getByLabel('数学I（平均値・外れ値）').check();
+  await page.getByRole('tab', { name: '分散と標準偏差の求め方' }).click();
+  assert.equal(await page.getByRole('img', { name: '求め方: 分散と標準偏差の求め方' }).locator('.figures > .figure').count(),
+    visibleFigures(nativeJson(['surface', 'explain-dispersion', '--sheet', sheet, '--outliers'])), 'figures of 分散と標準偏差');
+  await page.getByLabel('数学I（平均値・外れ値）').uncheck();
+
   // The histogram and its 度数分布表, at the width the core starts from and at one typed.
   await step('ヒストグラム…');
   const histogram = page.getByRole('img', { name: 'ヒストグラム' });

@@ -12,8 +12,10 @@
 #include "data/dataset.h"
 #include "data/json.h"
 #include "data/utf8.h"
+#include "stats/five_number.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
+#include "views/summary_table.h"
 #include "views/surface_json.h"
 
 namespace hk {
@@ -142,9 +144,15 @@ PageAnswer PageLesson::explain(const std::string& series) const {
   return a;
 }
 
-PageAnswer PageLesson::surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth) const {
+PageAnswer PageLesson::surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth,
+                               const std::string& marked) const {
   SurfaceRequest request{kind, series.empty() ? std::nullopt : std::optional<std::u16string>(fromUtf8(series)),
-                         classWidth};
+                         classWidth, std::nullopt};
+  if (!marked.empty()) {
+    for (FiveNumber n : kFiveNumbers)
+      if (marked == fiveNumberKey(n)) request.marked = n;
+    if (!request.marked) return {2, {}, "印を付ける値は min q1 median q3 max のどれかにしてください: " + marked + "\n"};
+  }
   if (const std::optional<std::string> wrong = surfaceRequestFault(request)) return {2, {}, *wrong + "\n"};
   std::string notes;
   PageAnswer a = answer([&](PageAnswer& r) {
@@ -153,6 +161,20 @@ PageAnswer PageLesson::surface(SurfaceKind kind, const std::string& series, std:
   });
   a.err = unusedSheetNote(source_, sheet_) + notes + a.err;
   return a;
+}
+
+PageAnswer PageLesson::tableCell(double x, double y) const {
+  const std::optional<SummaryTableCell> cell =
+      lesson_.canExplain() ? summaryTableCellAt(lesson_.picture2(), static_cast<float>(x), static_cast<float>(y))
+                           : std::nullopt;
+  JsonWriter json;
+  if (cell && lesson_.dataSet().isNamed(cell->series)) {
+    json.beginObject().key("column").string(seriesColumnLetter(lesson_.dataSet(), cell->series));
+    json.key("result").string(fiveNumberKey(cell->result)).endObject();
+  } else {
+    json.null();
+  }
+  return {0, json.finish(), {}};
 }
 
 PageAnswer PageLesson::tableSeries() const {

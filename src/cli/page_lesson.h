@@ -52,7 +52,14 @@ public:
   // print for the same file, sheet, columns, layout, view and axis rule (--round-axis).
   PageAnswer summary() const;
   PageAnswer explain(const std::string& series) const;
-  PageAnswer surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth) const;
+  // `marked`: the key of a result ("min", "q1", "median", "q3", "max") whose derivation the
+  // series' explanation marks, as a click on the table asks; empty for none.
+  PageAnswer surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth,
+                     const std::string& marked = {}) const;
+  // The value cell of the stage's table at (x, y) twips, as the window's click finds it: out is
+  // {"column" (the series' column letters), "result" (its key)}, or null where no named series'
+  // number is.
+  PageAnswer tableCell(double x, double y) const;
   // The names of the number columns of what ① reads as a table (a text, or the chosen worksheet
   // in the table layout), for choosing the series: out is a JSON array, empty for the book's
   // layout; a file that cannot be read fails as ① would.

@@ -12,6 +12,7 @@
 #include "stats/explanation.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
+#include "views/dispersion_layout.h"
 #include "views/explanation_layout.h"
 #include "views/frequency_table_view.h"
 #include "views/histogram_view.h"
@@ -64,10 +65,11 @@ Surface frequencyOf(const Lesson& lesson, const std::u16string& series, std::opt
   return seriesFrequencyTable(lesson.dataSet(), k, width);
 }
 
-Surface seriesExplanationOf(const Lesson& lesson, const std::optional<std::u16string>& series) {
+Surface seriesExplanationOf(const Lesson& lesson, const std::optional<std::u16string>& series,
+                            std::optional<Quantity> marked) {
   const int k = series ? selectSeries(lesson.dataSet(), *series) : -1;
   for (SeriesExplanation& e : lesson.explainSeries())
-    if (k < 0 || e.series == k) return layoutSeriesExplanation(e, std::nullopt);
+    if (k < 0 || e.series == k) return layoutSeriesExplanation(e, marked);
   throw noNamedSeries(toUtf8(lesson.sheet()));
 }
 
@@ -75,6 +77,12 @@ Surface axisExplanationOf(const Lesson& lesson) {
   const std::optional<AxisExplanation> axis = lesson.explainAxis();
   if (!axis) throw noAxis();
   return layoutAxisExplanation(*axis);
+}
+
+Surface dispersionExplanationOf(const Lesson& lesson) {
+  const std::vector<DispersionExplanation> dispersion = lesson.explainDispersion();
+  if (dispersion.empty()) throw noNamedSeries(toUtf8(lesson.sheet()));
+  return layoutDispersionExplanation(dispersion);
 }
 
 Surface surfaceFor(Lesson& lesson, const SurfaceRequest& r, std::string& notes) {
@@ -87,8 +95,9 @@ Surface surfaceFor(Lesson& lesson, const SurfaceRequest& r, std::string& notes) 
     case SurfaceKind::Plot: return lesson.picture3();
     case SurfaceKind::Histogram: return histogramOf(lesson, r.series.value_or(u""), r.classWidth);
     case SurfaceKind::Frequency: return frequencyOf(lesson, r.series.value_or(u""), r.classWidth);
-    case SurfaceKind::Explanation: return seriesExplanationOf(lesson, r.series);
+    case SurfaceKind::Explanation: return seriesExplanationOf(lesson, r.series, r.marked);
     case SurfaceKind::AxisExplanation: return axisExplanationOf(lesson);
+    case SurfaceKind::DispersionExplanation: return dispersionExplanationOf(lesson);
   }
   return lesson.picture2();
 }
@@ -99,6 +108,7 @@ constexpr std::pair<SurfaceKind, std::string_view> kKindNames[] = {
     {SurfaceKind::Table, "table"},         {SurfaceKind::Plot, "plot"},
     {SurfaceKind::Histogram, "histogram"}, {SurfaceKind::Frequency, "frequency"},
     {SurfaceKind::Explanation, "explain"}, {SurfaceKind::AxisExplanation, "explain-axis"},
+    {SurfaceKind::DispersionExplanation, "explain-dispersion"},
 };
 
 }  // namespace
@@ -122,7 +132,7 @@ std::optional<std::string> surfaceRequestFault(const SurfaceRequest& r) {
 }
 
 std::string unknownSurfaceKind(std::string_view name) {
-  return "図の種類は table plot histogram frequency explain explain-axis のどれかにしてください: " + std::string(name);
+  return "図の種類は table plot histogram frequency explain explain-axis explain-dispersion のどれかにしてください: " + std::string(name);
 }
 
 }  // namespace hk

@@ -31,22 +31,28 @@ Surface histogramOf(const Lesson& lesson, const std::u16string& series, std::opt
 // Its frequency table (階級, 度数, 相対度数, 累積度数), of the same classes.
 Surface frequencyOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth);
 
-// The drawn explanation of the series asked for, or of the first named one; of the axis.
-Surface seriesExplanationOf(const Lesson& lesson, const std::optional<std::u16string>& series);
+// The drawn explanation of the series asked for, or of the first named one, with the derivation
+// of `marked` marked (a number clicked in the table); of the axis; of every named series' 分散
+// and 標準偏差 (数学I's).
+Surface seriesExplanationOf(const Lesson& lesson, const std::optional<std::u16string>& series,
+                            std::optional<Quantity> marked = std::nullopt);
 Surface axisExplanationOf(const Lesson& lesson);
+Surface dispersionExplanationOf(const Lesson& lesson);
 
 // One of the surfaces, asked for by kind, as the `surface` command and the page ask: the lesson
 // (with its source, sheet, columns and view options set) is taken through ① ② (③), what ① noted
 // is left in `notes` before ② begins, so a failure after it still finds the notes said first.
-enum class SurfaceKind { Table, Plot, Histogram, Frequency, Explanation, AxisExplanation };
+enum class SurfaceKind { Table, Plot, Histogram, Frequency, Explanation, AxisExplanation, DispersionExplanation };
 struct SurfaceRequest {
   SurfaceKind kind = SurfaceKind::Table;
   std::optional<std::u16string> series;  // required for the histogram and the frequency table
   std::optional<double> classWidth;
+  std::optional<Quantity> marked;  // the explanation's result to mark (the page's click on the table)
 };
 Surface surfaceFor(Lesson& lesson, const SurfaceRequest& request, std::string& notes);
 
-// The kind a name asks for: table, plot, histogram, frequency, explain, explain-axis.
+// The kind a name asks for: table, plot, histogram, frequency, explain, explain-axis,
+// explain-dispersion.
 std::optional<SurfaceKind> surfaceKindNamed(std::string_view name);
 // What is wrong with a request, as the command line words it: a histogram or a frequency table
 // without its series, a series or a class width given to a surface that takes none.

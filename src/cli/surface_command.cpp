@@ -25,14 +25,16 @@ namespace hk {
 namespace {
 
 const char kSurfaceUsage[] =
-    "使い方: hakohige surface (table|plot|histogram|frequency|explain|explain-axis) [--file PATH]\n"
-    "                         [--sheet NAME] [--columns A,B,...] [--layout book|table] [--series COLUMN|NAME]\n"
+    "使い方: hakohige surface (table|plot|histogram|frequency|explain|explain-axis|explain-dispersion)\n"
+    "                         [--file PATH]"
+    " [--sheet NAME] [--columns A,B,...] [--layout book|table] [--series COLUMN|NAME]\n"
     "                         [--class-width W] [--horizontal] [--values] [--outliers] [--round-axis]\n";
 
 const char kSurfaceHelp[] =
     "  table, plot     四分位数等の表、箱ひげ図\n"
     "  histogram       系列のヒストグラムと箱ひげ図、frequency 度数分布表 (--series が要ります)\n"
-    "  explain         系列の求め方 (省略時は最初の系列)、explain-axis 目盛りの決め方\n"
+    "  explain         系列の求め方 (省略時は最初の系列)、explain-axis 目盛りの決め方、\n"
+    "                  explain-dispersion 分散と標準偏差の求め方\n"
     "  ほかのオプションは render と同じです。図の JSON を標準出力に書きます。\n";
 
 struct Options {

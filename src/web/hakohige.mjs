@@ -28,7 +28,8 @@ export async function loadHakohige(options = {}) {
         plot: () => l.plot(),
         summary: () => l.summary(),
         explain: (series = '') => l.explain(series),
-        surface: (kind, { series = '', classWidth = 0 } = {}) => l.surface(kind, series, classWidth),
+        surface: (kind, { series = '', classWidth = 0, marked = '' } = {}) => l.surface(kind, series, classWidth, marked),
+        tableCell: (x, y) => l.tableCell(x, y),  // in twips on the table; out {column, result} or null
         tableSeries: () => l.tableSeries(),
         classWidths: (series) => l.classWidths(series),
         picture2: () => l.picture2(),

@@ -37,13 +37,15 @@ public:
   emscripten::val plot() { return toJs(lesson_.plot()); }
   emscripten::val summary() const { return toJs(lesson_.summary()); }
   emscripten::val explain(const std::string& series) const { return toJs(lesson_.explain(series)); }
-  // classWidth: a positive width, or 0 (or NaN) for the default one.
-  emscripten::val surface(const std::string& kind, const std::string& series, double classWidth) const {
+  // classWidth: a positive width, or 0 (or NaN) for the default one; marked: a result's key or "".
+  emscripten::val surface(const std::string& kind, const std::string& series, double classWidth,
+                          const std::string& marked) const {
     const std::optional<SurfaceKind> k = surfaceKindNamed(kind);
     if (!k) return toJs({2, {}, unknownSurfaceKind(kind) + "\n"});
     const std::optional<double> width = classWidth > 0 && std::isfinite(classWidth) ? std::optional(classWidth) : std::nullopt;
-    return toJs(lesson_.surface(*k, series, width));
+    return toJs(lesson_.surface(*k, series, width, marked));
   }
+  emscripten::val tableCell(double x, double y) const { return toJs(lesson_.tableCell(x, y)); }
   emscripten::val tableSeries() const { return toJs(lesson_.tableSeries()); }
   emscripten::val classWidths(const std::string& series) const { return toJs(lesson_.classWidths(series)); }
   std::string picture2() const { return lesson_.picture2(); }
@@ -83,6 +85,7 @@ EMSCRIPTEN_BINDINGS(hakohige) {
       .function("summary", &PageModule::summary)
       .function("explain", &PageModule::explain)
       .function("surface", &PageModule::surface)
+      .function("tableCell", &PageModule::tableCell)
       .function("tableSeries", &PageModule::tableSeries)
       .function("classWidths", &PageModule::classWidths)
       .function("picture2", &PageModule::picture2)

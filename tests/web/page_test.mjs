@@ -64,6 +64,7 @@ for (const file of files) {
     same(`${name} ${sheet}: histogram`, lesson.surface('histogram', { series: 'B' }), ['surface', 'histogram', '--file', name, ...at, '--series', 'B'], cwd);
     same(`${name} ${sheet}: frequency`, lesson.surface('frequency', { series: 'C', classWidth: 5 }), ['surface', 'frequency', '--file', name, ...at, '--series', 'C', '--class-width', '5'], cwd);
     same(`${name} ${sheet}: explain-axis`, lesson.surface('explain-axis'), ['surface', 'explain-axis', '--file', name, ...at], cwd);
+    same(`${name} ${sheet}: explain-dispersion`, lesson.surface('explain-dispersion'), ['surface', 'explain-dispersion', '--file', name, ...at], cwd);
     // The stage's steps, and the window's surface after them, on a lesson of its own: hidden
     // figures keep where an earlier sheet's plot left them, as in the window.
     const fresh = hk.lesson();

@@ -128,7 +128,7 @@ def cases(native, folder, hostile):
             out.append(["frequency", "--file", book, "--sheet", sheet, "--series", "B", "--format", "json"])
             out.append(["frequency", "--file", book, "--sheet", sheet, "--series", "C"])
             for kind in (["histogram", "--series", "B"], ["frequency", "--series", "C"], ["explain"],
-                         ["explain", "--series", "C"], ["explain-axis"]):
+                         ["explain", "--series", "C"], ["explain-axis"], ["explain-dispersion"]):
                 out.append(["surface"] + kind + ["--file", book, "--sheet", sheet])
     out.append(["summary", "--file", WORKBOOK, "--sheet", "ない"])
     for path in own_tables(folder).values():

@@ -16,7 +16,8 @@ interface PageLesson {
   setView(v: View): void;
   load(): Answer; table(): Answer; plot(): Answer;
   summary(): Answer;
-  surface(kind: string, options?: { series?: string; classWidth?: number }): Answer;
+  surface(kind: string, options?: { series?: string; classWidth?: number; marked?: string }): Answer;
+  tableCell(x: number, y: number): Answer;
   tableSeries?(): Answer;
   classWidths?(series: string): Answer;
   picture2(): string; picture3(): string;
@@ -91,8 +92,10 @@ let lesson: PageLesson;
 let stage: Stage = 'chosen';
 let summary: Summary | null = null;
 let fileName = '';
-// The tab of ④ shown: a series' column letter, or 'axis'.
+// The tab of ④ shown: a series' column letter, 'dispersion' or 'axis'; the result whose
+// derivation it marks (a number clicked in the table), or ''.
 let explainTab = '';
+let explainMarked = '';
 
 // The dialog of a failure: the core's message and advice, under the page's title as the desktop
 // puts its window's title over it, or a heading of what failed.
@@ -178,11 +181,13 @@ function replay(to: Stage): void {
   showStage();
 }
 
-// ④: one tab per named series and, once the plot is drawn, 目盛りの決め方.
+// ④: one tab per named series, with 数学I 分散と標準偏差の求め方, and 目盛りの決め方 once the plot
+// is drawn.
 function showExplanation(): void {
   const named = summary?.series ?? [];
   const tabs: { id: string; caption: string; enabled: boolean }[] =
     named.map((s) => ({ id: s.column, caption: seriesCaption(s), enabled: true }));
+  if (ui.mathOne.checked) tabs.push({ id: 'dispersion', caption: '分散と標準偏差の求め方', enabled: true });
   tabs.push({ id: 'axis', caption: '目盛りの決め方', enabled: stage === 'plotted' });
   if (!tabs.some((t) => t.id === explainTab && t.enabled)) explainTab = tabs[0].id;
   ui.explainTabs.replaceChildren();
@@ -198,7 +203,9 @@ function showExplanation(): void {
     if (!t.enabled) b.title = '③ 箱ひげ図を表示 を押すと、目盛りの決め方がここに出ます。';
     ui.explainTabs.append(b);
   }
-  const a = explainTab === 'axis' ? lesson.surface('explain-axis') : lesson.surface('explain', { series: explainTab });
+  const a = explainTab === 'axis' ? lesson.surface('explain-axis')
+    : explainTab === 'dispersion' ? lesson.surface('explain-dispersion')
+      : lesson.surface('explain', { series: explainTab, marked: explainMarked });
   if (a.code !== 0) {
     showFailure(a.err);
     return;
@@ -208,8 +215,15 @@ function showExplanation(): void {
   drawSurface(ui.explainPicture, a.out, `求め方: ${caption}`);
 }
 
+// The marked step of ④ brought into view (a long series puts it far below the values).
+function showMarked(): void {
+  const mark = ui.explainPicture.querySelector('.role-marked');
+  (mark ?? ui.explanation).scrollIntoView({ block: mark ? 'center' : 'start' });
+}
+
 function chooseTab(id: string): void {
   explainTab = id;
+  explainMarked = '';
   showExplanation();
   (ui.explainTabs.querySelector(`[data-tab="${CSS.escape(id)}"]`) as HTMLButtonElement | null)?.focus();
 }
@@ -268,22 +282,21 @@ function drawHistogram(): void {
   drawSurface(ui.frequencyPicture, table.out, '度数分布表');
 }
 
-// A column of the table clicked: ④ on that series. The table's columns are one unit of its
-// width each, after the labels' column, as the table is laid out (the unit is the surface's
-// width over 7.6, the labels' column the first).
+// A number of the table clicked: ④ on its series with its derivation marked, as the window's
+// click opens it. The core finds the cell from the point in the table's twips.
 function tableClicked(e: MouseEvent): void {
-  if (stages.indexOf(stage) < 2 || !summary) return;
+  if (stages.indexOf(stage) < 2) return;
   const svg = ui.picture2.querySelector('svg');
   if (!svg) return;
   const box = svg.getBoundingClientRect();
-  const unit = box.width / 7.6;
-  const column = Math.floor((e.clientX - box.left) / unit) - 1;
-  const letters = 'BCDEFG';
-  const hit = summary.series.find((s) => s.column === letters[column]);
-  if (!hit) return;
-  explainTab = hit.column;
+  const view = svg.viewBox.baseVal;
+  const a = lesson.tableCell((e.clientX - box.left) * (view.width / box.width), (e.clientY - box.top) * (view.height / box.height));
+  const cell = a.code === 0 ? (JSON.parse(a.out) as { column: string; result: string } | null) : null;
+  if (!cell) return;
+  explainTab = cell.column;
+  explainMarked = cell.result;
   showExplanation();
-  ui.explanation.scrollIntoView({ block: 'start' });
+  showMarked();
 }
 
 function view(): View {
@@ -397,6 +410,7 @@ function wire(): void {
   ui.table.addEventListener('click', () => { step(() => lesson.table()); showStage(); });
   ui.plot.addEventListener('click', () => { step(() => lesson.plot()); showStage(); });
   ui.explain.addEventListener('click', () => {
+    explainMarked = '';
     showExplanation();
     ui.explanation.scrollIntoView({ block: 'start' });
   });
