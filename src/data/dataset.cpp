@@ -1,8 +1,10 @@
 #include "data/dataset.h"
 
 #include <string>
+#include <vector>
 
 #include "data/failure.h"
+#include "data/text.h"
 #include "data/utf8.h"
 
 namespace hk {
@@ -90,13 +92,17 @@ int selectSeries(const DataSet& d, std::u16string_view wanted) {
     if (d.isNamed(k) && !d.SeriesName(k).isError() && textForm(d.SeriesName(k)) == wanted) return k;
   // Else the letters of a column of the file, in either case: a table's 国語 in C is C.
   const std::string letters = columnLettersAsked(wanted);
+  // What the advice offers instead: every named series by its name and column.
+  std::vector<std::string> named;
+  for (int k = 0; k < kSeriesCount; ++k)
+    if (d.isNamed(k))
+      named.push_back("「" + quotedText(toUtf8(textForm(d.SeriesName(k)))) + "」（列 " + seriesColumnLetter(d, k) + "）");
   for (int k = 0; !letters.empty() && k < kSeriesCount; ++k)
     if (seriesColumnLetter(d, k) == letters) {
       if (d.isNamed(k)) return k;
-      throw Failure(FailureNumber::SubscriptOutOfRange, "列 " + letters + " に系列の名前がありません。");
+      throw noSuchSeries(letters, toUtf8(d.SheetName), named, true);
     }
-  throw Failure(FailureNumber::SubscriptOutOfRange,
-                "系列「" + toUtf8(wanted) + "」が" + (d.SheetName.empty() ? std::string("表") : "シート「" + toUtf8(d.SheetName) + "」") + "にありません。");
+  throw noSuchSeries(toUtf8(wanted), toUtf8(d.SheetName), named);
 }
 
 }  // namespace hk

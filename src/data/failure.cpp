@@ -122,7 +122,16 @@ std::string_view bookRemedy(FailureReason reason) {
   }
 }
 
-constexpr std::size_t kListedSheets = 20;
+constexpr std::size_t kListedNames = 20;
+
+// The first kListedNames of `names`, then how many more there are: a book of a thousand sheets or a
+// table of 256 columns still gives a line a person reads.
+std::string listedNames(const std::vector<std::string>& names, std::string_view separator) {
+  std::string list;
+  for (std::size_t i = 0; i < names.size() && i < kListedNames; ++i) list += (i ? std::string(separator) : "") + names[i];
+  if (names.size() > kListedNames) list += std::string(separator) + "ほか " + std::to_string(names.size() - kListedNames) + " 個";
+  return list;
+}
 
 }  // namespace
 
@@ -144,14 +153,38 @@ Failure missingBook(FailureReason reason, std::string_view book) {
 }
 
 Failure noSuchSheet(std::string detail, const std::vector<std::string>& worksheets) {
-  std::string list;
-  for (std::size_t i = 0; i < worksheets.size() && i < kListedSheets; ++i) list += (i ? ", " : "") + worksheets[i];
-  if (worksheets.size() > kListedSheets) list += ", …";
+  const std::string list = listedNames(worksheets, ", ");
   if (worksheets.empty())
     return Failure(FailureReason::NoSuchSheet, std::move(detail),
                    "このブックにはワークシートがないので、表計算ソフトでワークシートに値を入れて保存し直してください。");
   return Failure(FailureReason::NoSuchSheet, std::move(detail),
                  "シートの名前を確かめてください（このブックにあるシート: " + list + "）。");
+}
+
+Failure noSuchColumn(std::string_view asked, const std::vector<std::string>& columns) {
+  std::vector<std::string> quoted;
+  for (const std::string& c : columns) quoted.push_back("「" + quotedText(c) + "」");
+  return Failure(FailureReason::NoSuchColumn, "数の列「" + quotedText(asked) + "」がありません",
+                 columns.empty() ? std::string("この表には数の列がありません。1 行目に列の名前、2 行目から数を入れた表にしてください。")
+                                 : "列の名前を確かめてください（この表の数の列: " + listedNames(quoted, "") + "）。");
+}
+
+Failure tooManyColumns(std::size_t count) {
+  return Failure(FailureReason::NoSuchColumn, "選べる列は 6 つまでです（" + std::to_string(count) + " つ指定されました）",
+                 "使う列を 6 つまでにしてください。");
+}
+
+Failure noSuchSeries(std::string_view asked, std::string_view sheet, const std::vector<std::string>& series,
+                     bool blankColumn) {
+  const std::string where = sheet.empty() ? std::string("表") : "シート「" + quotedText(sheet) + "」";
+  std::string detail = blankColumn ? "列 " + quotedText(asked) + " に系列の名前がありません"
+                                   : "系列「" + quotedText(asked) + "」が" + where + "にありません";
+  if (series.empty())
+    return Failure(FailureReason::OutOfRange, std::move(detail),
+                   (sheet.empty() ? std::string("この表") : "このシート") + "には名前のある系列がないので、系列のあるシートを選んでください。");
+  return Failure(FailureReason::OutOfRange, std::move(detail),
+                 "系列の名前か列の文字を確かめてください（" + (sheet.empty() ? std::string("この表") : "このシート") +
+                     "の系列: " + listedNames(series, "、") + "）。");
 }
 
 Failure noNamedSeries(std::string_view sheet) {

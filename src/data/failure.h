@@ -100,6 +100,19 @@ Failure missingBook(FailureReason reason, std::string_view book);
 // worksheets the workbook has, in its order.
 Failure noSuchSheet(std::string detail, const std::vector<std::string>& worksheets);
 
+// 9: the table has no column of numbers named `asked` (a name given to --columns); the advice
+// lists the number columns it has (`columns`, their names as they are), the first ones of many.
+Failure noSuchColumn(std::string_view asked, const std::vector<std::string>& columns);
+
+// 9: more than six columns asked for (`count`).
+Failure tooManyColumns(std::size_t count);
+
+// 9: no named series is `asked` (by name or column letters) on sheet `sheet` (empty: a table read
+// from a text); `blankColumn` when the letters name a column whose header is empty. The advice
+// lists the series there are, each as 「name」（列 B）.
+Failure noSuchSeries(std::string_view asked, std::string_view sheet, const std::vector<std::string>& series,
+                     bool blankColumn = false);
+
 // 13: the cell (such as "C5") holds the error value `code` (such as "#DIV/0!"). The detail is
 // "C5 #DIV/0!"; the advice names the cell and asks for it to be mended.
 Failure errorValueIn(std::string_view cell, std::string_view code);

@@ -32,15 +32,16 @@ std::vector<int> seriesColumns(const Table& table) {
 std::vector<int> chooseColumns(const Table& table, const std::vector<std::u16string>& names) {
   const std::vector<int> series = seriesColumns(table);
   if (names.empty()) return std::vector<int>(series.begin(), series.begin() + std::min<std::ptrdiff_t>(kSeriesCount, std::ssize(series)));
-  if (names.size() > static_cast<std::size_t>(kSeriesCount))
-    throw Failure(FailureReason::NoSuchColumn, "選べる列は 6 つまでです（" + std::to_string(names.size()) + " つ指定されました）");
+  if (names.size() > static_cast<std::size_t>(kSeriesCount)) throw tooManyColumns(names.size());
   std::vector<int> chosen;
   for (const std::u16string& name : names) {
     const auto it = std::find_if(series.begin(), series.end(),
                                  [&](int i) { return table.columns[static_cast<std::size_t>(i)].name == name; });
-    if (it == series.end())
-      throw Failure(FailureReason::NoSuchColumn,
-                    "数の列「" + quotedText(toUtf8(name)) + "」がありません。数の列: " + quotedNames(table, series));
+    if (it == series.end()) {
+      std::vector<std::string> available;
+      for (int i : series) available.push_back(toUtf8(table.columns[static_cast<std::size_t>(i)].name));
+      throw noSuchColumn(toUtf8(name), available);
+    }
     if (std::find(chosen.begin(), chosen.end(), *it) == chosen.end()) chosen.push_back(*it);
   }
   return chosen;

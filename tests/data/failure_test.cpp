@@ -78,7 +78,8 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
        "このブックにはワークシートがないので、表計算ソフトでワークシートに値を入れて保存し直してください。"},
       {"more sheets than are listed", noSuchSheet("", many),
        "シートの名前を確かめてください（このブックにあるシート: S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, "
-       "S, S, …）。"},
+       "S, S, ほか 1 個）。"},
+      {"no series to offer", noSuchSeries("B", "", {}), "この表には名前のある系列がないので、系列のあるシートを選んでください。"},
       {"an error value", errorValueIn("A1", "#DIV/0!"),
        "A1 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。"},
       {"a table without numbers", tableWithoutSeries("/h/a.csv", TableLack::NoNumberColumn),

@@ -122,9 +122,15 @@ TEST_F(ExplainCommandOnOwnWorkbook, ANameComesBeforeAColumnLetter) {
 
 TEST_F(ExplainCommandOnOwnWorkbook, ASeriesThatIsNotThereFailsWithNine) {
   struct Case { const char* label; const char* series; std::string message; } cases[] = {
-      {"a name the sheet lacks", "3組", "エラー 9: インデックスが有効範囲にありません。 系列「3組」がシート「表」にありません。\n"},
-      {"a column without a name", "E", "エラー 9: インデックスが有効範囲にありません。 列 E に系列の名前がありません。\n"},
-      {"a column outside B to G", "H", "エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「表」にありません。\n"},
+      {"a name the sheet lacks", "3組",
+       "エラー 9: インデックスが有効範囲にありません。 系列「3組」がシート「表」にありません\n"
+       "系列の名前か列の文字を確かめてください（このシートの系列: 「空の列」（列 B）、「C」（列 D））。\n"},
+      {"a column without a name", "E",
+       "エラー 9: インデックスが有効範囲にありません。 列 E に系列の名前がありません\n"
+       "系列の名前か列の文字を確かめてください（このシートの系列: 「空の列」（列 B）、「C」（列 D））。\n"},
+      {"a column outside B to G", "H",
+       "エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「表」にありません\n"
+       "系列の名前か列の文字を確かめてください（このシートの系列: 「空の列」（列 B）、「C」（列 D））。\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -155,7 +161,8 @@ TEST(ExplainCommand, ATablesSeriesAreNamedByTheFilesColumnLetters) {
   // B holds the pupils' names: no series of the table.
   const Outcome none = runProgram("explain", {"--file", csv, "--series", "B"});
   EXPECT_EQ(none.exitCode, 1);
-  EXPECT_EQ(none.err, "エラー 9: インデックスが有効範囲にありません。 系列「B」が表にありません。\n");
+  EXPECT_EQ(none.err, "エラー 9: インデックスが有効範囲にありません。 系列「B」が表にありません\n"
+                      "系列の名前か列の文字を確かめてください（この表の系列: 「国語」（列 C）、「数学」（列 D））。\n");
   const Outcome summary = runProgram("summary", {"--file", csv});
   ASSERT_EQ(summary.exitCode, 0) << summary.err;
   EXPECT_NE(summary.out.find("\nC   国語"), std::string::npos) << summary.out;

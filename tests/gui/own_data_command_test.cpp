@@ -90,7 +90,8 @@ TEST(OwnDataCommand, SummariesOfAClassListWithItsNotes) {
 
   const Outcome missing = runProgram("summary", {"--file", q(csv), "--columns", "理科"});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.err, "エラー 9: インデックスが有効範囲にありません。 数の列「理科」がありません。数の列: 「国語」「数学」\n");
+  EXPECT_EQ(missing.err, "エラー 9: インデックスが有効範囲にありません。 数の列「理科」がありません\n"
+                         "列の名前を確かめてください（この表の数の列: 「国語」「数学」）。\n");
   const Outcome seven = runProgram("summary", {"--file", q(csv), "--columns", "a,b,c,d,e,f,g"});
   EXPECT_EQ(seven.exitCode, 2);
 }

@@ -281,8 +281,8 @@ TEST(RenderOptions, AHistogramOfNoSuchSeriesIsRefused) {
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("h.png"));
   struct Case { QStringList args; const char* message; } cases[] = {
-      {{"--histogram", out, "--series", "Z"}, "エラー 9: インデックスが有効範囲にありません。 系列「Z」がシート「サンプル」にありません。"},
-      {{"--histogram", out, "--series", "H"}, "エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「サンプル」にありません。"},
+      {{"--histogram", out, "--series", "Z"}, "エラー 9: インデックスが有効範囲にありません。 系列「Z」がシート「サンプル」にありません"},
+      {{"--histogram", out, "--series", "H"}, "エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「サンプル」にありません"},
       {{"--histogram", out, "--series", "B", "--class-width", "0.01"}, "系列「１組」を階級の幅 0.01 で分けると、階級が"},
   };
   for (const Case& c : cases) {
@@ -340,7 +340,8 @@ TEST(RenderExplain, TheExplanationsAreWrittenLikeTheOtherSurfaces) {
   const ProgramRun missing = runProgram({"--explain", none, "--series", "H"}, dir.path());
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.standardError,
-            QString::fromUtf8("エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「サンプル」にありません。\n"));
+            QString::fromUtf8("エラー 9: インデックスが有効範囲にありません。 系列「H」がシート「サンプル」にありません\n"
+                              "系列の名前か列の文字を確かめてください（このシートの系列: 「１組」（列 B）、「２組」（列 C）、「３組」（列 D））。\n"));
   EXPECT_FALSE(QFile::exists(none));
 }
 

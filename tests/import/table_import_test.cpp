@@ -77,10 +77,23 @@ TEST(TableImport, ChoosesColumnsByNameOrTakesTheFirstSix) {
   EXPECT_EQ(seriesColumns(t), (std::vector<int>{1, 2, 3, 5, 6, 7, 8}));
   EXPECT_EQ(chooseColumns(t, {}), (std::vector<int>{1, 2, 3, 5, 6, 7}));
   EXPECT_EQ(chooseColumns(t, {u"g", u"a", u"g"}), (std::vector<int>{8, 1}));
-  EXPECT_EQ(test::failureOf([&] { chooseColumns(t, {u"名前"}); }),
-            "エラー 9: インデックスが有効範囲にありません。 数の列「名前」がありません。数の列: 「a」「b」「c」「d」「e」「f」「g」");
-  EXPECT_EQ(test::failureOf([&] { chooseColumns(t, {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}); }),
-            "エラー 9: インデックスが有効範囲にありません。 選べる列は 6 つまでです（7 つ指定されました）");
+  EXPECT_EQ(test::reportOf([&] { chooseColumns(t, {u"名前"}); }),
+            "エラー 9: インデックスが有効範囲にありません。 数の列「名前」がありません\n"
+            "列の名前を確かめてください（この表の数の列: 「a」「b」「c」「d」「e」「f」「g」）。");
+  EXPECT_EQ(test::reportOf([&] { chooseColumns(t, {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}); }),
+            "エラー 9: インデックスが有効範囲にありません。 選べる列は 6 つまでです（7 つ指定されました）\n"
+            "使う列を 6 つまでにしてください。");
+  // Of many columns the first 20 are offered, and how many more there are.
+  std::string wide = "a0";
+  for (int i = 1; i < 25; ++i) wide += ",a" + std::to_string(i);
+  wide += "\n1";
+  for (int i = 1; i < 25; ++i) wide += "," + std::to_string(i + 1);
+  const Table many = tableOf(wide + "\n2" + wide.substr(wide.find('\n') + 2) + "\n");
+  std::string first20;
+  for (int i = 1; i <= 20; ++i) first20 += "「a" + std::to_string(i) + "」";
+  EXPECT_EQ(test::reportOf([&] { chooseColumns(many, {u"x"}); }),
+            "エラー 9: インデックスが有効範囲にありません。 数の列「x」がありません\n"
+            "列の名前を確かめてください（この表の数の列: " + first20 + "ほか 4 個）。");
 }
 
 TEST(TableImport, RefusesATableWithoutNumbers) {

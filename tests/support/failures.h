@@ -26,6 +26,12 @@ inline std::string failureOf(const std::function<void()>& f) {
   return e ? e->message() : "(no failure)";
 }
 
+// The message and its advice line, as a command line prints them, or "(no failure)".
+inline std::string reportOf(const std::function<void()>& f) {
+  const std::optional<Failure> e = failureFrom(f);
+  return e ? e->report() : "(no failure)";
+}
+
 // The failure's number, or 0 when nothing failed.
 inline int failureNumberOf(const std::function<void()>& f) {
   const std::optional<Failure> e = failureFrom(f);
