@@ -135,12 +135,6 @@ std::string unusedSheetNote(const DataSource& source, std::u16string_view sheet)
          "\n";
 }
 
-int writeOutput(const std::string& output) {
-  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
-    std::fputs("エラー: 結果を標準出力に書き込めませんでした。\n", stderr);
-    return 1;
-  }
-  return 0;
-}
+int writeOutput(const std::string& output) { return writeStandardOutput(output); }
 
 }  // namespace hk

@@ -49,8 +49,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(command, "render") == 0) return hk::runRenderThroughModule(argc, argv);
     if (std::strcmp(command, "practice") == 0) return hk::runPracticeCommand(argc, argv);
     if (std::strcmp(command, "--version") == 0) {
-      std::printf("hakohige %s\n", HK_VERSION);
-      return 0;
+      return hk::writeStandardOutput(std::string("hakohige ") + HK_VERSION + "\n");
     }
     // Help anywhere beside the window's arguments (hakohige 組.csv --help) is the program's.
     if (hk::asksForHelp(argc, argv, 1)) return hk::printHelp(kUsage);

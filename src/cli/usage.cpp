@@ -1,8 +1,12 @@
 #include "cli/usage.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "cli/failure_catcher.h"
+#include "data/failure.h"
 #include "data/text.h"
 
 namespace hk {
@@ -13,6 +17,12 @@ void put(std::string_view text, std::FILE* to) { std::fwrite(text.data(), 1, tex
 
 }  // namespace
 
+int writeStandardOutput(std::string_view text) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return 0;
+  return reportOnStandardError(cannotWriteStandardOutput(errno));
+}
+
 bool asksForHelp(int argc, char** argv, int first) {
   for (int i = first; i < argc; ++i)
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
@@ -20,9 +30,7 @@ bool asksForHelp(int argc, char** argv, int first) {
 }
 
 int printHelp(std::string_view usage, std::string_view help) {
-  put(usage, stdout);
-  put(help, stdout);
-  return 0;
+  return writeStandardOutput(std::string(usage) + std::string(help));
 }
 
 int reportUsageError(std::string_view command, std::string_view usage, std::string_view given) {

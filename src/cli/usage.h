@@ -18,8 +18,14 @@ struct UsageError {
 // Whether argv[first..] asks for help (--help or -h anywhere).
 bool asksForHelp(int argc, char** argv, int first);
 
-// Prints the usage and then the help on standard output; returns 0.
+// Prints the usage and then the help on standard output; returns 0, or 1 when standard output
+// cannot take them (as writeStandardOutput).
 int printHelp(std::string_view usage, std::string_view help = {});
+
+// Writes a command's results on standard output and flushes them; returns 0. When they cannot be
+// written (a redirection to a full disk, a closed stream) the failure (75, standard output and
+// why) goes to standard error and 1 is returned.
+int writeStandardOutput(std::string_view text);
 
 // Prints the reason, the usage and "詳しくは hakohige COMMAND --help をご覧ください。" on standard
 // error (for the program itself, `command` empty: its overview, read first, then the reason);

@@ -1,5 +1,6 @@
 #include "data/failure.h"
 
+#include <cerrno>
 #include <new>
 #include <string>
 #include <utility>
@@ -283,6 +284,25 @@ Failure cannotWriteFile(std::string_view path, WriteProblem problem, int error) 
   };
   const auto [why, advice] = words();
   return Failure(FailureReason::NotWritable, std::string(path) + "（" + why + "）", advice);
+}
+
+Failure cannotWriteStandardOutput(int error) {
+  const auto words = [&]() -> std::pair<std::string, std::string> {
+    switch (error) {
+      case ENOSPC:
+      case EDQUOT:
+      case EFBIG:
+        return {"空き容量が足りません",
+                "結果の書き出し先（> で指定したファイルなど）の空き容量が足りないので、要らないファイルを消すか、別の場所に書き出してください。"};
+      case EBADF:
+        return {"閉じています", "標準出力が閉じているので、結果を > でファイルに書き出すなどして、もう一度実行してください。"};
+      default:
+        return {"書き込みに失敗しました（システムのエラー番号 " + std::to_string(error) + "）",
+                "結果の書き出し先（> で指定したファイルなど）に書き込めるか確かめて、もう一度実行してください。"};
+    }
+  };
+  const auto [why, advice] = words();
+  return Failure(FailureReason::NotWritable, "標準出力（" + why + "）", advice);
 }
 
 Failure pictureTooLarge(long long width, long long height, long long most) {

@@ -167,6 +167,10 @@ enum class WriteProblem { SameAsInput, NotRegular, NoFolder, NoPermission, ReadO
 // names the file and its folder and says what to do.
 Failure cannotWriteFile(std::string_view path, WriteProblem problem, int error = 0);
 
+// 75: a command's results could not be written on standard output, for the errno `error` (a
+// redirection to a full disk, a stream closed before the run). The advice says what to check.
+Failure cannotWriteStandardOutput(int error);
+
 // 7: a raster picture of width x height pixels, past `most` pixels; the advice asks for a smaller
 // scale or a vector format.
 Failure pictureTooLarge(long long width, long long height, long long most);

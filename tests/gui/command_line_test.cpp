@@ -1,9 +1,11 @@
 // The one option parser as every command meets it: an unknown option, one given twice, one with
 // an empty value, one without its value and "--name=value" are told in the same words by each
-// command (in this process), and by the window's entry (the real program).
+// command (in this process), and by the window's entry (the real program). Results that standard
+// output cannot take are a failure of every command that prints.
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -149,6 +151,25 @@ TEST(CommandLine, TheWindowsEntryTellsABadWordInTheSameWords) {
     const hk::test::Outcome r = hk::test::runProcess(QStringLiteral(HK_PROGRAM), c.args, env);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// Standard output redirected to a full device: no command takes the lost results for success.
+TEST(CommandLine, ResultsThatStandardOutputCannotTakeAreAFailure) {
+  const std::string full =
+      "エラー 75: ファイルに書き込めません。 標準出力（空き容量が足りません）\n"
+      "結果の書き出し先（> で指定したファイルなど）の空き容量が足りないので、要らないファイルを消すか、別の場所に書き出してください。\n";
+  const QStringList runs[] = {{"summary"}, {"summary", "--format", "json"}, {"explain"}, {"sheets"},
+                              {"frequency", "--series", "B"}, {"summary", "--help"}, {"render", "--help"}, {"--help"},
+                              {"--version"}, {"practice", "--count", "1", "--level", "easy", "--seed", "1", "--format", "json"}};
+  for (const QStringList& args : runs) {
+    SCOPED_TRACE(args.join(u' ').toStdString());
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(HK_PROGRAM), args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(p.readAllStandardError().toStdString(), full);
   }
 }
 
