@@ -77,6 +77,11 @@ struct DataSet {
   // that the window, the reports and --series name a series by the letter the user sees in the
   // file. Every load sets all six.
   std::array<int, kSeriesCount> SeriesColumn{2, 3, 4, 5, 6, 7};
+  // The file's row of value n of series k (at index n − 1), in the order the load read them, so
+  // that a failure can name a value's cell: n + 1 on a sheet in the book's layout, a table's own
+  // rows (blanks and skipped cells between). Set for every series a load reads; empty for a
+  // record not read from a file.
+  std::array<std::vector<int>, kSeriesCount> SeriesRows;
 
   // Series k takes part only when its name is not the empty text (rule 1).
   bool isNamed(int k) const { return !equalsEmptyText(SeriesName(k)); }

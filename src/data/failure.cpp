@@ -32,7 +32,8 @@ FailureReason usualReason(FailureNumber number) {
 FailureNumber numberOf(FailureReason reason) {
   switch (reason) {
     case FailureReason::Unexpected: return FailureNumber::Unexpected;
-    case FailureReason::Overflow: return FailureNumber::Overflow;
+    case FailureReason::Overflow:
+    case FailureReason::ValueBeyondDouble: return FailureNumber::Overflow;
     case FailureReason::OutOfMemory:
     case FailureReason::PictureTooLarge: return FailureNumber::OutOfMemory;
     case FailureReason::OutOfRange:
@@ -324,6 +325,17 @@ Failure unrepresentableIn(std::string_view series) {
   return Failure(FailureReason::Overflow, std::string(series) + " の値から求める数が、表せる大きさをこえます",
                  std::string(series) + " の値に極端に大きい値や 0 に極端に近い値がないか確かめて、直してから" +
                      "もう一度読み込んでください。");
+}
+
+Failure valueBeyondDouble(std::string_view series, std::string_view value, Extreme extreme, std::string_view cell,
+                          std::string_view sheet) {
+  const std::string where = cell.empty() ? std::string(series) + "の値 " + std::string(value)
+                            : (sheet.empty() ? std::string() : "シート「" + quotedText(sheet) + "」の") + "セル " +
+                                  std::string(cell) + " の値 " + std::string(value);
+  return Failure(FailureReason::ValueBeyondDouble,
+                 where + (cell.empty() ? " " : "（" + std::string(series) + "）") + "から求める数が、表せる大きさをこえます",
+                 where + (extreme == Extreme::Large ? " は極端に大きい" : " は 0 に極端に近い") +
+                     "ので、確かめて直してから、もう一度読み込んでください。");
 }
 
 Failure unclosedQuote(std::string_view name, int line) {

@@ -31,6 +31,7 @@ enum class FailureNumber : int {
 enum class FailureReason {
   Unexpected,             // 0: nothing the program knows of
   Overflow,               // 6
+  ValueBeyondDouble,      // 6: a number found from a value that a double cannot hold, the value named
   OutOfMemory,            // 7
   OutOfRange,             // 9: an index outside its array
   NoSuchSheet,            // 9: no worksheet of the asked name (or only a chart sheet of it)
@@ -183,6 +184,16 @@ std::string noScreenReport(std::string_view why);
 // 6: a number found from the values of `series` (such as 列 B「１組」) lies beyond what a double
 // holds, or so near 0 that digits would be lost. The advice names the series.
 Failure unrepresentableIn(std::string_view series);
+
+// How far a value lies from the numbers a double keeps exactly.
+enum class Extreme { Large, NearZero };
+
+// 6 (ValueBeyondDouble): a number found from the values of `series` (such as 列 B「１組」) is
+// beyond a double, because of the value `value` (its text form), `extreme` as it is. `cell` is
+// where the value stands (such as "B3"; empty when the record does not know it), on the sheet
+// `sheet` (empty for a table read from a text).
+Failure valueBeyondDouble(std::string_view series, std::string_view value, Extreme extreme, std::string_view cell,
+                          std::string_view sheet);
 
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.

@@ -266,6 +266,8 @@ ImportNotes importData(DataSet& d, const DataSource& source, std::u16string_view
   if (!r.table) {
     ImportNotes notes{loadRecord(d, r.grid), {}, r.sheet, SheetLayout::Book};
     if (const std::string note = encodingNote(r.encoding); !note.empty()) notes.table.push_back(note);
+    // A choice of columns belongs to a table; here the headers B1..G1 chose the series.
+    if (!source.columns.empty()) notes.table.push_back(unusedColumnsNote(r.sheet, source.columns));
     return notes;
   }
   const std::vector<int> chosen = chooseColumns(*r.table, source.columns);

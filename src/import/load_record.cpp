@@ -39,6 +39,8 @@ ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
     const int column = k + 2;
     if (isEmptyCell(d.SeriesName(k), 1, column)) continue;
     int count = kLastRow;
+    std::vector<int>& rows = d.SeriesRows[static_cast<std::size_t>(k)];
+    rows.clear();
     for (int n = 1; n <= kLastRow; ++n) {
       const Value& cell = cells.at(n + 1, column);
       d.RawCell(n, k) = cell;
@@ -49,6 +51,7 @@ ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
           gaps.push_back({n + 1, column, textForm(d.SeriesName(k)), 0, NoteKind::GapEnds, below});
         break;
       }
+      rows.push_back(n + 1);
       // A number is its 15-digit text form read back; the shortcut gives the same double.
       if (cell.kind() == ValueKind::Double) {
         d.DataValue(n, k) = Value::number(toFifteenDigits(cell.doubleContent()));

@@ -145,7 +145,8 @@ public:
     for (std::size_t i = 0; i < count; ++i) addColumn({});
   }
 
-  void row(const std::vector<TableCell>& fields) {
+  // One row of the table, `number` its row in the file (the header's is 1, or less before it).
+  void row(const std::vector<TableCell>& fields, int number) {
     while (table_.columns.size() < fields.size()) {
       addColumn({});
       // The new column was blank in every row above.
@@ -154,7 +155,7 @@ public:
     }
     ++table_.rowsRead;
     for (std::size_t i = 0; i < table_.columns.size(); ++i)
-      cell(table_.columns[i], tallies_[i], i < fields.size() ? fields[i] : TableCell{});
+      cell(table_.columns[i], tallies_[i], i < fields.size() ? fields[i] : TableCell{}, number);
   }
 
   // Every column that reads as a series has met its 501st number: the rest cannot change the load.
@@ -180,6 +181,7 @@ public:
       else c.role = ColumnRole::Series;
       if (c.role != ColumnRole::Series) {
         c.values.clear();
+        c.rows.clear();
         c.skipped = 0;
         c.restLeftOut = false;
       }
@@ -195,7 +197,7 @@ private:
     tallies_.emplace_back();
   }
 
-  static void cell(TableColumn& c, ColumnTally& t, const TableCell& field) {
+  static void cell(TableColumn& c, ColumnTally& t, const TableCell& field, int row) {
     if (field.kind == CellClass::Blank) {
       ++t.blanksPending;
       t.countsPupils = false;
@@ -223,7 +225,10 @@ private:
     }
     c.skipped += t.blanksPending + (number ? 0 : 1);
     t.blanksPending = 0;
-    if (number) c.values.push_back(*number);
+    if (number) {
+      c.values.push_back(*number);
+      c.rows.push_back(row);
+    }
   }
 
   Table& table_;
@@ -265,7 +270,9 @@ Table readTable(ByteSource& source, const std::string& name, std::u16string titl
     return cells;
   };
 
-  while (reader.next(fields) && isBlankRecord(fields)) {
+  // Records read, blank ones too: a value's row as a spreadsheet shows the text.
+  int record = 0;
+  while (reader.next(fields) && (++record, isBlankRecord(fields))) {
   }
   if (fields.empty() || isBlankRecord(fields)) return table;
   const bool numbersOnly = std::all_of(fields.begin(), fields.end(), [](const std::u16string& f) {
@@ -273,19 +280,20 @@ Table readTable(ByteSource& source, const std::string& name, std::u16string titl
   });
   if (header == HeaderRow::UnlessNumbers && numbersOnly) {
     builder.numberedHeader(fields.size());
-    builder.row(classified());
+    builder.row(classified(), record);
   } else {
     builder.header(fields);
   }
 
   while (!builder.complete()) {
     if (!reader.next(fields)) break;
+    ++record;
     if (isBlankRecord(fields)) continue;
     if (table.rowsRead >= kMaxTableRows) {
       table.rowsLeftOut = true;
       break;
     }
-    builder.row(classified());
+    builder.row(classified(), record);
   }
   table.rowsLeftOut = table.rowsLeftOut || text.reachedLimit();
   table.columnsLeftOut = reader.droppedFields();
@@ -321,7 +329,7 @@ Table tableFromGrid(const CellGrid& grid, std::u16string title) {
       headerSeen = true;
       continue;
     }
-    builder.row(cells);
+    builder.row(cells, r);
   }
   table.rowsLeftOut = grid.rowsBeyond;
   table.columnsLeftOut = grid.columnsBeyond;

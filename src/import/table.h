@@ -36,6 +36,7 @@ struct TableColumn {
   std::u16string name;           // the header, trimmed; "列N" where it is blank
   ColumnRole role = ColumnRole::Empty;
   std::vector<double> values;    // at most kMaxSeriesValues
+  std::vector<int> rows;         // the row of each value: a text's record, a sheet's row (from 1)
   int skipped = 0;               // blanks between values, and cells that are not numbers
   bool restLeftOut = false;      // more stood below the 500th value
   int numbers = 0;               // cells that read as numbers, every role, also past the 500th

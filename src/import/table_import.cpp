@@ -67,6 +67,8 @@ void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, c
     const TableColumn& column = table.columns.at(static_cast<std::size_t>(chosen[k]));
     const int series = static_cast<int>(k);
     const int count = static_cast<int>(std::min<std::size_t>(column.values.size(), kLastRow));
+    std::vector<int>& rows = d.SeriesRows[k];
+    rows.assign(column.rows.begin(), column.rows.begin() + std::min<std::ptrdiff_t>(count, std::ssize(column.rows)));
     for (int n = 1; n <= count; ++n) {
       const Value v = Value::number(toFifteenDigits(column.values[static_cast<std::size_t>(n - 1)]));
       d.RawCell(n, series) = v;
@@ -87,6 +89,13 @@ std::string encodingNote(TextEncoding encoding) {
     case TextEncoding::Utf8: break;
   }
   return {};
+}
+
+std::string unusedColumnsNote(std::u16string_view sheet, const std::vector<std::u16string>& columns) {
+  std::string names;
+  for (const std::u16string& c : columns) names += "「" + quotedText(toUtf8(c)) + "」";
+  const std::string what = sheet.empty() ? std::string("ファイル") : "シート「" + quotedText(toUtf8(sheet)) + "」";
+  return what + "は付属のブックの形（B1〜G1 が系列の名前）で読んだので、選んだ列" + names + "は使っていません。";
 }
 
 std::vector<std::string> tableNotes(const Table& table, const std::vector<int>& chosen) {

@@ -34,6 +34,11 @@ void loadTable(DataSet& d, const Table& table, const std::vector<int>& chosen, c
 // The sentence that says which encoding a text was read in, when it was not UTF-8; else empty.
 std::string encodingNote(TextEncoding encoding);
 
+// The sentence that says the columns chosen (--columns, or the window's choice) were not used,
+// because the sheet `sheet` (empty: a text) was read in the book's layout, where B1..G1 name the
+// series.
+std::string unusedColumnsNote(std::u16string_view sheet, const std::vector<std::u16string>& columns);
+
 // One sentence per thing the user should know: the encoding when it was not UTF-8, a quote left
 // open to the end, times read as seconds, cells skipped per series, values left out past the
 // 500th, rows or columns not read, series not chosen, columns passed over.

@@ -48,8 +48,10 @@ Spread describeSpread(std::span<const double> sorted, double q1, double q3, std:
 }
 
 Spread describeSpread(const DataSet& d, int k) {
-  return describeSpread(seriesValues(d, k), d.FirstQuartile(k).toDouble(), d.ThirdQuartile(k).toDouble(),
-                        seriesLabel(d, k));
+  return namingValuesBeyondDouble(d, k, [&] {
+    return describeSpread(seriesValues(d, k), d.FirstQuartile(k).toDouble(), d.ThirdQuartile(k).toDouble(),
+                          seriesLabel(d, k));
+  });
 }
 
 std::vector<double> seriesValues(const DataSet& d, int k) {

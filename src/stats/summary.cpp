@@ -1,12 +1,15 @@
 #include "stats/summary.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/decimal.h"
 #include "data/failure.h"
+#include "data/numeric_reading.h"
 #include "data/text.h"
+#include "data/utf8.h"
 
 namespace hk {
 
@@ -121,41 +124,92 @@ std::optional<FiveNumberSummary> summariseSorted(std::span<const double> ascendi
 std::string seriesLabel(const DataSet& d, int k) {
   const Value& name = d.SeriesName(k);
   const std::string shown = name.isText() || name.isError() ? toUtf8(name.textContent()) : toUtf8(textForm(name));
-  return "列 " + std::string(1, static_cast<char>('B' + k)) + "「" + quotedText(shown) + "」";
+  // The column of the file: a table's 国語 in C is 列 C.
+  std::string letters = seriesColumnLetter(d, k);
+  if (letters.empty()) letters = std::string(1, static_cast<char>('B' + k));
+  return "列 " + letters + "「" + quotedText(shown) + "」";
+}
+
+namespace {
+
+// Series k's value n in the order it was read, as the record holds it: RawCell's number, or the
+// numeric reading of its text (② sorts DataValue in place, RawCell stays as read). A record not
+// read from a file holds only DataValue.
+double valueAsRead(const DataSet& d, int n, int k) {
+  if (d.SeriesRows[static_cast<std::size_t>(k)].empty()) return d.DataValue(n, k).toDouble();
+  const Value& raw = d.RawCell(n, k);
+  if (raw.kind() == ValueKind::Double || raw.kind() == ValueKind::Integer) return raw.toDouble();
+  try {
+    return numericReading(asciiNumberText(textForm(raw)));
+  } catch (const Failure&) {
+    return 0;  // a text beyond a double fails the load already; nothing here is such
+  }
+}
+
+// How far |x| lies from 1 in decimal digits: what makes a value the one at fault.
+double digitsFromOne(double x) { return x == 0 ? 0 : std::fabs(std::log10(std::fabs(x))); }
+
+}  // namespace
+
+Failure valuesBeyondDouble(const DataSet& d, int k) {
+  int bestSeries = -1, bestN = 0;
+  double best = 0, bestDigits = -1;
+  for (int s = k < 0 ? 0 : k; s < (k < 0 ? kSeriesCount : k + 1); ++s) {
+    if (!d.isNamed(s)) continue;
+    const int n = toIndex(d.DataCount(s));
+    for (int i = 1; i <= n; ++i) {
+      const double x = valueAsRead(d, i, s);
+      if (const double digits = digitsFromOne(x); digits > bestDigits) {
+        bestDigits = digits;
+        best = x;
+        bestSeries = s;
+        bestN = i;
+      }
+    }
+  }
+  if (bestSeries < 0) return Failure(FailureReason::Overflow);
+  const std::vector<int>& rows = d.SeriesRows[static_cast<std::size_t>(bestSeries)];
+  const std::string cell = static_cast<std::size_t>(bestN) <= rows.size()
+                               ? seriesColumnLetter(d, bestSeries) + std::to_string(rows[static_cast<std::size_t>(bestN - 1)])
+                               : std::string();
+  return valueBeyondDouble(seriesLabel(d, bestSeries), toUtf8(textForm(Value::number(best))),
+                           std::fabs(best) >= 1 ? Extreme::Large : Extreme::NearZero, cell, toUtf8(d.SheetName));
 }
 
 void SummariseSeries(DataSet& d, int k) {
-  const int n = toIndex(d.DataCount(k));
-  auto at = [&](int i) -> Value& { return d.DataValue(i, k); };
+  namingValuesBeyondDouble(d, k, [&] {
+    const int n = toIndex(d.DataCount(k));
+    auto at = [&](int i) -> Value& { return d.DataValue(i, k); };
 
-  exchangeSort(d, k, n);
+    exchangeSort(d, k, n);
 
-  // With fewer than two values the halves are empty: one value stands for all five results,
-  // no value leaves all five empty, so nothing from an earlier load is shown.
-  if (n <= 1) {
-    const Value only = n == 1 ? at(1) : Value::empty();
-    d.MinValue(k) = only;
-    d.FirstQuartile(k) = only;
-    d.Median(k) = only;
-    d.ThirdQuartile(k) = only;
-    d.MaxValue(k) = only;
-    d.HalfCount(k) = Value::integer(0);
-    return;
-  }
+    // With fewer than two values the halves are empty: one value stands for all five results,
+    // no value leaves all five empty, so nothing from an earlier load is shown.
+    if (n <= 1) {
+      const Value only = n == 1 ? at(1) : Value::empty();
+      d.MinValue(k) = only;
+      d.FirstQuartile(k) = only;
+      d.Median(k) = only;
+      d.ThirdQuartile(k) = only;
+      d.MaxValue(k) = only;
+      d.HalfCount(k) = Value::integer(0);
+      return;
+    }
 
-  const SummaryPositions p = summaryPositions(n);
-  auto result = [&](SummaryResult r) {
-    const ResultRanks& from = p[r];
-    if (!from.averaged()) return at(from.rank);
-    return Value::number(meanOf(at(from.rank).toDouble(), at(from.averagedWith).toDouble(), seriesLabel(d, k)));
-  };
-  // The results are written in this order, so a mean that fails leaves the earlier ones written.
-  d.MinValue(k) = result(SummaryResult::Minimum);
-  d.MaxValue(k) = result(SummaryResult::Maximum);
-  d.Median(k) = result(SummaryResult::Median);
-  d.HalfCount(k) = Value::integer(static_cast<std::int16_t>(p.halfCount));
-  d.FirstQuartile(k) = result(SummaryResult::FirstQuartile);
-  d.ThirdQuartile(k) = result(SummaryResult::ThirdQuartile);
+    const SummaryPositions p = summaryPositions(n);
+    auto result = [&](SummaryResult r) {
+      const ResultRanks& from = p[r];
+      if (!from.averaged()) return at(from.rank);
+      return Value::number(meanOf(at(from.rank).toDouble(), at(from.averagedWith).toDouble(), seriesLabel(d, k)));
+    };
+    // The results are written in this order, so a mean that fails leaves the earlier ones written.
+    d.MinValue(k) = result(SummaryResult::Minimum);
+    d.MaxValue(k) = result(SummaryResult::Maximum);
+    d.Median(k) = result(SummaryResult::Median);
+    d.HalfCount(k) = Value::integer(static_cast<std::int16_t>(p.halfCount));
+    d.FirstQuartile(k) = result(SummaryResult::FirstQuartile);
+    d.ThirdQuartile(k) = result(SummaryResult::ThirdQuartile);
+  });
 }
 
 }  // namespace hk

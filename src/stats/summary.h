@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "data/failure.h"
 #include "stats/five_number.h"
 
 namespace hk {
@@ -79,5 +80,21 @@ void SummariseSeries(DataSet& d, int k);
 
 // How a failure names series k: "列 B「１組」".
 std::string seriesLabel(const DataSet& d, int k);
+
+// Failure 6 for a number found from the values of series k (k = -1: of every named series) that a
+// double cannot hold. It names the most extreme value, the one furthest from 1 in its digits
+// (1E+308 as much as 1E-300), with its cell where the record knows it (SeriesRows).
+Failure valuesBeyondDouble(const DataSet& d, int k);
+
+// Runs `work`; its failure 6 that does not name a value yet becomes valuesBeyondDouble(d, k).
+template <class Work>
+decltype(auto) namingValuesBeyondDouble(const DataSet& d, int k, Work&& work) {
+  try {
+    return work();
+  } catch (const Failure& f) {
+    if (f.reason() == FailureReason::Overflow) throw valuesBeyondDouble(d, k);
+    throw;
+  }
+}
 
 }  // namespace hk

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stats/spread.h"
+#include "stats/summary.h"
 
 namespace hk {
 
@@ -58,7 +59,9 @@ ValueAxis recordAxis(const DataSet& d, AxisRule rule) {
   return scaleValueAxis(r.low, r.high, [&d](int i) { return stepOf(d, i); });
 }
 
-AxisScale ScaleAxis(DataSet& d, AxisRule rule) {
+namespace {
+
+AxisScale scaleAxisOf(DataSet& d, AxisRule rule) {
   const SeriesRange r = seriesRange(d);
   if (rule == AxisRule::Round) {
     d.AxisBottom = Value::number(r.low);
@@ -74,6 +77,13 @@ AxisScale ScaleAxis(DataSet& d, AxisRule rule) {
   d.StepIndex = Value::integer(static_cast<std::int16_t>(axis.stepIndex));
   d.AxisBottom = Value::number(axis.bottom);
   return {axis.intervalCount, axis.step};
+}
+
+}  // namespace
+
+// An axis beyond a double names the value that takes it there.
+AxisScale ScaleAxis(DataSet& d, AxisRule rule) {
+  return namingValuesBeyondDouble(d, -1, [&] { return scaleAxisOf(d, rule); });
 }
 
 }  // namespace hk

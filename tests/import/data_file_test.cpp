@@ -100,6 +100,11 @@ TEST_F(DataFile, LoadsEveryKindIntoTheRecord) {
       {"a table file by its columns", {write("組.csv", "x,y\n3,\n4,5\n"), {}, {u"y"}}, u"サンプル",
        Value::text(u"組"), Value::text(u"y"), 5,
        {"「y」では、空欄や数でないセルを 1 個飛ばしました。", "「x」は選んでいないので、使っていません。"}},
+      {"columns asked of a sheet in the book's layout",
+       {writeZip("e.xlsx", test::minimalWorkbook({{"S", {test::shared("B1", "b"), test::number("B2", "3"), test::number("B3", "4")}}})),
+        {}, {u"国語", u"数学"}},
+       u"S", Value(), Value::text(u"b"), 3,
+       {"シート「S」は付属のブックの形（B1〜G1 が系列の名前）で読んだので、選んだ列「国語」「数学」は使っていません。"}},
       {"pasted cells", {{}, u"10\t20\n30\t40\n", {}}, u"", Value::text(u"貼り付けたデータ"), Value::text(u"列1"), 10, {}},
   };
   for (const Case& c : cases) {

@@ -148,7 +148,7 @@ TEST(DescribeSpread, ANumberNoDoubleHoldsFailsNamingTheSeries) {
   d.DataCount(0) = Value::integer(3);
   SummariseSeries(d, 0);
   EXPECT_EQ(test::failureOf([&] { describeSpread(d, 0); }),
-            "エラー 6: オーバーフローしました。 列 B「大きな値」 の値から求める数が、表せる大きさをこえます");
+            "エラー 6: オーバーフローしました。 列 B「大きな値」の値 -1.7E+308 から求める数が、表せる大きさをこえます");
 }
 
 // The program's double in plain digits: the shortest text that reads back as it, which for the

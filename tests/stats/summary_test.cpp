@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "data/utf8.h"
+#include "import/data_file.h"
 #include "import/import.h"
+#include "stats/spread.h"
 
 #include "support/failures.h"
 
@@ -107,13 +109,32 @@ TEST(SummariseSeries, TheBundledWorkbookShowsItsDecimals) {
   }
 }
 
-// A result no double holds fails naming its series.
-TEST(SummariseSeries, AMeanNoDoubleHoldsFailsNamingTheSeries) {
+// A result no double holds fails naming the value behind it: of a record not read from a file,
+// by its series; of a load, by its cell, a table's row counted over blank and skipped cells.
+TEST(SummariseSeries, ANumberNoDoubleHoldsNamesTheValueBehindIt) {
   DataSet d;
   d.SeriesName(2) = Value::text(u"１組");
   load(d, 2, {0, 5e-324});
-  EXPECT_EQ(test::failureOf([&] { SummariseSeries(d, 2); }),
-            "エラー 6: オーバーフローしました。 列 D「１組」 の値から求める数が、表せる大きさをこえます");
+  EXPECT_EQ(test::reportOf([&] { SummariseSeries(d, 2); }),
+            "エラー 6: オーバーフローしました。 列 D「１組」の値 4.94065645841247E-324 から求める数が、表せる大きさをこえます\n"
+            "列 D「１組」の値 4.94065645841247E-324 は 0 に極端に近いので、確かめて直してから、もう一度読み込んでください。");
+
+  // Q3 + 1.5 × IQR of 5 and 1E+308 lies beyond a double; the value is in row 5 of the paste.
+  DataSet table;
+  importData(table, DataSource{{}, u"a\tb\n5\t3\n\n欠\t4\n1e308\t6\n", {}}, u"");
+  SummariseSeries(table, 0);
+  EXPECT_EQ(test::reportOf([&] { describeSpread(table, 0); }),
+            "エラー 6: オーバーフローしました。 セル A5 の値 1E+308（列 A「a」）から求める数が、表せる大きさをこえます\n"
+            "セル A5 の値 1E+308 は極端に大きいので、確かめて直してから、もう一度読み込んでください。");
+
+  // An IQR from −1E+308 to 1E+308: the first of the two in the sheet is named.
+  DataSet book;
+  importData(book, DataSource{{}, u"題\t組\n\t5\n\t-1e308\n\t1e308\n", {}, SheetLayout::Book}, u"");
+  book.SheetName = u"データ１";
+  SummariseSeries(book, 0);
+  EXPECT_EQ(test::reportOf([&] { describeSpread(book, 0); }),
+            "エラー 6: オーバーフローしました。 シート「データ１」のセル B3 の値 -1E+308（列 B「組」）から求める数が、表せる大きさをこえます\n"
+            "シート「データ１」のセル B3 の値 -1E+308 は極端に大きいので、確かめて直してから、もう一度読み込んでください。");
 }
 
 TEST(SummariseSeries, SortsInPlaceThroughTheSwapSlot) {
