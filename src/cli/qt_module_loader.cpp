@@ -4,11 +4,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "cli/failure_catcher.h"
 #include "cli/qt_module_entry.h"
 #include "cli/workbook_location.h"
+#include "data/failure.h"
+#include "data/text.h"
 
 #ifndef HK_INSTALLED_MODULE_DIR
 #define HK_INSTALLED_MODULE_DIR "../lib/hakohige"
@@ -27,21 +31,27 @@ void* moduleEntry(const char* symbol) {
       folder / kModuleName,
       (folder / HK_INSTALLED_MODULE_DIR / kModuleName).lexically_normal(),
   };
-  std::string reason;
+  // The loader's own words are English: only the file they name is kept.
+  std::optional<Failure> failure;
   for (const auto& path : candidates) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) continue;
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-      const char* why = dlerror();
-      reason = why ? why : path.string();
+      const char* said = dlerror();
+      const std::string why = said ? said : "";
+      // "libQt6Widgets.so.6: cannot open shared object file: ..." names the library first.
+      const std::string file = why.substr(0, why.find(": "));
+      const bool library = !file.empty() && file != path.string() && why.find("cannot open shared object file") != std::string::npos;
+      failure = library ? moduleUnavailable(pathText(path), ModuleProblem::MissingLibrary, file)
+                        : moduleUnavailable(pathText(path), ModuleProblem::Unloadable);
       continue;
     }
     if (void* entry = dlsym(module, symbol)) return entry;
-    reason = path.string() + ": " + symbol;
+    failure = moduleUnavailable(pathText(path), ModuleProblem::Unloadable);
   }
-  if (reason.empty()) reason = (folder / kModuleName).string();
-  std::fprintf(stderr, "エラー: 画面の部品 %s を読み込めません。 %s\n", kModuleName, reason.c_str());
+  if (!failure) failure = moduleUnavailable(pathText(folder / kModuleName), ModuleProblem::Missing);
+  reportOnStandardError(*failure);
   return nullptr;
 }
 

@@ -207,6 +207,13 @@ Failure errorValueIn(std::string_view cell, std::string_view code) {
                      " なので、ブックでそのセルを直してから、もう一度読み込んでください。");
 }
 
+Failure textBeyondDouble(std::string_view cell, std::string_view text) {
+  const std::string shown = "「" + quotedText(text) + "」";
+  return Failure(FailureReason::ValueBeyondDouble, "セル " + std::string(cell) + " の" + shown + "は、表せる大きさをこえる数です",
+                 "セル " + std::string(cell) + " の" + shown +
+                     "が極端に大きいので、ブックでそのセルを直してから、もう一度読み込んでください。");
+}
+
 Failure noSpreadsheetFor(std::string file) {
   return Failure(FailureReason::SpreadsheetUnavailable, std::move(file),
                  ".xlsx のブックを開く表計算ソフトが見つからないので、LibreOffice などの表計算ソフトを"
@@ -344,6 +351,18 @@ Failure unclosedQuote(std::string_view name, int line) {
   return tableFailure(FailureReason::NotTable, name, where + "の引用符 \" が閉じていません",
                       what + "の " + where + "で、引用符 \" が対になっているか確かめてください" +
                           "（セルの中の \" は \"\" と二つ重ねます）。");
+}
+
+Failure moduleUnavailable(std::string_view module, ModuleProblem problem, std::string_view library) {
+  std::string why;
+  switch (problem) {
+    case ModuleProblem::Missing: why = "画面の部品がありません"; break;
+    case ModuleProblem::MissingLibrary: why = "画面の部品が使う " + quotedText(library) + " がありません"; break;
+    case ModuleProblem::Unloadable: why = "画面の部品を読み込めません"; break;
+  }
+  return Failure(FailureReason::NotFound, std::string(module) + "（" + why + "）",
+                 "画面の部品が使えないので、hakohige を入れ直してください（hakohige summary、explain、frequency、sheets と"
+                 "practice --format json は、このままでも使えます）。");
 }
 
 Failure failureOf(const std::exception& e) {

@@ -114,6 +114,10 @@ Failure tooManyColumns(std::size_t count);
 Failure noSuchSeries(std::string_view asked, std::string_view sheet, const std::vector<std::string>& series,
                      bool blankColumn = false);
 
+// 6: the cell (such as "B3") holds the text `text`, a number beyond what a double holds
+// ("1E999"); the advice names the cell and asks for it to be mended.
+Failure textBeyondDouble(std::string_view cell, std::string_view text);
+
 // 13: the cell (such as "C5") holds the error value `code` (such as "#DIV/0!"). The detail is
 // "C5 #DIV/0!"; the advice names the cell and asks for it to be mended.
 Failure errorValueIn(std::string_view cell, std::string_view code);
@@ -194,6 +198,15 @@ enum class Extreme { Large, NearZero };
 // `sheet` (empty for a table read from a text).
 Failure valueBeyondDouble(std::string_view series, std::string_view value, Extreme extreme, std::string_view cell,
                           std::string_view sheet);
+
+// Why the window's module cannot be loaded: it is not there, a library it needs is missing, or
+// it is there and still cannot be loaded.
+enum class ModuleProblem { Missing, MissingLibrary, Unloadable };
+
+// 53: the window's module `module` (a path as UTF-8) cannot be loaded for `problem`; `library` is
+// the missing library's file name. The advice says to install again, and which commands need no
+// module.
+Failure moduleUnavailable(std::string_view module, ModuleProblem problem, std::string_view library = {});
 
 // What any exception means to the user: a Failure as it is, an exhausted memory as 7, anything
 // else as 0 with its own text as the detail.

@@ -51,8 +51,8 @@ int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
     return 2;
   }
   if (missing) {
-    std::fprintf(stderr, "hakohige: ファイル %s が見つかりません。\n", quotedText(*missing, TextLength::Whole).c_str());
-    return 2;
+    std::fprintf(stderr, "%s\n", missingBook(FailureReason::NotFound, *missing).report().c_str());
+    return 1;
   }
   QApplication::setApplicationName(QStringLiteral("hakohige"));
   installJapaneseTranslations(app);

@@ -110,7 +110,7 @@ std::vector<std::u16string> xlsxWorksheets(Archive& archive) {
 }
 
 std::u16string firstSheet(const std::vector<std::u16string>& names) {
-  if (names.empty()) throw Failure(FailureReason::NoSuchSheet, "ワークシートが一つもありません");
+  if (names.empty()) throw noSuchSheet("ワークシートが一つもありません", {});
   return names.front();
 }
 

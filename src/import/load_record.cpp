@@ -59,7 +59,13 @@ ReadingNotes loadRecord(DataSet& d, const CellGrid& cells) {
       }
       const std::u16string text = textForm(cell);
       const std::u16string ascii = asciiNumberText(text);
-      const double reading = numericReading(ascii);
+      double reading = 0;
+      try {
+        reading = numericReading(ascii);
+      } catch (const Failure& f) {
+        if (f.failureNumber() == FailureNumber::Overflow) throw textBeyondDouble(cellName(n + 1, column), toUtf8(text));
+        throw;
+      }
       d.DataValue(n, k) = Value::number(reading);
       if (!strictNumber(ascii)) notes.push_back({n + 1, column, text, reading});
     }

@@ -71,7 +71,7 @@ std::vector<std::u16string> Lesson::openFile(const std::filesystem::path& file) 
   std::vector<std::u16string> sheets;
   if (dataKindOf(file) != DataKind::Table) {
     sheets = worksheetNames(file);
-    if (sheets.empty()) throw Failure(FailureReason::NoSuchSheet, pathText(file) + " にはワークシートがありません");
+    if (sheets.empty()) throw noSuchSheet(pathText(file) + " にはワークシートがありません", {});
   }
   setWorkbook(file);
   choose(sheets.empty() ? std::u16string() : sheets.front());

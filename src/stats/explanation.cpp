@@ -30,7 +30,7 @@ std::u16string columnName(const DataSet& d, int k) { return fromUtf8(seriesColum
 // The text form of a cell's value; an error value has none and fails naming the cell.
 std::u16string shown(const Value& v, const std::u16string& cell) {
   if (v.isError())
-    throw Failure(FailureNumber::TypeMismatch, toUtf8(cell) + " " + toUtf8(v.textContent()));
+    throw errorValueIn(toUtf8(cell), toUtf8(v.textContent()));
   return textForm(v);
 }
 

@@ -79,6 +79,11 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
       {"more sheets than are listed", noSuchSheet("", many),
        "シートの名前を確かめてください（このブックにあるシート: S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, S, "
        "S, S, ほか 1 個）。"},
+      {"a text beyond a double", textBeyondDouble("B3", "1E999"),
+       "セル B3 の「1E999」が極端に大きいので、ブックでそのセルを直してから、もう一度読み込んでください。"},
+      {"a library of the window missing", moduleUnavailable("/p/libhakohige-qt.so", ModuleProblem::MissingLibrary, "libQt6Widgets.so.6"),
+       "画面の部品が使えないので、hakohige を入れ直してください（hakohige summary、explain、frequency、sheets と"
+       "practice --format json は、このままでも使えます）。"},
       {"no series to offer", noSuchSeries("B", "", {}), "この表には名前のある系列がないので、系列のあるシートを選んでください。"},
       {"an error value", errorValueIn("A1", "#DIV/0!"),
        "A1 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。"},
@@ -110,6 +115,9 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
   EXPECT_EQ(errorValueIn("C5", "#N/A").message(), "エラー 13: 型が一致しません。 C5 #N/A");
   EXPECT_EQ(missingBook(FailureReason::NotAFile, "/d").detail(), "/d（通常のファイルではありません）");
   EXPECT_EQ(Failure(FailureNumber::Overflow).report(), "エラー 6: オーバーフローしました。");
+  EXPECT_EQ(textBeyondDouble("B3", "1E999").message(), "エラー 6: オーバーフローしました。 セル B3 の「1E999」は、表せる大きさをこえる数です");
+  EXPECT_EQ(moduleUnavailable("/p/libhakohige-qt.so", ModuleProblem::MissingLibrary, "libQt6Widgets.so.6").message(),
+            "エラー 53: ファイルが見つかりません。 /p/libhakohige-qt.so（画面の部品が使う libQt6Widgets.so.6 がありません）");
 }
 
 TEST(Failure, AnyExceptionBecomesAFailure) {

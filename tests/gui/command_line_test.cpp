@@ -133,11 +133,14 @@ TEST(CommandLine, TheWindowsEntryTellsABadWordInTheSameWords) {
   const QString missing = dir.filePath(QStringLiteral("無い.csv"));
   struct Case {
     QStringList args;
+    int code;
     std::string err;
   } cases[] = {
-      {{table, "--colour"}, "hakohige: 不明なオプションです: --colour\n使い方は hakohige --help で表示します。\n"},
-      {{table, "赤"}, "hakohige: 余分な引数です: 赤\n使い方は hakohige --help で表示します。\n"},
-      {{missing}, "hakohige: ファイル " + QDir::toNativeSeparators(missing).toStdString() + " が見つかりません。\n"},
+      {{table, "--colour"}, 2, "hakohige: 不明なオプションです: --colour\n使い方は hakohige --help で表示します。\n"},
+      {{table, "赤"}, 2, "hakohige: 余分な引数です: 赤\n使い方は hakohige --help で表示します。\n"},
+      // A file that is not there is a failure, with its advice.
+      {{missing}, 1, "エラー 53: ファイルが見つかりません。 " + missing.toStdString() + "\n「無い.csv」（フォルダー「" +
+                         dir.path().toStdString() + "」）が見つからないので、ファイルの名前と場所を確かめてください。\n"},
   };
   {
     QFile f(table);
@@ -149,7 +152,7 @@ TEST(CommandLine, TheWindowsEntryTellsABadWordInTheSameWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(u' ').toStdString());
     const hk::test::Outcome r = hk::test::runProcess(QStringLiteral(HK_PROGRAM), c.args, env);
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, c.code);
     EXPECT_EQ(r.err, c.err);
   }
 }

@@ -266,7 +266,9 @@ TEST_F(Form1Test, FailuresAreReportedAndLeaveAConsistentStage) {
        "A1 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。", chosen()},
       {"unit is an error value", "Option1_1", {"Command2", "Command3"}, 13, "A2 #N/A",
        "A2 のセルがエラー値 #N/A なので、ブックでそのセルを直してから、もう一度読み込んでください。", loaded(kept)},
-      {"axis overflows", "Option1_2", {"Command2", "Command3", "Command4"}, 6, "", "", tabled(big)},
+      {"axis overflows", "Option1_2", {"Command2", "Command3", "Command4"}, 6, "セル B2 の値 -1.7E+308",
+       "シート「データ２」のセル B2 の値 -1.7E+308 は極端に大きいので、確かめて直してから、もう一度読み込んでください。",
+       tabled(big)},
   };
   open(workbook_);
   for (const Case& c : cases) {

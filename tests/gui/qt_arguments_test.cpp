@@ -113,8 +113,9 @@ TEST(QtArguments, AFileLeftOverIsOpenedInTheWindow) {
   QFile::remove(csv);
   EXPECT_TRUE(file.stillRunning) << file.standardError.toStdString();
   const Started missing = startProgram({csv});
-  EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_EQ(missing.standardError, QStringLiteral("hakohige: ファイル %1 が見つかりません。\n").arg(csv));
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.standardError.startsWith(QStringLiteral("エラー 53: ファイルが見つかりません。 %1\n").arg(csv)))
+      << missing.standardError.toStdString();
 }
 
 // Without a screen the window says so and which commands work without one, instead of Qt's

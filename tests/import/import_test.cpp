@@ -155,8 +155,9 @@ TEST_F(Import, AnErrorCellStopsTheLoadNamingTheCell) {
   EXPECT_EQ(header->detail(), "D1 #N/A");
 }
 
-TEST_F(Import, AnOverflowingTextFails) {
-  test::expectFailure([&] { load(column("B", "a", {"t:1E999"})); }, FailureNumber::Overflow);
+TEST_F(Import, AnOverflowingTextFailsNamingItsCell) {
+  EXPECT_EQ(test::failureOf([&] { load(column("B", "a", {"1", "t:1E999"})); }),
+            "エラー 6: オーバーフローしました。 セル B3 の「1E999」は、表せる大きさをこえる数です");
 }
 
 TEST_F(Import, AMissingSheetChangesNothing) {
