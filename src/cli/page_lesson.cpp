@@ -206,6 +206,10 @@ PageAnswer PageLesson::classWidths(const std::string& series) const {
   });
 }
 
+PageAnswer PageLesson::handout(const HandoutOptions& options, int year, int month, int day) const {
+  return answer([&](PageAnswer& a) { a.out = handoutJson(makeHandout(lesson_, options, handoutDate(year, month, day))); });
+}
+
 std::string PageLesson::picture2() const { return surfaceJson(lesson_.picture2()); }
 std::string PageLesson::picture3() const { return surfaceJson(lesson_.picture3()); }
 

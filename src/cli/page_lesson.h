@@ -15,6 +15,7 @@
 
 #include "cli/render_surfaces.h"
 #include "import/data_file.h"
+#include "lesson/handout.h"
 #include "lesson/lesson.h"
 #include "views/plot_options.h"
 
@@ -68,6 +69,10 @@ public:
   // the desktop's histogram window offers them: out is {"classWidth" (the one it starts from),
   // "choices"}.
   PageAnswer classWidths(const std::string& series) const;
+  // The handout of the lesson as it stands (the stage's table and plot, the view options on),
+  // on A4 landscape pages, dated; out is handoutJson's. Fails as ④ fails for a header without
+  // a text form.
+  PageAnswer handout(const HandoutOptions& options, int year, int month, int day) const;
   // The stage's own surfaces as the window shows them: Picture2, Picture3.
   std::string picture2() const;
   std::string picture3() const;

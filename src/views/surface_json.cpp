@@ -85,11 +85,7 @@ void writeSketch(JsonWriter& json, const Sketch& sketch) {
   json.endArray();
 }
 
-}  // namespace
-
-std::string surfaceJson(const Surface& s) {
-  // Control characters in texts have always been written as \u escapes in these files.
-  JsonWriter json(ControlEscapes::Numeric);
+void writeSurface(JsonWriter& json, const Surface& s) {
   json.beginObject(JsonLayout::Lines)
       .key("surface").string(s.name())
       .key("scaleWidth").number(s.ScaleWidth())
@@ -115,6 +111,38 @@ std::string surfaceJson(const Surface& s) {
   json.endArray();
   if (!s.sketch.figures.empty() || !s.sketch.texts.empty()) writeSketch(json, s.sketch);
   json.endObject();
+}
+
+}  // namespace
+
+std::string surfaceJson(const Surface& s) {
+  // Control characters in texts have always been written as \u escapes in these files.
+  JsonWriter json(ControlEscapes::Numeric);
+  writeSurface(json, s);
+  return json.finish();
+}
+
+std::string handoutJson(const Handout& handout) {
+  JsonWriter json(ControlEscapes::Numeric);
+  json.beginObject(JsonLayout::Lines).key("width").number(handout.width).key("height").number(handout.height);
+  json.key("pages").beginArray(JsonLayout::Lines);
+  for (const HandoutPage& page : handout.pages) {
+    json.beginObject(JsonLayout::Lines).key("items").beginArray(JsonLayout::Lines);
+    for (const PlacedSurface& p : page.items) {
+      json.beginObject(JsonLayout::Lines)
+          .key("left").number(p.left)
+          .key("top").number(p.top)
+          .key("scale").number(p.scale)
+          .key("bandTop").number(p.bandTop)
+          .key("bandHeight").number(p.bandHeight)
+          .key("frame").string(p.frame == PictureFrame::Bordered ? "bordered" : "bare")
+          .key("surface");
+      writeSurface(json, p.surface);
+      json.endObject();
+    }
+    json.endArray().endObject();
+  }
+  json.endArray().endObject();
   return json.finish();
 }
 

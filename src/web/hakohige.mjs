@@ -29,7 +29,10 @@ export async function loadHakohige(options = {}) {
         summary: () => l.summary(),
         explain: (series = '') => l.explain(series),
         surface: (kind, { series = '', classWidth = 0, marked = '' } = {}) => l.surface(kind, series, classWidth, marked),
-        tableCell: (x, y) => l.tableCell(x, y),  // in twips on the table; out {column, result} or null
+        tableCell: (x, y) => l.tableCell(x, y),
+        // The handout's A4 pages of placed surfaces; `date` is today's by default.
+        handout: ({ blank = false, explanations = false, sorted = false, fileName = false, heading = '', date = new Date() } = {}) =>
+          l.handout(blank, explanations, sorted, fileName, heading, date.getFullYear(), date.getMonth() + 1, date.getDate()),  // in twips on the table; out {column, result} or null
         tableSeries: () => l.tableSeries(),
         classWidths: (series) => l.classWidths(series),
         picture2: () => l.picture2(),

@@ -10,6 +10,7 @@
 
 #include "cli/page_lesson.h"
 #include "cli/page_practice.h"
+#include "data/utf8.h"
 
 namespace hk {
 
@@ -46,6 +47,18 @@ public:
     return toJs(lesson_.surface(*k, series, width, marked));
   }
   emscripten::val tableCell(double x, double y) const { return toJs(lesson_.tableCell(x, y)); }
+  // The handout: the blank version or not, the explanation pages or not, the blank data sorted or
+  // not, the file's name printed or not, the heading (empty: the sheet's title), today's date.
+  emscripten::val handout(bool blank, bool explanations, bool sorted, bool fileName, const std::string& heading,
+                          int year, int month, int day) const {
+    HandoutOptions o;
+    o.answers = blank ? HandoutAnswers::Hidden : HandoutAnswers::Shown;
+    o.explanations = explanations ? HandoutExplanations::Added : HandoutExplanations::Left;
+    o.dataOrder = sorted ? HandoutDataOrder::Ascending : HandoutDataOrder::AsInSheet;
+    o.fileName = fileName ? HandoutFileName::Printed : HandoutFileName::Left;
+    o.heading = fromUtf8(heading);
+    return toJs(lesson_.handout(o, year, month, day));
+  }
   emscripten::val tableSeries() const { return toJs(lesson_.tableSeries()); }
   emscripten::val classWidths(const std::string& series) const { return toJs(lesson_.classWidths(series)); }
   std::string picture2() const { return lesson_.picture2(); }
@@ -86,6 +99,7 @@ EMSCRIPTEN_BINDINGS(hakohige) {
       .function("explain", &PageModule::explain)
       .function("surface", &PageModule::surface)
       .function("tableCell", &PageModule::tableCell)
+      .function("handout", &PageModule::handout)
       .function("tableSeries", &PageModule::tableSeries)
       .function("classWidths", &PageModule::classWidths)
       .function("picture2", &PageModule::picture2)

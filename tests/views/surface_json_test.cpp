@@ -51,5 +51,40 @@ TEST(SurfaceJson, LeavesOutAnEmptySketch) {
             0u);
 }
 
+// A handout's page: each placed surface with its corner, scale, band and frame, the surface
+// nested as surfaceJson writes it, one level deeper.
+TEST(SurfaceJson, WritesAHandoutsPagesWithTheirPlacedSurfaces) {
+  Handout h;
+  h.pages.push_back({{PlacedSurface{Surface::blank("Tiny", 300, 150, 12), 850, 900.5f, 0.5f, 0, 150,
+                                    PictureFrame::Bordered}}});
+  EXPECT_EQ(handoutJson(h),
+            "{\n"
+            "  \"width\": 16838,\n"
+            "  \"height\": 11906,\n"
+            "  \"pages\": [\n"
+            "    {\n"
+            "      \"items\": [\n"
+            "        {\n"
+            "          \"left\": 850,\n"
+            "          \"top\": 900.5,\n"
+            "          \"scale\": 0.5,\n"
+            "          \"bandTop\": 0,\n"
+            "          \"bandHeight\": 150,\n"
+            "          \"frame\": \"bordered\",\n"
+            "          \"surface\": {\n"
+            "            \"surface\": \"Tiny\",\n"
+            "            \"scaleWidth\": 300,\n"
+            "            \"scaleHeight\": 150,\n"
+            "            \"fontSize\": 12,\n"
+            "            \"texts\": [],\n"
+            "            \"figures\": []\n"
+            "          }\n"
+            "        }\n"
+            "      ]\n"
+            "    }\n"
+            "  ]\n"
+            "}\n");
+}
+
 }  // namespace
 }  // namespace hk
