@@ -190,13 +190,28 @@ try {
   const png = await saved('箱ひげ図を PNG で保存');
   assert.equal(png.bytes.subarray(1, 4).toString('latin1'), 'PNG', 'the saved PNG');
 
-  // The handout: the title, table and plot on one A4 landscape page, none of the controls.
+  // 印刷…: the core's handout, its pages shown and printed alone, as many as the desktop's PDF
+  // of the same choices has.
+  const pdfPages = (bytes) => (bytes.toString('latin1').match(/\/Type\s*\/Page(?![a-zA-Z])/g) ?? []).length;
+  const nativeHandout = (flags) => {
+    const out = join(work, 'handout.pdf');
+    execFileSync(native, ['render', '--sheet', sheet, '--handout', out, ...flags], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    return pdfPages(readFileSync(out));
+  };
+  await step('印刷…');
+  const handoutPages = page.locator('#handout .handout-page');
+  assert.equal(await handoutPages.count(), 1, 'the handout on one page');
+  assert.equal(await page.locator('#handout-pages').textContent(), 'A4 横、1 ページ');
+  await page.getByLabel('答えを隠す').check();
+  await page.getByLabel('求め方のページを付ける').check();
+  assert.equal(await handoutPages.count(), nativeHandout(['--blank', '--explain-pages']), 'the blank handout\'s pages with the explanations');
   await page.emulateMedia({ media: 'print' });
   assert.equal(await page.getByRole('button', { name: '① データの読み込み' }).isVisible(), false, 'no controls printed');
-  assert.equal(await plot.isVisible(), true, 'the plot printed');
-  const pdf = await page.pdf({ preferCSSPageSize: true });
-  assert.equal((pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? []).length, 1, 'one printed page');
+  assert.equal(await plot.isVisible(), false, 'only the handout printed');
+  assert.equal(pdfPages(await page.pdf({ preferCSSPageSize: true })), await handoutPages.count(), 'a printed page for each of the handout');
   await page.emulateMedia({ media: 'screen' });
+  await page.getByLabel('答えを隠す').uncheck();
+  await page.getByLabel('求め方のページを付ける').uncheck();
 
   await page.getByLabel('横向き').check();
   await plot.waitFor();

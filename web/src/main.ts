@@ -3,7 +3,7 @@
 // histogram and its 度数分布表 are the Surfaces it gives, drawn by surface_svg. A failure is shown
 // as a dialog with the core's own message and advice. Files are read in memory: nothing leaves
 // the device.
-import { SurfaceJson, surfaceSvg } from './surface_svg.js';
+import { HandoutJson, SurfaceJson, handoutSvgs, surfaceSvg } from './surface_svg.js';
 import { saveSvg, savePng } from './save.js';
 import { PracticeCore, setUpPractice } from './practice.js';
 
@@ -18,6 +18,7 @@ interface PageLesson {
   summary(): Answer;
   surface(kind: string, options?: { series?: string; classWidth?: number; marked?: string }): Answer;
   tableCell(x: number, y: number): Answer;
+  handout(o: { blank: boolean; explanations: boolean; sorted: boolean; fileName: boolean; heading: string }): Answer;
   tableSeries?(): Answer;
   classWidths?(series: string): Answer;
   picture2(): string; picture3(): string;
@@ -59,6 +60,14 @@ const ui = {
   explain: byId<HTMLButtonElement>('explain'),
   histogram: byId<HTMLButtonElement>('histogram'),
   print: byId<HTMLButtonElement>('print'),
+  handoutPanel: byId<HTMLElement>('handout-panel'),
+  handout: byId<HTMLElement>('handout'),
+  handoutHeading: byId<HTMLInputElement>('handout-heading'),
+  handoutBlank: byId<HTMLInputElement>('handout-blank'),
+  handoutSorted: byId<HTMLInputElement>('handout-sorted'),
+  handoutExplanations: byId<HTMLInputElement>('handout-explanations'),
+  handoutFileName: byId<HTMLInputElement>('handout-file-name'),
+  handoutPages: byId<HTMLElement>('handout-pages'),
   practice: byId<HTMLButtonElement>('practice'),
   explanation: byId<HTMLElement>('explanation'),
   explainTabs: byId<HTMLElement>('explain-tabs'),
@@ -150,6 +159,8 @@ function showStage(): void {
     ui.summary.textContent = '';
   }
   ui.title.textContent = summary?.title ?? '';
+  if (at < 3) ui.handoutPanel.hidden = true;
+  else if (!ui.handoutPanel.hidden) showHandout();
   if (at < 2) {
     ui.explanation.hidden = true;
     ui.histogramPanel.hidden = true;
@@ -213,6 +224,24 @@ function showExplanation(): void {
   ui.explanation.hidden = false;
   const caption = tabs.find((t) => t.id === explainTab)?.caption ?? '';
   drawSurface(ui.explainPicture, a.out, `求め方: ${caption}`);
+}
+
+// 印刷…: the core's handout of the lesson as it stands, its A4 pages shown here and printed alone.
+function showHandout(): void {
+  ui.handoutSorted.disabled = !ui.handoutBlank.checked;
+  const a = lesson.handout({
+    blank: ui.handoutBlank.checked, explanations: ui.handoutExplanations.checked,
+    sorted: ui.handoutBlank.checked && ui.handoutSorted.checked, fileName: ui.handoutFileName.checked,
+    heading: ui.handoutHeading.value.trim(),
+  });
+  if (a.code !== 0) {
+    showFailure(a.err, '印刷');
+    return;
+  }
+  const pages = handoutSvgs(JSON.parse(a.out) as HandoutJson);
+  ui.handout.replaceChildren(...pages);
+  ui.handoutPages.textContent = `A4 横、${pages.length} ページ`;
+  ui.handoutPanel.hidden = false;
 }
 
 // The marked step of ④ brought into view (a long series puts it far below the values).
@@ -435,7 +464,14 @@ function wire(): void {
   ui.histogramSeries.addEventListener('change', () => fillWidths(true));
   ui.classWidth.addEventListener('change', drawHistogram);
   ui.classWidth.addEventListener('keydown', (e) => { if (e.key === 'Enter') drawHistogram(); });
-  ui.print.addEventListener('click', () => window.print());
+  ui.print.addEventListener('click', () => {
+    showHandout();
+    ui.handoutPanel.scrollIntoView({ block: 'start' });
+  });
+  for (const box of [ui.handoutBlank, ui.handoutSorted, ui.handoutExplanations, ui.handoutFileName, ui.handoutHeading]) {
+    box.addEventListener('change', showHandout);
+  }
+  byId<HTMLButtonElement>('handout-print').addEventListener('click', () => window.print());
   const core = hakohige;
   if (core.practiceProblem && core.practiceFigure && core.practiceCheck) {
     ui.practice.addEventListener('click', setUpPractice(core as PracticeCore, (text) => showFailure(text, '練習')));

@@ -121,6 +121,45 @@ export function surfaceSvg(s: SurfaceJson, label: string): SVGSVGElement {
   return svg;
 }
 
+export interface PlacedSurfaceJson {
+  left: number; top: number; scale: number; bandTop: number; bandHeight: number;
+  frame: 'bare' | 'bordered'; surface: SurfaceJson;
+}
+export interface HandoutJson { width: number; height: number; pages: { items: PlacedSurfaceJson[] }[] }
+
+// The one-pixel frame round a bordered picture of a handout, surface twips on each side.
+const frameTwips = 15;
+
+// A handout's pages, each an A4 SVG in page twips: every placed surface is its own SVG at its
+// corner and scale, showing its band (a long explanation runs on down the columns), framed where
+// the window frames it.
+export function handoutSvgs(h: HandoutJson): SVGSVGElement[] {
+  return h.pages.map((page, i) => {
+    const svg = el('svg', {
+      viewBox: `0 0 ${h.width} ${h.height}`, role: 'img', 'aria-label': `${i + 1} ページ`, class: 'handout-page',
+    });
+    svg.append(el('rect', { x: 0, y: 0, width: h.width, height: h.height, class: 'background' }));
+    for (const p of page.items) {
+      const placed = surfaceSvg(p.surface, p.surface.surface);
+      const w = p.surface.scaleWidth;
+      const f = p.frame === 'bordered' ? frameTwips : 0;
+      placed.setAttribute('x', String(p.left));
+      placed.setAttribute('y', String(p.top));
+      placed.setAttribute('width', String((w + 2 * f) * p.scale));
+      placed.setAttribute('height', String((p.bandHeight + 2 * f) * p.scale));
+      placed.setAttribute('viewBox', `${-f} ${p.bandTop - f} ${w + 2 * f} ${p.bandHeight + 2 * f}`);
+      placed.removeAttribute('role');
+      if (f > 0) {
+        placed.append(el('rect', {
+          x: -f / 2, y: p.bandTop - f / 2, width: w + f, height: p.bandHeight + f, class: 'frame', 'stroke-width': f,
+        }));
+      }
+      svg.append(placed);
+    }
+    return svg;
+  });
+}
+
 // How many figures the SVG draws (the page's test counts them against the JSON's visible ones).
 export function drawnFigures(svg: SVGSVGElement): number {
   return svg.querySelectorAll('.figures > .figure').length;
