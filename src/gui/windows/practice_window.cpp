@@ -290,7 +290,7 @@ void PracticeWindow::buildControls() {
     marks_[i]->setObjectName(QStringLiteral("mark_") + QLatin1String(answerFieldKey(f)));
     grid->addWidget(label, i, 0);
     grid->addWidget(answers_[i], i, 1);
-    grid->addWidget(marks_[i], i, 2);
+    grid->addWidget(marks_[i], i, 2, Qt::AlignLeft);  // a mark on white only as wide as it
     connect(answers_[i], &QLineEdit::returnPressed, this, [this] { check(); });
   }
   grid->setColumnStretch(2, 1);
