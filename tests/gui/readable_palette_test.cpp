@@ -101,6 +101,7 @@ TEST(ReadablePalette, UnderDarkAndHighContrastPalettesTheWindowsTextStaysReadabl
       practice.answerField(AnswerField::Minimum)->setText(QString::fromStdU16String(textForm(problem.compute.answer(AnswerField::Minimum))));
       practice.answerField(AnswerField::Maximum)->setText(QStringLiteral("-1"));
       practice.check();
+      QApplication::processEvents();  // the marks laid out at the width of their new text
       for (AnswerField f : {AnswerField::Minimum, AnswerField::Maximum, AnswerField::Median}) {
         QLabel* mark = practice.answerMark(f);
         SCOPED_TRACE(mark->text().toStdString());
