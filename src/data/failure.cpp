@@ -27,6 +27,20 @@ FailureReason usualReason(FailureNumber number) {
   return FailureReason::Unexpected;
 }
 
+// What to do when nothing more particular is known: a user meets these without a cell or a file
+// to name (an exhausted memory, a number beyond a double, a fault of the program's own).
+std::string_view usualAdvice(FailureNumber number) {
+  switch (number) {
+    case FailureNumber::Unexpected:
+      return "もう一度試してください。また起きるときは、使ったファイルとしたことを書き留めて、管理する人に知らせてください。";
+    case FailureNumber::Overflow:
+      return "値に極端に大きい値や 0 に極端に近い値がないか確かめて、直してから、もう一度試してください。";
+    case FailureNumber::OutOfMemory:
+      return "メモリーが足りないので、ほかのプログラムを閉じるか、データを小さくしてから、もう一度試してください。";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 FailureNumber numberOf(FailureReason reason) {
@@ -82,6 +96,7 @@ Failure::Failure(FailureNumber number, std::string detail, std::string advice)
     // or turn the text: the whole of each is quoted once more, which leaves quoted parts as they are.
     : number_(number), reason_(usualReason(number)), detail_(quotedText(detail, TextLength::Whole)),
       advice_(quotedText(advice, TextLength::Whole)) {
+  if (advice_.empty()) advice_ = std::string(usualAdvice(number_));
   message_ = failureHeading(number_);
   if (!detail_.empty()) message_ += " " + detail_;
 }

@@ -63,6 +63,7 @@ std::string failureHeading(FailureNumber number);
 class Failure : public std::exception {
 public:
   // The reason is the number's usual one (9 out of range, 53 not found, 1004 damaged, ...).
+  // Without advice, 0, 6 and 7 take their usual one (what to try next).
   explicit Failure(FailureNumber number, std::string detail = {}, std::string advice = {});
   explicit Failure(FailureReason reason, std::string detail = {}, std::string advice = {});
 

@@ -114,7 +114,13 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
   // The detail stays what it was.
   EXPECT_EQ(errorValueIn("C5", "#N/A").message(), "エラー 13: 型が一致しません。 C5 #N/A");
   EXPECT_EQ(missingBook(FailureReason::NotAFile, "/d").detail(), "/d（通常のファイルではありません）");
-  EXPECT_EQ(Failure(FailureNumber::Overflow).report(), "エラー 6: オーバーフローしました。");
+  // Where nothing particular is known, the number's usual advice.
+  EXPECT_EQ(Failure(FailureNumber::Overflow).report(),
+            "エラー 6: オーバーフローしました。\n値に極端に大きい値や 0 に極端に近い値がないか確かめて、直してから、もう一度試してください。");
+  EXPECT_EQ(failureOf(std::bad_alloc()).advice(),
+            "メモリーが足りないので、ほかのプログラムを閉じるか、データを小さくしてから、もう一度試してください。");
+  EXPECT_EQ(failureOf(std::runtime_error("boom")).advice(),
+            "もう一度試してください。また起きるときは、使ったファイルとしたことを書き留めて、管理する人に知らせてください。");
   EXPECT_EQ(textBeyondDouble("B3", "1E999").message(), "エラー 6: オーバーフローしました。 セル B3 の「1E999」は、表せる大きさをこえる数です");
   EXPECT_EQ(moduleUnavailable("/p/libhakohige-qt.so", ModuleProblem::MissingLibrary, "libQt6Widgets.so.6").message(),
             "エラー 53: ファイルが見つかりません。 /p/libhakohige-qt.so（画面の部品が使う libQt6Widgets.so.6 がありません）");
