@@ -52,6 +52,18 @@ std::vector<OptionSpec> viewOptions(PlotOptions& view) {
           flag("--outliers", [&view] { view.mathOne = MathOne::On; }), roundAxisOption(view.axis)};
 }
 
+std::vector<OptionSpec> handoutOptionSpecs(HandoutOptions& options) {
+  const auto flag = [](const char* option, std::function<void()> set) {
+    return OptionSpec{option, OptionValue::None, OptionRepeat::Allowed, [set](std::string_view) { set(); }};
+  };
+  return {flag("--explain-pages", [&options] { options.explanations = HandoutExplanations::Added; }),
+          flag("--blank", [&options] { options.answers = HandoutAnswers::Hidden; }),
+          flag("--sorted-data", [&options] { options.dataOrder = HandoutDataOrder::Ascending; }),
+          flag("--file-name", [&options] { options.fileName = HandoutFileName::Printed; }),
+          {"--heading", OptionValue::Required, OptionRepeat::Once,
+           [&options](std::string_view v) { options.heading = fromUtf8(v); }}};
+}
+
 int parseCommandOptions(int argc, char** argv, const char* command, const char* usage, SeriesOption series,
                         CommandOptions& options, const std::vector<OptionSpec>& extra) {
   std::vector<OptionSpec> table = {

@@ -14,6 +14,7 @@
 
 #include "cli/option_parser.h"
 #include "import/data_file.h"
+#include "lesson/handout.h"
 #include "stats/axis_scale.h"
 #include "views/plot_options.h"
 
@@ -48,6 +49,8 @@ OptionSpec roundAxisOption(AxisRule& axis);
 // --horizontal, --values, --outliers and --round-axis: the view of the drawn figures, as render
 // and surface take it.
 std::vector<OptionSpec> viewOptions(PlotOptions& view);
+// --explain-pages, --blank, --sorted-data, --file-name and --heading TEXT: the handout's options.
+std::vector<OptionSpec> handoutOptionSpecs(HandoutOptions& options);
 
 // Parses argv[2..] of `hakohige COMMAND`. Returns 0 when the options are good, else 2 after
 // saying why, with `usage`, on standard error.

@@ -147,17 +147,21 @@ PageAnswer PageLesson::explain(const std::string& series) const {
 PageAnswer PageLesson::surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth,
                                const std::string& marked) const {
   SurfaceRequest request{kind, series.empty() ? std::nullopt : std::optional<std::u16string>(fromUtf8(series)),
-                         classWidth, std::nullopt};
+                         classWidth, std::nullopt, {}};
   if (!marked.empty()) {
     for (FiveNumber n : kFiveNumbers)
       if (marked == fiveNumberKey(n)) request.marked = n;
     if (!request.marked) return {2, {}, "印を付ける値は min q1 median q3 max のどれかにしてください: " + marked + "\n"};
   }
+  return surface(request);
+}
+
+PageAnswer PageLesson::surface(const SurfaceRequest& request) const {
   if (const std::optional<std::string> wrong = surfaceRequestFault(request)) return {2, {}, *wrong + "\n"};
   std::string notes;
   PageAnswer a = answer([&](PageAnswer& r) {
     Lesson lesson = freshLesson();
-    r.out = surfaceJson(surfaceFor(lesson, request, notes));
+    r.out = surfaceJsonFor(lesson, request, notes);
   });
   a.err = unusedSheetNote(source_, sheet_) + notes + a.err;
   return a;

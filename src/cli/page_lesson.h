@@ -83,6 +83,7 @@ public:
 
 private:
   PageAnswer step(void (Lesson::*what)());
+  PageAnswer surface(const SurfaceRequest& request) const;
   Lesson freshLesson() const;
 
   DataSource source_;

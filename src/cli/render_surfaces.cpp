@@ -1,5 +1,6 @@
 #include "cli/render_surfaces.h"
 
+#include <ctime>
 #include <span>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "views/explanation_layout.h"
 #include "views/frequency_table_view.h"
 #include "views/histogram_view.h"
+#include "views/surface_json.h"
 
 namespace hk {
 
@@ -88,7 +90,7 @@ Surface dispersionExplanationOf(const Lesson& lesson) {
 Surface surfaceFor(Lesson& lesson, const SurfaceRequest& r, std::string& notes) {
   notes = loadForSurfaces(lesson);
   const bool axis = r.kind == SurfaceKind::Plot || r.kind == SurfaceKind::Explanation ||
-                    r.kind == SurfaceKind::AxisExplanation;
+                    r.kind == SurfaceKind::AxisExplanation || r.kind == SurfaceKind::Handout;
   drawForSurfaces(lesson, axis ? AxisNeed::Plot : AxisNeed::Table);
   switch (r.kind) {
     case SurfaceKind::Table: return lesson.picture2();
@@ -98,8 +100,29 @@ Surface surfaceFor(Lesson& lesson, const SurfaceRequest& r, std::string& notes) 
     case SurfaceKind::Explanation: return seriesExplanationOf(lesson, r.series, r.marked);
     case SurfaceKind::AxisExplanation: return axisExplanationOf(lesson);
     case SurfaceKind::DispersionExplanation: return dispersionExplanationOf(lesson);
+    case SurfaceKind::Handout: break;  // pages, not a surface: surfaceJsonFor makes them
   }
   return lesson.picture2();
+}
+
+std::string surfaceJsonFor(Lesson& lesson, const SurfaceRequest& r, std::string& notes) {
+  if (r.kind != SurfaceKind::Handout) return surfaceJson(surfaceFor(lesson, r, notes));
+  notes = loadForSurfaces(lesson);
+  drawForSurfaces(lesson, AxisNeed::Plot);
+  return handoutJson(makeHandout(lesson, r.handout, todaysHandoutDate()));
+}
+
+std::u16string todaysHandoutDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return handoutDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::optional<std::string> handoutOptionsFault(const HandoutOptions& options) {
+  if (options.dataOrder == HandoutDataOrder::Ascending && options.answers != HandoutAnswers::Hidden)
+    return std::string("--sorted-data は --blank と一緒に使います。");
+  return std::nullopt;
 }
 
 namespace {
@@ -109,6 +132,7 @@ constexpr std::pair<SurfaceKind, std::string_view> kKindNames[] = {
     {SurfaceKind::Histogram, "histogram"}, {SurfaceKind::Frequency, "frequency"},
     {SurfaceKind::Explanation, "explain"}, {SurfaceKind::AxisExplanation, "explain-axis"},
     {SurfaceKind::DispersionExplanation, "explain-dispersion"},
+    {SurfaceKind::Handout, "handout"},
 };
 
 }  // namespace
@@ -128,11 +152,14 @@ std::optional<std::string> surfaceRequestFault(const SurfaceRequest& r) {
   if (r.series && !classed && r.kind != SurfaceKind::Explanation)
     return std::string("--series は histogram か frequency か explain と一緒に使います。");
   if (r.classWidth && !classed) return std::string("--class-width は histogram か frequency と一緒に使います。");
-  return std::nullopt;
+  if (r.kind != SurfaceKind::Handout && !(r.handout == HandoutOptions{}))
+    return std::string("--explain-pages、--blank、--sorted-data、--heading と --file-name は handout と一緒に使います。");
+  return handoutOptionsFault(r.handout);
 }
 
 std::string unknownSurfaceKind(std::string_view name) {
-  return "図の種類は table plot histogram frequency explain explain-axis explain-dispersion のどれかにしてください: " + std::string(name);
+  return "図の種類は table plot histogram frequency explain explain-axis explain-dispersion handout のどれかにしてください: " +
+         std::string(name);
 }
 
 }  // namespace hk

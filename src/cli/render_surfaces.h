@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "lesson/handout.h"
 #include "lesson/lesson.h"
 #include "views/surface.h"
 
@@ -42,20 +43,31 @@ Surface dispersionExplanationOf(const Lesson& lesson);
 // One of the surfaces, asked for by kind, as the `surface` command and the page ask: the lesson
 // (with its source, sheet, columns and view options set) is taken through ① ② (③), what ① noted
 // is left in `notes` before ② begins, so a failure after it still finds the notes said first.
-enum class SurfaceKind { Table, Plot, Histogram, Frequency, Explanation, AxisExplanation, DispersionExplanation };
+// The handout is no surface but A4 pages of them: surfaceFor does not make it, surfaceJsonFor does.
+enum class SurfaceKind { Table, Plot, Histogram, Frequency, Explanation, AxisExplanation, DispersionExplanation, Handout };
 struct SurfaceRequest {
   SurfaceKind kind = SurfaceKind::Table;
   std::optional<std::u16string> series;  // required for the histogram and the frequency table
   std::optional<double> classWidth;
   std::optional<Quantity> marked;  // the explanation's result to mark (the page's click on the table)
+  HandoutOptions handout;          // for the handout only
 };
 Surface surfaceFor(Lesson& lesson, const SurfaceRequest& request, std::string& notes);
+// Its JSON as `render … OUT.json` writes it (surfaceJson); the handout's pages as handoutJson
+// writes them, dated today.
+std::string surfaceJsonFor(Lesson& lesson, const SurfaceRequest& request, std::string& notes);
+
+// Today's date as the handout prints it, by the local clock.
+std::u16string todaysHandoutDate();
+// What is wrong with the handout's options themselves (--sorted-data without --blank).
+std::optional<std::string> handoutOptionsFault(const HandoutOptions& options);
 
 // The kind a name asks for: table, plot, histogram, frequency, explain, explain-axis,
-// explain-dispersion.
+// explain-dispersion, handout.
 std::optional<SurfaceKind> surfaceKindNamed(std::string_view name);
 // What is wrong with a request, as the command line words it: a histogram or a frequency table
-// without its series, a series or a class width given to a surface that takes none.
+// without its series, a series, a class width or the handout's options given to a surface that
+// takes none.
 std::optional<std::string> surfaceRequestFault(const SurfaceRequest& request);
 // The sentence for any other name.
 std::string unknownSurfaceKind(std::string_view name);

@@ -25,16 +25,18 @@ namespace hk {
 namespace {
 
 const char kSurfaceUsage[] =
-    "使い方: hakohige surface (table|plot|histogram|frequency|explain|explain-axis|explain-dispersion)\n"
+    "使い方: hakohige surface (table|plot|histogram|frequency|explain|explain-axis|explain-dispersion|handout)\n"
     "                         [--file PATH]"
     " [--sheet NAME] [--columns A,B,...] [--layout book|table] [--series COLUMN|NAME]\n"
-    "                         [--class-width W] [--horizontal] [--values] [--outliers] [--round-axis]\n";
+    "                         [--class-width W] [--horizontal] [--values] [--outliers] [--round-axis]\n"
+    "                         [--explain-pages] [--blank [--sorted-data]] [--heading TEXT] [--file-name]\n";
 
 const char kSurfaceHelp[] =
     "  table, plot     四分位数等の表、箱ひげ図\n"
     "  histogram       系列のヒストグラムと箱ひげ図、frequency 度数分布表 (--series が要ります)\n"
     "  explain         系列の求め方 (省略時は最初の系列)、explain-axis 目盛りの決め方、\n"
     "                  explain-dispersion 分散と標準偏差の求め方\n"
+    "  handout         配るプリントの A4 のページ (今日の日付で。--explain-pages などは render の --handout と同じ)\n"
     "  ほかのオプションは render と同じです。図の JSON を標準出力に書きます。\n";
 
 struct Options {
@@ -63,8 +65,8 @@ Options parse(int argc, char** argv) {
       {"--class-width", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) { o.request.classWidth = readClassWidth(v); }},
   };
-  const std::vector<OptionSpec> view = viewOptions(o.view);
-  table.insert(table.end(), view.begin(), view.end());
+  for (const std::vector<OptionSpec>& more : {viewOptions(o.view), handoutOptionSpecs(o.request.handout)})
+    table.insert(table.end(), more.begin(), more.end());
   parseOptions(argc, argv, 3, table);
   if (const std::optional<std::string> wrong = surfaceRequestFault(o.request)) throw UsageError{*wrong};
   return o;
@@ -76,7 +78,7 @@ std::string surfaceText(const Options& o, std::string& notes) {
   lesson.choose(o.sheet);
   lesson.setColumns(o.columns);
   lesson.setLayout(o.layout);
-  return surfaceJson(surfaceFor(lesson, o.request, notes));
+  return surfaceJsonFor(lesson, o.request, notes);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -138,9 +137,6 @@ Options parse(int argc, char** argv) {
     return OptionSpec{option, OptionValue::Required, OptionRepeat::Once,
                       [&out, option](std::string_view v) { out = readOutput(option, std::string(v).c_str()); }};
   };
-  auto flag = [](const char* option, std::function<void()> set) {
-    return OptionSpec{option, OptionValue::None, OptionRepeat::Allowed, [set](std::string_view) { set(); }};
-  };
   std::vector<OptionSpec> table = {
       {"--file", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) {
@@ -163,12 +159,6 @@ Options parse(int argc, char** argv) {
          if (o.handout->format != ExportFormat::Pdf)
            throw UsageError{"--handout " + text + ": プリントは .pdf に書き出します。"};
        }},
-      flag("--explain-pages", [&] { o.handoutOptions.explanations = HandoutExplanations::Added; }),
-      flag("--blank", [&] { o.handoutOptions.answers = HandoutAnswers::Hidden; }),
-      flag("--sorted-data", [&] { o.handoutOptions.dataOrder = HandoutDataOrder::Ascending; }),
-      flag("--file-name", [&] { o.handoutOptions.fileName = HandoutFileName::Printed; }),
-      {"--heading", OptionValue::Required, OptionRepeat::Once,
-       [&](std::string_view v) { o.handoutOptions.heading = fromUtf8(v); }},
       {"--series", OptionValue::Required, OptionRepeat::Once, [&](std::string_view v) { o.series = fromUtf8(v); }},
       {"--class-width", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view v) { o.classWidth = readClassWidth(v); }},
@@ -180,15 +170,14 @@ Options parse(int argc, char** argv) {
          o.scale = *scale;
        }},
   };
-  const std::vector<OptionSpec> view = viewOptions(o.view);
-  table.insert(table.end(), view.begin(), view.end());
+  for (const std::vector<OptionSpec>& more : {viewOptions(o.view), handoutOptionSpecs(o.handoutOptions)})
+    table.insert(table.end(), more.begin(), more.end());
   parseOptions(argc, argv, 2, table);
   if (!o.table && !o.plot && !o.histogram && !o.frequency && !o.explain && !o.explainAxis && !o.handout)
     throw UsageError{"--table、--plot、--histogram、--frequency、--explain、--explain-axis、--handout のどれも指定されていません。"};
   if (!o.handout && !(o.handoutOptions == HandoutOptions{}))
     throw UsageError{"--explain-pages、--blank、--sorted-data、--heading と --file-name は --handout と一緒に使います。"};
-  if (o.handoutOptions.dataOrder == HandoutDataOrder::Ascending && o.handoutOptions.answers != HandoutAnswers::Hidden)
-    throw UsageError{"--sorted-data は --blank と一緒に使います。"};
+  if (const std::optional<std::string> wrong = handoutOptionsFault(o.handoutOptions)) throw UsageError{*wrong};
   if (o.histogram && !o.series) throw UsageError{"--histogram には --series が要ります。"};
   if (o.frequency && !o.series) throw UsageError{"--frequency には --series が要ります。"};
   if ((!o.histogram && !o.frequency && !o.explain && o.series) || (!o.histogram && !o.frequency && o.classWidth))
@@ -232,8 +221,7 @@ int render(const Options& o) {
 
   std::optional<Handout> handout;
   if (o.handout) {
-    const QDate today = QDate::currentDate();
-    handout = makeHandout(lesson, o.handoutOptions, handoutDate(today.year(), today.month(), today.day()));
+    handout = makeHandout(lesson, o.handoutOptions, todaysHandoutDate());
   }
 
   // Every output in full before the first is written; then all of them or none.

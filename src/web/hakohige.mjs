@@ -46,6 +46,7 @@ export async function loadHakohige(options = {}) {
     practiceProblem: (number, level) => core.practiceProblem(String(number), String(level)),
     practiceFigure: (number, level) => core.practiceFigure(String(number), String(level)),
     practiceCheck: (number, level, answers) => core.practiceCheck(String(number), String(level), answers.join('\n')),
+    memoryBytes: () => core.HEAP8.buffer.byteLength,  // the module's memory as it has grown
   };
 }
 

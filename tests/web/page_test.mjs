@@ -75,6 +75,14 @@ for (const file of files) {
     if (steps.every((s) => s.code === 0) && stage !== 'loaded tabled plotted') { ++failed; console.log(`differs: ${name} ${sheet}: stages ${stage}`); }
     else if (steps.every((s) => s.code === 0))
       same(`${name} ${sheet}: Picture3 after ③`, { code: 0, out: fresh.picture3(), err: steps[0].err }, ['surface', 'plot', '--file', name, ...at], cwd);
+    if (steps.every((s) => s.code === 0)) {
+      // The handout of the lesson at ③, dated today, is what `surface handout` prints.
+      // What ① noted the command says first, as for Picture3.
+      const after = (a) => ({ ...a, err: steps[0].err + a.err });
+      same(`${name} ${sheet}: handout`, after(fresh.handout({ explanations: true })), ['surface', 'handout', '--file', name, ...at, '--explain-pages'], cwd);
+      same(`${name} ${sheet}: blank handout`, after(fresh.handout({ blank: true, sorted: true, heading: '見出し', fileName: true })),
+           ['surface', 'handout', '--file', name, ...at, '--blank', '--sorted-data', '--heading', '見出し', '--file-name'], cwd);
+    }
     fresh.free();
   }
   lesson.free();

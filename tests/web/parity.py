@@ -131,6 +131,11 @@ def cases(native, folder, hostile):
                          ["explain", "--series", "C"], ["explain-axis"], ["explain-dispersion"]):
                 out.append(["surface"] + kind + ["--file", book, "--sheet", sheet])
     out.append(["summary", "--file", WORKBOOK, "--sheet", "ない"])
+    # The handout's pages (dated today: both programs run on the same day).
+    for handout in ([], ["--explain-pages"], ["--blank", "--sorted-data", "--heading", "見出し\u3000２", "--file-name"],
+                    ["--horizontal", "--values", "--outliers", "--round-axis", "--explain-pages"]):
+        out.append(["surface", "handout", "--file", WORKBOOK, "--sheet", sheets[1]] + handout)
+    out.append(["surface", "handout", "--file", ods, "--sheet", sheets[3], "--explain-pages"])
     for path in own_tables(folder).values():
         out.append(["summary", "--file", path, "--format", "json"])
         out.append(["summary", "--file", path])
@@ -161,7 +166,8 @@ def cases(native, folder, hostile):
             out.append(["practice", "--count", "4", "--level", level, "--seed", seed, "--format", "json"])
     out += [["surface"], ["surface", "pie"], ["surface", "histogram"], ["surface", "table", "--series", "B"],
             ["surface", "plot", "--class-width", "5"], ["surface", "frequency", "--series", "B", "--class-width", "0"],
-            ["surface", "table", "--layout", "wide"]]
+            ["surface", "table", "--layout", "wide"], ["surface", "handout", "--sorted-data"],
+            ["surface", "table", "--blank"]]
     out += [["summary", "--format", "yaml"], ["summary", "--file"], ["explain", "--series", ""],
             ["summary", "--help"], ["practice", "--count", "0", "--format", "json"], ["--frobnicate"],
             ["summary", "--file", os.path.join(folder, "nothing.xlsx")], ["summary", "--file", folder]]
