@@ -325,6 +325,26 @@ Exact Exact::times(const Decimal& d) const {
   return e;
 }
 
+Exact Exact::times(const Exact& other) const {
+  if (limbs_.empty() || other.limbs_.empty()) return Exact();
+  Exact e;
+  e.limbs_.assign(limbs_.size() + other.limbs_.size(), 0);
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    // Each step stays below 10^18 + 2 x 10^9, well inside 64 bits.
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < other.limbs_.size(); ++j) {
+      const std::uint64_t p = static_cast<std::uint64_t>(limbs_[i]) * other.limbs_[j] + e.limbs_[i + j] + carry;
+      e.limbs_[i + j] = static_cast<std::uint32_t>(p % kBase);
+      carry = p / kBase;
+    }
+    e.limbs_[i + other.limbs_.size()] = static_cast<std::uint32_t>(carry);
+  }
+  trim(e.limbs_);
+  e.negative_ = negative_ != other.negative_;
+  e.exponent_ = exponent_ + other.exponent_;
+  return e;
+}
+
 Exact Exact::halved() const {
   Exact e = times(5);
   e.exponent_ -= 1;

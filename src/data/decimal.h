@@ -8,7 +8,7 @@
 // 9.0999999999999996), otherwise its 15-digit text form (a computed cell such as 0.1 + 0.2 is 0.3).
 //
 // Exact is a decimal of any length, what a derived number is on the way: sums, differences,
-// multiples and halves of Decimals are exact, however far apart their exponents lie (1e308 and
+// multiples, products and halves of Decimals are exact, however far apart their exponents lie (1e308 and
 // 1e-300 make a sum of 609 digits). Only rounding makes a Decimal again: half away from zero
 // (四捨五入 on the magnitude) to 15 significant digits, the digits the text form shows, or at a
 // decimal place when that cuts more. A quotient by a whole number or a Decimal is exact up to
@@ -100,12 +100,16 @@ public:
   Exact negated() const;
   // k times this; any 64-bit k.
   Exact times(std::int64_t k) const;
-  // This times a Decimal.
+  // This times a Decimal, and times another Exact.
   Exact times(const Decimal& d) const;
+  Exact times(const Exact& other) const;
   // This divided by 2, which a decimal always holds exactly.
   Exact halved() const;
 
   int sign() const { return limbs_.empty() ? 0 : (negative_ ? -1 : 1); }
+  // By value, whatever the exponents: 0.50 and 0.5 are equal.
+  friend std::strong_ordering operator<=>(const Exact& a, const Exact& b) { return (a - b).sign() <=> 0; }
+  friend bool operator==(const Exact& a, const Exact& b) { return (a - b).sign() == 0; }
   Decimal rounded(Rounding rounding = Rounding::shown()) const;
 
   // The quotient by a Decimal, rounded; `ended` tells whether it is the exact quotient.

@@ -81,8 +81,8 @@ void DrawMathOneTable(DataSet& d, Surface& t) {
     // 分散 and 標準偏差 rounded half up at the third decimal, as the mean is.
     const Dispersion spread = describeDispersion(seriesValues(d, k), DispersionDetail::Results);
     if (!spread.overflow) {
-      column.push_back({Value::number(static_cast<double>(spread.varianceHundredths) / 100), x, 9.2 * R});
-      column.push_back({Value::number(static_cast<double>(spread.sdHundredths) / 100), x, 10.2 * R});
+      column.push_back({Value::number(spread.tableVariance), x, 9.2 * R});
+      column.push_back({Value::number(spread.tableSd), x, 10.2 * R});
     }
     printColumnNumbers(t, column, (k + 1) * U, (k + 2) * U);
   }

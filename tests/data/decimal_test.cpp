@@ -1,5 +1,6 @@
-// Exact decimals: what a double stands for, reading a pupil's decimal, exact sums and halves,
-// rounding half up, quotients that end or not, and the limits of the doubles.
+// Exact decimals: what a double stands for, reading a pupil's decimal, exact sums, products,
+// halves and comparisons, rounding half up, quotients that end or not, and the limits of the
+// doubles.
 #include "data/decimal.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,30 @@ TEST(Decimal, QuotientsEndOrAreRounded) {
     EXPECT_EQ(text(q.value), c.text);
     EXPECT_EQ(q.ended, c.ended);
   }
+}
+
+TEST(Decimal, ProductsAndComparisonsOfExactNumbers) {
+  // (10^18 - 1)^2 = 10^36 - 2 x 10^18 + 1, across the limbs.
+  const Exact nines(Decimal::of(999999999999999999));
+  EXPECT_EQ(nines.times(nines).digits(), "999999999999999998000000000000000001");
+  EXPECT_EQ(text(Exact(dec(-1.5)).times(Exact(dec(0.02))).rounded()), "-0.03");
+  EXPECT_EQ(text(Exact(dec(-1.5)).times(Exact(dec(-1.5))).rounded()), "2.25");
+  EXPECT_EQ(Exact(dec(7)).times(Exact()).sign(), 0);
+  // (10^300 + 10^-300)(10^300 - 10^-300) = 10^600 - 10^-600: 1200 nines, every one kept.
+  const Exact a = Exact(dec(1e300)) + Exact(dec(1e-300)), b = Exact(dec(1e300)) - Exact(dec(1e-300));
+  const Exact p = a.times(b);
+  EXPECT_EQ(p.digits(), std::string(1200, '9'));
+  EXPECT_EQ(p.lowestExponent(), -600);
+  EXPECT_EQ(text(p.rounded()), "1e+600");
+
+  // Equal by value, however the digits are held: 0.5 aligned to 10^-40 is still 0.5.
+  const Exact half = Exact(dec(0.5)) + Exact(dec(1e-40)) - Exact(dec(1e-40));
+  EXPECT_EQ(half, Exact(dec(0.5)));
+  EXPECT_LT(Exact(dec(-3)), Exact(dec(-2.5)));
+  EXPECT_GT(Exact(dec(1e-300)), Exact());
+  EXPECT_LT(Exact(dec(9e307)), Exact(dec(1e308)));
+  EXPECT_GT(p, Exact(dec(1e308)).times(Exact(dec(1e291))));  // 10^600 - 10^-600 > 10^599
+  EXPECT_LT(p, Exact(dec(1e300)).times(Exact(dec(1e300))));  // and < 10^600
 }
 
 TEST(Decimal, ASumOfManyKeepsEveryDigit) {

@@ -81,6 +81,56 @@ TEST(DescribeDispersion, LargeAndTinyValues) {
   EXPECT_TRUE(std::isinf(huge.variance));
 }
 
+// Values of more than 15 whole digits, of 12 decimals, or many values with 8 decimals: still
+// exact fractions, rounded only at the end.
+TEST(DescribeDispersion, LongValuesStayExact) {
+  struct Case {
+    const char* label;
+    std::vector<double> values;
+    double mean, variance, sd, tableVariance, tableSd;
+    bool meanExact, varianceExact, sdExact, deviationsExact;
+  } cases[] = {
+      // 10^20 + {0, 3, 6} x 10^6: mean 10^20 + 3 x 10^6, deviations ∓3 x 10^6 and 0;
+      // (9 + 0 + 9) x 10^12 ÷ 3 = 6 x 10^12; √(6 x 10^12) = 2449489.742783178…
+      {"beyond fifteen whole digits", {1e20, 1.00000000000003e20, 1.00000000000006e20}, 1.00000000000003e20, 6e12,
+       2449489.74278318, 6e12, 2449489.74, true, true, false, true},
+      // Σx = 0.703703580369, mean 0.234567860123; deviations −0.111111071111, 3 x 10^-8 and
+      // 0.111111041111, their squares 0.012345670123433698774321, 9 x 10^-16 and
+      // 0.012345663456770332114321 (24 decimals, more than 15 digits): Σ = 12345666790102465444321 /
+      // (5 x 10^23), 分散 that ÷ 3 = 0.008230444526734976…; √ = 0.0907217974179026997…
+      {"twelve decimals", {0.123456789012, 0.234567890123, 0.345678901234}, 0.234567860123, 0.00823044452673498,
+       0.0907217974179027, 0.01, 0.09, true, false, false, false},
+      // 499 × 1234567.89012345 and one 1234567.89012845: mean 1234567.89012345 + 5 x 10^-6 ÷ 500 =
+      // 1234567.89012346; Σ(x − m)² = 499 x 10^-16 + (4.99 x 10^-6)² = 2.495 x 10^-11;
+      // ÷ 500 = 4.99 x 10^-14; √(4.99 x 10^-14) = 2.233830790368867… x 10^-7.
+      {"500 values of 15 digits", {}, 1234567.89012346, 4.99e-14, 2.23383079036887e-7, 0, 0, true, true, false, true},
+      // 10^12 and 3 x 10^12: 分散 10^24, more hundredths than a long long holds.
+      {"a variance of 25 digits", {1e12, 3e12}, 2e12, 1e24, 1e12, 1e24, 1e12, true, true, true, true},
+  };
+  cases[2].values.assign(499, 1234567.89012345);
+  cases[2].values.push_back(1234567.89012845);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Dispersion d = describeDispersion(c.values);
+    EXPECT_EQ(d.mean, c.mean);
+    EXPECT_EQ(d.variance, c.variance);
+    EXPECT_EQ(d.sd, c.sd);
+    EXPECT_EQ(d.tableVariance, c.tableVariance);
+    EXPECT_EQ(d.tableSd, c.tableSd);
+    EXPECT_EQ(d.meanExact, c.meanExact);
+    EXPECT_EQ(d.varianceExact, c.varianceExact);
+    EXPECT_EQ(d.sdExact, c.sdExact);
+    EXPECT_EQ(d.deviationsExact, c.deviationsExact);
+    EXPECT_FALSE(d.overflow);
+  }
+  const Dispersion beyond = describeDispersion(std::vector<double>{1e20, 1.00000000000003e20, 1.00000000000006e20});
+  EXPECT_EQ(beyond.deviations, (std::vector<double>{-3e6, 0, 3e6}));
+  EXPECT_EQ(beyond.squares, (std::vector<double>{9e12, 0, 9e12}));
+  EXPECT_EQ(beyond.sumOfSquares, 1.8e13);
+  // ±1.2 x 10^154: 分散 1.44 x 10^308 is a double, but the sum of the squares, 2.88 x 10^308, is not.
+  EXPECT_TRUE(describeDispersion(std::vector<double>{1.2e154, -1.2e154}).overflow);
+}
+
 TEST(ExplainDispersion, StepsInSentences) {
   struct Case {
     const char* label;
@@ -98,6 +148,25 @@ TEST(ExplainDispersion, StepsInSentences) {
         // Σx² = 10.24 + 5.29 + 2.25 = 17.78; (3 × 17.78 − 16) ÷ 9 = 37.34 ÷ 9 = 4.148…; Σ(x − m)² = 37.34 ÷ 3.
         u"偏差の2乗の合計は 12.4466666666667 です。", u"分散 = 12.4466666666667 ÷ 3 ≒ 4.15（小数第3位を四捨五入）",
         u"標準偏差 = √4.14888888888889 ≒ 2.04（小数第3位を四捨五入）"}},
+      // mean 10^20 + 3 x 10^6; 分散 6 x 10^12 (see above).
+      {"beyond fifteen whole digits", {1e20, 1.00000000000003e20, 1.00000000000006e20},
+       {u"平均値 = 3.00000000000009E+20 ÷ 3 = 1.00000000000003E+20", u"偏差の例: 1E+20 − 1.00000000000003E+20 = −3000000",
+        u"偏差の2乗の合計は 18000000000000 です。", u"分散 = 18000000000000 ÷ 3 = 6000000000000",
+        u"標準偏差 = √6000000000000 ≒ 2449489.74（小数第3位を四捨五入）"}},
+      // The mean ends, the squares have 24 decimals (see above).
+      {"squares longer than fifteen digits", {0.123456789012, 0.234567890123, 0.345678901234},
+       {u"平均値 = 0.703703580369 ÷ 3 ≒ 0.23（小数第3位を四捨五入）", u"偏差の例: 0.123456789012 − 0.234567860123 ≒ −0.11",
+        u"偏差の2乗の桁が多いので、表の偏差と偏差の2乗は小数第3位を四捨五入して書いています。分散は四捨五入する前の値から求めます。",
+        u"偏差の2乗の合計は 0.0246913335802049 です。", u"分散 = 0.0246913335802049 ÷ 3 ≒ 0.01（小数第3位を四捨五入）",
+        u"標準偏差 = √0.00823044452673498 ≒ 0.09（小数第3位を四捨五入）"}},
+      // 10^14 and 1.5: the mean 50000000000000.75 has more than 15 digits, so it is not "=".
+      {"a mean cut at fifteen digits", {100000000000000, 1.5},
+       {u"平均値 = 100000000000002 ÷ 2 ≒ 50000000000000.8（小数第3位を四捨五入）",
+        u"偏差の例: 100000000000000 − 50000000000000.8 ≒ 49999999999999.3",
+        u"平均値が割り切れないので、表の偏差と偏差の2乗は小数第3位を四捨五入して書いています。分散は四捨五入する前の値から求めます。",
+        // Σ(x − m)² = 2 x 49999999999999.25² = 4999999999999850000000000001.125; ÷ 2 = 2499999999999925000000000000.5625.
+        u"偏差の2乗の合計は 4.99999999999985E+27 です。", u"分散 = 4.99999999999985E+27 ÷ 2 ≒ 2.49999999999993E+27（小数第3位を四捨五入）",
+        u"標準偏差 = √2.49999999999993E+27 ≒ 49999999999999.3（小数第3位を四捨五入）"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
