@@ -5,6 +5,7 @@
 #include "data/notation.h"
 #include "data/utf8.h"
 #include "data/value.h"
+#include "views/axis.h"
 #include "views/explanation_layout.h"
 
 namespace hk {
@@ -74,8 +75,14 @@ Handout makeHandout(const Lesson& lesson, const HandoutOptions& options, const s
     // Laid out a column wide, so that two stand side by side on a page.
     for (const SeriesExplanation& e : series)
       c.explanations.push_back(layoutSeriesExplanation(e, std::nullopt, kHandoutColumnWidth));
-    if (const std::optional<AxisExplanation> axis = lesson.explainAxis())
+    if (std::optional<AxisExplanation> axis = lesson.explainAxis()) {
+      // The blank plot's grid goes on below the bottom where a value lies there.
+      DataSet wider = lesson.dataSet();
+      if (c.blank && axisToEveryValue(wider, lesson.axis()).IntervalCount != lesson.axis().IntervalCount)
+        axis->lines.push_back(u"このプリントでは、すべての値に場所があるように、目盛りを " + sentenceNumber(wider.AxisBottom) +
+                              u" までのばしてあります。");
       c.explanations.push_back(layoutAxisExplanation(*axis, kHandoutColumnWidth));
+    }
   }
   return layoutHandout(c);
 }

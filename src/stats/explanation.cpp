@@ -331,6 +331,12 @@ std::optional<AxisExplanation> ExplainAxis(const DataSet& d, double intervalCoun
   }
   a.lines.push_back(u"下端 = 上端 − 刻み × 区間数 = " + operandText(a.top) + u" − " + operandText(a.step) + u" × " +
                     operandText(a.intervals) + u" = " + num(a.bottom));
+  // A fraction of an interval dropped leaves the least value below the bottom tick.
+  if (a.minimum.toDouble() < a.bottom) {
+    a.lines.push_back(u"最小値 " + sentenceNumber(a.minimum) + u" は下端 " + num(a.bottom) + u" より " +
+                      num(exactDifference(a.bottom, a.minimum.toDouble())) + u" 下です（切り捨てた端数の分）。");
+    a.lines.push_back(u"その値は下端の目盛りより少し下にかかれます。");
+  }
   return a;
 }
 

@@ -110,6 +110,10 @@ double lineHeight(double points) { return 20 * points * 1.25; }
 
 namespace {
 
+bool closesText(char16_t c) { return c == u'、' || c == u'。' || c == u'）' || c == u'」' || c == u','; }
+
+bool opensText(char16_t c) { return c == u'（' || c == u'「'; }
+
 bool breaksAfter(char16_t c) { return c == u' ' || c == u'、' || c == u'。' || c == u'）' || c == u','; }
 
 }  // namespace
@@ -133,6 +137,9 @@ std::vector<std::u16string> wrapText(const std::u16string& text, double points, 
       if (line[i] == u' ' && blank == 0) blank = i + 1;
     }
     if (blank != 0) cut = blank;
+    // A comma, a stop or a closing bracket never starts a line, an opening bracket never ends
+    // one: the character before them goes down with them.
+    while (cut > 1 && cut < line.size() && (closesText(line[cut]) || opensText(line[cut - 1]))) --cut;
     lines.push_back(line.substr(0, cut));
     line = line.substr(cut);
   }

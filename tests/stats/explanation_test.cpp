@@ -358,7 +358,9 @@ TEST(ExplainAxis, RuleStepAndBottom) {
     EXPECT_EQ(a->bottom, c.bottom);
     EXPECT_EQ(a->lines[3], c.ruleLine);
     EXPECT_NE(std::find(a->lines.begin(), a->lines.end(), c.stepLine), a->lines.end());
-    EXPECT_EQ(a->lines.back(), c.bottomLine);
+    // The bottom's line ends the explanation, but for the line on a least value below it.
+    const std::size_t bottomAt = a->lines.size() - (a->minimum.toDouble() < a->bottom ? 3 : 1);
+    EXPECT_EQ(a->lines[bottomAt], c.bottomLine);
   }
 }
 
@@ -372,6 +374,20 @@ TEST(ExplainAxis, TheStepBeforeTheChosenOneAndTheBottom) {
   EXPECT_EQ(a.lines[4], u"上端 90 から最小値 12 までの幅は 78 です。");
   EXPECT_EQ(a.lines[6], u"刻み 5 では 16 区間になり、10 をこえます。");
   EXPECT_EQ(a.lines.back(), u"下端 = 上端 − 刻み × 区間数 = 90 − 10 × 8 = 10");
+}
+
+// 11850 rounds up to 12000; 9050 / 1000 = 9.05 drops its 0.05, so the bottom 3000 lies 50 above
+// the least value 2950.
+TEST(ExplainAxis, SaysWhenTheLeastValueLiesBelowTheBottom) {
+  DataSet d;
+  startUpRecord(d);
+  loadSeries(d, 0, u"A組", {2950, 6000, 11850, 5000});
+  const AxisScale scale = ScaleAxis(d);
+  const AxisExplanation a = *ExplainAxis(d, scale.IntervalCount, scale.TickStep);
+  ASSERT_GE(a.lines.size(), 3u);
+  EXPECT_EQ(a.lines[a.lines.size() - 3], u"下端 = 上端 − 刻み × 区間数 = 12000 − 1000 × 9 = 3000");
+  EXPECT_EQ(a.lines[a.lines.size() - 2], u"最小値 2950 は下端 3000 より 50 下です（切り捨てた端数の分）。");
+  EXPECT_EQ(a.lines.back(), u"その値は下端の目盛りより少し下にかかれます。");
 }
 
 TEST(ExplainAxis, NoneWithoutValues) {

@@ -44,5 +44,42 @@ TEST(MergeLabels, ResultNeverOverlaps) {
   for (std::size_t i = 0; i + 1 < got.size(); ++i) EXPECT_GE(got[i + 1].position - got[i].position, 120);
 }
 
+// Lines 100 long, 10 apart, inside 0..1000: blocks closer than (their lengths) / 2 + 10 join.
+TEST(StackLabels, OneLineEachInBlocksKeptInsideTheBand) {
+  struct Case {
+    const char* label;
+    std::vector<AxisLabel> in;
+    double low, high;
+    std::vector<LabelBlock> out;
+  } cases[] = {
+      {"apart", {{500, u"b"}, {100, u"a"}}, 0, 1000, {{100, {u"a"}}, {500, {u"b"}}}},
+      {"close", {{350, u"2"}, {300, u"1"}}, 0, 1000, {{325, {u"1", u"2"}}}},
+      {"past the band's end", {{980, u"9"}}, 0, 1000, {{950, {u"9"}}}},
+      // 8 and 9 join at 950, 200 long: moved down to end at 1000. A repeated 9 is one line.
+      {"moved in whole", {{900, u"8"}, {1000, u"9"}, {1000, u"9"}}, 0, 1000, {{900, {u"8", u"9"}}}},
+      // 8 at 40 is moved to 50, and then lies 100 from 7 at 150, less than 110: they join, the
+      // block (middle 95, 200 long) moved to 100. At 160 the two would stay apart (110).
+      {"moved into its neighbour", {{40, u"8"}, {150, u"7"}}, 0, 1000, {{100, {u"8", u"7"}}}},
+      {"moved beside its neighbour", {{40, u"8"}, {160, u"7"}}, 0, 1000, {{50, {u"8"}}, {160, {u"7"}}}},
+      {"longer than the band", {{10, u"1"}, {20, u"2"}, {30, u"3"}}, 0, 150, {{75, {u"1", u"2", u"3"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::vector<LabelBlock> got = stackLabels(c.in, 100, 10, c.low, c.high);
+    ASSERT_EQ(got.size(), c.out.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_DOUBLE_EQ(got[i].position, c.out[i].position);
+      EXPECT_EQ(got[i].lines, c.out[i].lines);
+    }
+  }
+}
+
+// Five ideographs of 10 pt (200 twips each) fill 1000: the comma after the fifth may not start
+// the next line, so the fifth goes down with it; an opening bracket goes down with what it opens.
+TEST(WrapText, ACommaNeverStartsALineNorABracketEndsOne) {
+  EXPECT_EQ(wrapText(u"あいうえお、かき", 10, 1000), (std::vector<std::u16string>{u"あいうえ", u"お、かき"}));
+  EXPECT_EQ(wrapText(u"あいうえ（お）。か", 10, 1000), (std::vector<std::u16string>{u"あいうえ", u"（お）。か"}));
+}
+
 }  // namespace
 }  // namespace hk
