@@ -145,9 +145,9 @@ PageAnswer PageLesson::explain(const std::string& series) const {
 }
 
 PageAnswer PageLesson::surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth,
-                               const std::string& marked) const {
+                               const std::string& marked, FrequencyPolygon polygon) const {
   SurfaceRequest request{kind, series.empty() ? std::nullopt : std::optional<std::u16string>(fromUtf8(series)),
-                         classWidth, std::nullopt, {}};
+                         classWidth, std::nullopt, {}, polygon};
   if (!marked.empty()) {
     for (FiveNumber n : kFiveNumbers)
       if (marked == fiveNumberKey(n)) request.marked = n;

@@ -54,9 +54,10 @@ public:
   PageAnswer summary() const;
   PageAnswer explain(const std::string& series) const;
   // `marked`: the key of a result ("min", "q1", "median", "q3", "max") whose derivation the
-  // series' explanation marks, as a click on the table asks; empty for none.
+  // series' explanation marks, as a click on the table asks; empty for none. `polygon`: the
+  // histogram's 度数折れ線, as the histogram window's check box.
   PageAnswer surface(SurfaceKind kind, const std::string& series, std::optional<double> classWidth,
-                     const std::string& marked = {}) const;
+                     const std::string& marked = {}, FrequencyPolygon polygon = FrequencyPolygon::Hidden) const;
   // The value cell of the stage's table at (x, y) twips, as the window's click finds it: out is
   // {"column" (the series' column letters), "result" (its key)}, or null where no named series'
   // number is.

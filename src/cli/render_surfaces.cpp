@@ -55,10 +55,11 @@ std::pair<int, double> classedSeries(const Lesson& lesson, const std::u16string&
 
 }  // namespace
 
-Surface histogramOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth) {
+Surface histogramOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth,
+                    FrequencyPolygon polygon) {
   const auto [k, width] = classedSeries(lesson, series, classWidth);
   Surface out = histogramSurface();
-  DrawHistogram(lesson.dataSet(), k, width, out);
+  DrawHistogram(lesson.dataSet(), k, width, out, polygon);
   return out;
 }
 
@@ -95,7 +96,7 @@ Surface surfaceFor(Lesson& lesson, const SurfaceRequest& r, std::string& notes) 
   switch (r.kind) {
     case SurfaceKind::Table: return lesson.picture2();
     case SurfaceKind::Plot: return lesson.picture3();
-    case SurfaceKind::Histogram: return histogramOf(lesson, r.series.value_or(u""), r.classWidth);
+    case SurfaceKind::Histogram: return histogramOf(lesson, r.series.value_or(u""), r.classWidth, r.polygon);
     case SurfaceKind::Frequency: return frequencyOf(lesson, r.series.value_or(u""), r.classWidth);
     case SurfaceKind::Explanation: return seriesExplanationOf(lesson, r.series, r.marked);
     case SurfaceKind::AxisExplanation: return axisExplanationOf(lesson);

@@ -13,6 +13,7 @@
 
 #include "lesson/handout.h"
 #include "lesson/lesson.h"
+#include "views/histogram_view.h"
 #include "views/surface.h"
 
 namespace hk {
@@ -27,8 +28,10 @@ std::string loadForSurfaces(Lesson& lesson);
 void drawForSurfaces(Lesson& lesson, AxisNeed need);
 
 // The histogram of the series `series` names (its column B to G or its name), classes of
-// `classWidth` or the default width for its values, above its box plot.
-Surface histogramOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth);
+// `classWidth` or the default width for its values, above its box plot, with or without its
+// 度数折れ線.
+Surface histogramOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth,
+                    FrequencyPolygon polygon = FrequencyPolygon::Hidden);
 // Its frequency table (階級, 度数, 相対度数, 累積度数), of the same classes.
 Surface frequencyOf(const Lesson& lesson, const std::u16string& series, std::optional<double> classWidth);
 
@@ -51,6 +54,7 @@ struct SurfaceRequest {
   std::optional<double> classWidth;
   std::optional<Quantity> marked;  // the explanation's result to mark (the page's click on the table)
   HandoutOptions handout;          // for the handout only
+  FrequencyPolygon polygon = FrequencyPolygon::Hidden;  // the histogram's 度数折れ線
 };
 Surface surfaceFor(Lesson& lesson, const SurfaceRequest& request, std::string& notes);
 // Its JSON as `render … OUT.json` writes it (surfaceJson); the handout's pages as handoutJson

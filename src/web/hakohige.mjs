@@ -28,7 +28,8 @@ export async function loadHakohige(options = {}) {
         plot: () => l.plot(),
         summary: () => l.summary(),
         explain: (series = '') => l.explain(series),
-        surface: (kind, { series = '', classWidth = 0, marked = '' } = {}) => l.surface(kind, series, classWidth, marked),
+        surface: (kind, { series = '', classWidth = 0, marked = '', polygon = false } = {}) =>
+          l.surface(kind, series, classWidth, marked, polygon),
         tableCell: (x, y) => l.tableCell(x, y),
         // The handout's A4 pages of placed surfaces; `date` is today's by default.
         handout: ({ blank = false, explanations = false, sorted = false, fileName = false, heading = '', date = new Date() } = {}) =>

@@ -38,13 +38,15 @@ public:
   emscripten::val plot() { return toJs(lesson_.plot()); }
   emscripten::val summary() const { return toJs(lesson_.summary()); }
   emscripten::val explain(const std::string& series) const { return toJs(lesson_.explain(series)); }
-  // classWidth: a positive width, or 0 (or NaN) for the default one; marked: a result's key or "".
+  // classWidth: a positive width, or 0 (or NaN) for the default one; marked: a result's key or "";
+  // polygon: the histogram's 度数折れ線.
   emscripten::val surface(const std::string& kind, const std::string& series, double classWidth,
-                          const std::string& marked) const {
+                          const std::string& marked, bool polygon) const {
     const std::optional<SurfaceKind> k = surfaceKindNamed(kind);
     if (!k) return toJs({2, {}, unknownSurfaceKind(kind) + "\n"});
     const std::optional<double> width = classWidth > 0 && std::isfinite(classWidth) ? std::optional(classWidth) : std::nullopt;
-    return toJs(lesson_.surface(*k, series, width, marked));
+    const FrequencyPolygon line = polygon ? FrequencyPolygon::Shown : FrequencyPolygon::Hidden;
+    return toJs(lesson_.surface(*k, series, width, marked, line));
   }
   emscripten::val tableCell(double x, double y) const { return toJs(lesson_.tableCell(x, y)); }
   // The handout: the blank version or not, the explanation pages or not, the blank data sorted or
