@@ -173,6 +173,10 @@ try {
   await page.getByLabel('階級の幅:').press('Enter');
   assert.equal(await page.getByRole('img', { name: '度数分布表' }).locator('.figures > .figure').count(),
     visibleFigures(nativeJson(['surface', 'frequency', '--sheet', sheet, '--series', 'B', '--class-width', '2'])), 'figures of the 度数分布表 at 2');
+  const bars = await page.getByRole('img', { name: 'ヒストグラム' }).locator('.figures > .figure').count();
+  await page.getByLabel('度数折れ線').check();
+  assert.ok(await page.getByRole('img', { name: 'ヒストグラム' }).locator('.figures > .figure').count() > bars, 'the 度数折れ線 drawn');
+  await page.getByLabel('度数折れ線').uncheck();
   await page.getByLabel('階級の幅:').fill('0.01');
   await page.getByLabel('階級の幅:').press('Enter');
   assert.match(await page.locator('#class-width-note').textContent(), /階級が .* になります/, 'too many classes told');
@@ -294,6 +298,13 @@ try {
   wantCsv.file = '記録①.csv';
   assert.deepEqual(await shownSummary(), wantCsv, 'the CP932 CSV\'s summary');
   assert.deepEqual(wantCsv.series.map((s) => s.name), ['①組', '髙橋班'], 'the CSV\'s headers decoded');
+  // The same file read in the bundled book's layout, as the desktop's 読み方 reads it.
+  await page.getByLabel('読み方').selectOption('book');
+  await step('① データの読み込み');
+  const wantBook = nativeJson(['summary', '--file', csv, '--layout', 'book', '--format', 'json']);
+  wantBook.file = '記録①.csv';
+  assert.deepEqual(await shownSummary(), wantBook, 'the CSV in the book\'s layout');
+  await page.getByLabel('読み方').selectOption('');
 
   // Cells pasted from a spreadsheet: a table of two series; a paste of no numbers is refused.
   const paste = (text) => page.evaluate((t) => {
@@ -317,6 +328,9 @@ try {
   await paste('あいう\n');
   await step('① データの読み込み');
   await refused(/エラー \d+/);
+  await step('付属のブックに戻す');
+  assert.equal(await page.locator('#file-name').textContent(), 'データＣ.xlsx', 'back on the bundled workbook');
+  assert.equal(await page.getByRole('button', { name: '付属のブックに戻す' }).isVisible(), false);
 
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');

@@ -16,7 +16,8 @@ interface PageLesson {
   setView(v: View): void;
   load(): Answer; table(): Answer; plot(): Answer;
   summary(): Answer;
-  surface(kind: string, options?: { series?: string; classWidth?: number; marked?: string }): Answer;
+  surface(kind: string, options?: { series?: string; classWidth?: number; marked?: string; polygon?: boolean }): Answer;
+  setLayout(layout: string): Answer;
   tableCell(x: number, y: number): Answer;
   handout(o: { blank: boolean; explanations: boolean; sorted: boolean; fileName: boolean; heading: string }): Answer;
   tableSeries?(): Answer;
@@ -53,6 +54,10 @@ const ui = {
   fileName: byId<HTMLElement>('file-name'),
   columnsChoice: byId<HTMLElement>('columns-choice'),
   columns: byId<HTMLElement>('columns'),
+  ownData: byId<HTMLElement>('own-data'),
+  layout: byId<HTMLSelectElement>('layout'),
+  bundled: byId<HTMLButtonElement>('bundled'),
+  polygon: byId<HTMLInputElement>('polygon'),
   drop: byId<HTMLElement>('drop'),
   load: byId<HTMLButtonElement>('load'),
   table: byId<HTMLButtonElement>('table'),
@@ -97,6 +102,8 @@ const ui = {
 };
 
 let hakohige: Hakohige;
+const bundledName = 'データＣ.xlsx';
+let bundledBytes: Uint8Array | null = null;
 let lesson: PageLesson;
 let stage: Stage = 'chosen';
 let summary: Summary | null = null;
@@ -300,7 +307,7 @@ function drawHistogram(): void {
     ui.classWidthNote.textContent = '階級の幅は 0 より大きい数にしてください。';
     return;
   }
-  const histogram = lesson.surface('histogram', { series, classWidth: width });
+  const histogram = lesson.surface('histogram', { series, classWidth: width, polygon: ui.polygon.checked });
   const table = histogram.code === 0 ? lesson.surface('frequency', { series, classWidth: width }) : histogram;
   if (table.code !== 0) {
     ui.classWidthNote.textContent = table.err.trim();
@@ -386,10 +393,14 @@ function openBytes(bytes: Uint8Array, name: string): void {
   const opened = JSON.parse(a.out) as { sheets?: string[] };
   ui.sheet.replaceChildren();
   for (const s of opened.sheets ?? []) ui.sheet.append(option(s, s));
-  ui.sheet.disabled = (opened.sheets ?? []).length === 0;
+  // A table has no sheets to choose, as the window hides its buttons for one.
+  byId<HTMLElement>('sheet-choice').hidden = (opened.sheets ?? []).length === 0;
   lesson.setView(view());
   stage = 'chosen';
   setNotes('');
+  // Own data may be read in the book's layout or as a table; the bundled workbook is the book.
+  ui.ownData.hidden = name === bundledName && bytes === bundledBytes;
+  ui.layout.value = '';
   listColumns();
   showStage();
 }
@@ -462,6 +473,16 @@ function wire(): void {
     ui.histogramPanel.scrollIntoView({ block: 'start' });
   });
   ui.histogramSeries.addEventListener('change', () => fillWidths(true));
+  ui.polygon.addEventListener('change', drawHistogram);
+  ui.layout.addEventListener('change', () => {
+    const a = lesson.setLayout(ui.layout.value);
+    if (a.code !== 0) showFailure(a.err);
+    stage = 'chosen';
+    setNotes('');
+    listColumns();
+    showStage();
+  });
+  ui.bundled.addEventListener('click', () => { if (bundledBytes) openBytes(bundledBytes, bundledName); });
   ui.classWidth.addEventListener('change', drawHistogram);
   ui.classWidth.addEventListener('keydown', (e) => { if (e.key === 'Enter') drawHistogram(); });
   ui.print.addEventListener('click', () => {
@@ -526,7 +547,8 @@ async function start(): Promise<void> {
   ui.status.textContent = '読み込んでいます…';
   const core = (await import(new URL('./hakohige.mjs', import.meta.url).href)) as CoreModule;
   hakohige = await core.loadHakohige();
-  openBytes(await core.bundledWorkbook(), 'データＣ.xlsx');
+  bundledBytes = await core.bundledWorkbook();
+  openBytes(bundledBytes, bundledName);
   ui.status.textContent = '';
   wire();
   document.body.dataset.ready = 'yes';
