@@ -1,5 +1,6 @@
 #include "cli/page_lesson.h"
 
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "stats/five_number.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
+#include "views/spoken_description.h"
 #include "views/summary_table.h"
 #include "views/surface_json.h"
 
@@ -212,6 +214,26 @@ PageAnswer PageLesson::classWidths(const std::string& series) const {
 
 PageAnswer PageLesson::handout(const HandoutOptions& options, int year, int month, int day) const {
   return answer([&](PageAnswer& a) { a.out = handoutJson(makeHandout(lesson_, options, handoutDate(year, month, day))); });
+}
+
+PageAnswer PageLesson::descriptions() const {
+  // A record holding something without a text form has no description; the surface shows it.
+  const auto spoken = [](bool shown, const auto& describe) {
+    if (!shown) return std::string();
+    try {
+      return toUtf8(describe());
+    } catch (const std::exception&) {
+      return std::string();
+    }
+  };
+  const DataSet& d = lesson_.dataSet();
+  JsonWriter json;
+  json.beginObject()
+      .key("table").string(spoken(lesson_.picture2().Visible, [&] { return describeSummaryTable(d); }))
+      .key("plot").string(spoken(lesson_.picture3().Visible,
+                                 [&] { return describeBoxPlot(d, lesson_.plotOptions().orientation); }))
+      .endObject();
+  return {0, json.finish(), {}};
 }
 
 std::string PageLesson::picture2() const { return surfaceJson(lesson_.picture2()); }

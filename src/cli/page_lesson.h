@@ -74,6 +74,9 @@ public:
   // on A4 landscape pages, dated; out is handoutJson's. Fails as ④ fails for a header without
   // a text form.
   PageAnswer handout(const HandoutOptions& options, int year, int month, int day) const;
+  // What a screen reader is told of the stage's table and plot, as the window tells it: out is
+  // {"table", "plot"}, each empty while the surface is not shown (or has no text form).
+  PageAnswer descriptions() const;
   // The stage's own surfaces as the window shows them: Picture2, Picture3.
   std::string picture2() const;
   std::string picture3() const;

@@ -36,6 +36,7 @@ export async function loadHakohige(options = {}) {
           l.handout(blank, explanations, sorted, fileName, heading, date.getFullYear(), date.getMonth() + 1, date.getDate()),  // in twips on the table; out {column, result} or null
         tableSeries: () => l.tableSeries(),
         classWidths: (series) => l.classWidths(series),
+        descriptions: () => l.descriptions(),  // out {table, plot}: what a screen reader is told
         picture2: () => l.picture2(),
         picture3: () => l.picture3(),
         free: () => l.delete(),

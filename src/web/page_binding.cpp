@@ -63,6 +63,7 @@ public:
   }
   emscripten::val tableSeries() const { return toJs(lesson_.tableSeries()); }
   emscripten::val classWidths(const std::string& series) const { return toJs(lesson_.classWidths(series)); }
+  emscripten::val descriptions() const { return toJs(lesson_.descriptions()); }
   std::string picture2() const { return lesson_.picture2(); }
   std::string picture3() const { return lesson_.picture3(); }
 
@@ -104,6 +105,7 @@ EMSCRIPTEN_BINDINGS(hakohige) {
       .function("handout", &PageModule::handout)
       .function("tableSeries", &PageModule::tableSeries)
       .function("classWidths", &PageModule::classWidths)
+      .function("descriptions", &PageModule::descriptions)
       .function("picture2", &PageModule::picture2)
       .function("picture3", &PageModule::picture3);
   emscripten::function("practice", &practice);
