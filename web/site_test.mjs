@@ -85,6 +85,11 @@ try {
   assert.equal(await page.getByRole('img', { name: '四分位数の表' }).locator('.figures > .figure').count(),
     visibleFigures(nativeJson(['surface', 'table', '--sheet', sheet])), 'figures of the table');
   await page.screenshot({ path: screenshot, fullPage: true });
+  // What a screen reader is told of the table and the plot, as on the desktop.
+  const description = (name) => page.getByRole('img', { name }).evaluate((svg) =>
+    document.getElementById(svg.getAttribute('aria-describedby') ?? '')?.textContent ?? '');
+  assert.match(await description('四分位数の表'), /^ゆきみ町: 最小値 \S+, 第1四分位数 \S+, 中央値 6\.9, /, 'the table described');
+  assert.match(await description('箱ひげ図'), /^縦軸 /, 'the plot described');
 
   // The plot's pixels against the desktop's own PNG of it at one pixel a pixel: the two agree
   // but for antialiasing and the glyphs' own shapes.

@@ -22,6 +22,7 @@ interface PageLesson {
   handout(o: { blank: boolean; explanations: boolean; sorted: boolean; fileName: boolean; heading: string }): Answer;
   tableSeries?(): Answer;
   classWidths?(series: string): Answer;
+  descriptions(): Answer;
   picture2(): string; picture3(): string;
   free(): void;
 }
@@ -154,6 +155,7 @@ function showStage(): void {
   ui.print.disabled = at < 3;
   drawSurface(ui.picture2, at >= 2 ? lesson.picture2() : '', '四分位数の表');
   drawSurface(ui.picture3, at >= 3 ? lesson.picture3() : '', '箱ひげ図');
+  describe();
   ui.figure2.hidden = at < 2;
   ui.figure3.hidden = at < 3;
   ui.tableHint.hidden = at < 2;
@@ -176,6 +178,17 @@ function showStage(): void {
     if (!ui.histogramPanel.hidden) listHistogramSeries();
   }
   document.body.dataset.stage = stage;
+}
+
+// The pictures' descriptions for a screen reader, from the core, as the window's: the hidden
+// paragraphs under them, named by aria-describedby.
+function describe(): void {
+  const a = lesson.descriptions();
+  const d = a.code === 0 ? (JSON.parse(a.out) as { table: string; plot: string }) : { table: '', plot: '' };
+  for (const [where, id, text] of [[ui.picture2, 'table-description', d.table], [ui.picture3, 'plot-description', d.plot]] as const) {
+    byId<HTMLElement>(id).textContent = text;
+    where.querySelector('svg')?.setAttribute('aria-describedby', id);
+  }
 }
 
 // One step: its stage, or the failure's dialog with the stage left where it was.
