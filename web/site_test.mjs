@@ -4,11 +4,12 @@
 // the file chooser; the drawn figures against the native surface's visible ones; the plot's
 // pixels against the native PNG; an option, the histogram and its 度数分布表, saving, the print
 // preview, a practice problem checked, a refused file's dialog, a file too large, a paste, and
-// the reload with no network. It prints the figures it measures (time to the first plot, memory).
+// the reload with no network. (Its figures, the time to the first plot and the memory, are
+// bench/page_bench.mjs's.)
 //   node web/site_test.mjs SITE NATIVE_HAKOHIGE SCREENSHOT.png
 import { spawn, execFileSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
-import { mkdtempSync, readFileSync, writeFileSync, readdirSync, rmSync, openSync, ftruncateSync, closeSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync, rmSync, openSync, ftruncateSync, closeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -28,28 +29,6 @@ function visibleFigures(surface) {
   return surface.figures.filter((f) => f.visible).length + (surface.sketchFigures ?? []).length;
 }
 
-// The memory of the browser's processes (this test's descendants named chromium), in MB: their
-// proportional set sizes, each shared page counted once over all of them.
-function browserMegabytes() {
-  const children = new Map();
-  for (const p of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
-    try {
-      const parent = Number(readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
-      children.set(parent, [...(children.get(parent) ?? []), Number(p)]);
-    } catch { /* gone */ }
-  }
-  let kb = 0;
-  const visit = (p) => {
-    try {
-      const status = readFileSync(`/proc/${p}/status`, 'utf8');
-      if (/^Name:\s+chrom/m.test(status)) kb += Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
-    } catch { /* gone */ }
-    for (const c of children.get(p) ?? []) visit(c);
-  };
-  visit(process.pid);
-  return Math.round(kb / 1024);
-}
-
 const server = spawn('/usr/bin/python3', [join(here, 'serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
 let browser;
 try {
@@ -62,7 +41,6 @@ try {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
-  const started = Date.now();
   await page.goto(url);
   await page.waitForSelector('body[data-ready="yes"]', { timeout: 20000 });
   const step = (name) => page.getByRole('button', { name }).click();
@@ -74,7 +52,6 @@ try {
   await step('③ 箱ひげ図を表示');
   const plot = page.getByRole('img', { name: '箱ひげ図' });
   await plot.waitFor();
-  const firstPlot = Date.now() - started;
 
   const expected = nativeJson(['summary', '--sheet', sheet, '--format', 'json']);
   expected.file = 'データＣ.xlsx';
@@ -336,12 +313,6 @@ try {
   await step('付属のブックに戻す');
   assert.equal(await page.locator('#file-name').textContent(), 'データＣ.xlsx', 'back on the bundled workbook');
   assert.equal(await page.getByRole('button', { name: '付属のブックに戻す' }).isVisible(), false);
-
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable');
-  const metrics = (await cdp.send('Performance.getMetrics')).metrics;
-  const heap = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
-  console.log(`site_test: first plot ${firstPlot} ms after navigation; JS heap ${(heap / 1048576).toFixed(1)} MB; the browser's processes ${browserMegabytes()} MB (PSS)`);
 
   // After one visit the site opens with no network, from the service worker's cache.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));

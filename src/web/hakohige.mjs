@@ -42,6 +42,8 @@ export async function loadHakohige(options = {}) {
         free: () => l.delete(),
       };
     },
+    // The bytes of the module's WebAssembly memory (it grows as a workbook needs, up to its bound).
+    memoryBytes: () => core.HEAP8.length,
     practice: ({ count, level, seed }) => core.practice(String(count), String(level), String(seed)),
     // One problem of the 練習 window by its number and level, its box plots, and 答え合わせ of
     // the answers given (one per field or statement).

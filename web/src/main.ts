@@ -26,7 +26,7 @@ interface PageLesson {
   picture2(): string; picture3(): string;
   free(): void;
 }
-interface Hakohige extends Partial<PracticeCore> { lesson(): PageLesson }
+interface Hakohige extends Partial<PracticeCore> { lesson(): PageLesson; memoryBytes?(): number }
 interface CoreModule {
   loadHakohige(): Promise<Hakohige>;
   bundledWorkbook(): Promise<Uint8Array>;
@@ -560,6 +560,8 @@ async function start(): Promise<void> {
   ui.status.textContent = '読み込んでいます…';
   const core = (await import(new URL('./hakohige.mjs', import.meta.url).href)) as CoreModule;
   hakohige = await core.loadHakohige();
+  // The module's memory, for the page's bench (bench/page_bench.mjs) to read.
+  (globalThis as { hakohigeMemoryBytes?: () => number }).hakohigeMemoryBytes = () => hakohige.memoryBytes?.() ?? 0;
   bundledBytes = await core.bundledWorkbook();
   openBytes(bundledBytes, bundledName);
   ui.status.textContent = '';
