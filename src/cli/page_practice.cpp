@@ -1,5 +1,6 @@
 #include "cli/page_practice.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -25,14 +26,35 @@ struct Asked {
   PageAnswer refusal;
 };
 
-Asked problemAsked(const std::string& number, const std::string& level) {
+Asked problemAsked(const std::string& number, const std::string& level, const std::string& kinds) {
   int n = 0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
   if (ec != std::errc() || end != number.data() + number.size() || n < kFirstProblemNumber || n > kLastProblemNumber)
     return {std::nullopt, {2, {}, "問題番号は 1 から 999999 までの整数にしてください。\n"}};
   const std::optional<PracticeLevel> l = levelFromName(fromUtf8(level));
   if (!l) return {std::nullopt, {2, {}, "レベルは やさしい、ふつう、むずかしい のどれかにしてください。\n"}};
-  return {makeProblem(n, *l), {}};
+  ProblemKinds chosen;
+  for (std::size_t at = 0; at < kinds.size();) {
+    const std::size_t end = std::min(kinds.find(',', at), kinds.size());
+    const std::optional<ProblemKind> k = kindFromKey(std::string_view(kinds).substr(at, end - at));
+    if (!k || (*k != ProblemKind::Compute && *k != ProblemKind::Read && *k != ProblemKind::Outlier))
+      return {std::nullopt, {2, {}, "問題の種類は compute read outlier から選んでください: " + kinds + "\n"}};
+    chosen.add(*k);
+    at = end + 1;
+  }
+  return {makeProblem(n, *l, chosen.empty() ? ProblemKinds::levelDefault() : chosen), {}};
+}
+
+// 全部正解です。, 答えを数で書きましょう。 where nothing wrong was a number, else the steps: the
+// explanation's opening, then the step of each wrong answer; as the window says it.
+std::u16string stepsText(bool allRight, const std::vector<std::u16string>& wrong,
+                         const std::vector<std::u16string>& opening) {
+  if (allRight) return u"全部正解です。";
+  if (wrong.empty()) return u"答えを数で書きましょう。";
+  std::u16string text = u"求め方:";
+  for (const std::u16string& line : opening) text += u"\n" + line;
+  for (const std::u16string& line : wrong) text += u"\n" + line;
+  return text;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -49,10 +71,20 @@ std::vector<std::string> lines(const std::string& text) {
 
 std::string u8(std::u16string_view s) { return toUtf8(s); }
 
+// The keys of an 外れ値 problem's fields, in OutlierField's order.
+constexpr const char* kOutlierKeys[kOutlierFieldCount] = {"q1", "q3", "iqr", "lower", "upper", "outliers"};
+
+void writeMarks(JsonWriter& json, bool allRight, const std::vector<std::string>& marks) {
+  json.key("allRight").boolean(allRight);
+  json.key("marks").beginArray();
+  for (const std::string& m : marks) json.string(m);
+  json.endArray();
+}
+
 }  // namespace
 
-PageAnswer practiceProblem(const std::string& number, const std::string& level) {
-  const Asked asked = problemAsked(number, level);
+PageAnswer practiceProblem(const std::string& number, const std::string& level, const std::string& kinds) {
+  const Asked asked = problemAsked(number, level, kinds);
   if (!asked.problem) return asked.refusal;
   const Problem& p = *asked.problem;
   JsonWriter json;
@@ -69,6 +101,15 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level) 
       json.beginObject().key("key").string(answerFieldKey(f)).key("name").string(u8(answerFieldName(f))).endObject();
     }
     json.endArray();
+  } else if (p.kind == ProblemKind::Outlier) {
+    json.key("values").string(u8(problemValuesText(p.outlier.values, p.outlier.decimals, u",  ")));
+    json.key("unit").string(u8(p.outlier.unit));
+    json.key("fields").beginArray(JsonLayout::Inline);
+    for (int i = 0; i < kOutlierFieldCount; ++i) {
+      json.beginObject().key("key").string(kOutlierKeys[i]);
+      json.key("name").string(u8(outlierFieldName(static_cast<OutlierField>(i)))).endObject();
+    }
+    json.endArray();
   } else {
     json.key("statements").beginArray(JsonLayout::Inline);
     for (const Statement& s : p.reading.statements) json.string(u8(s.text));
@@ -81,8 +122,8 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level) 
   return {0, json.finish(), {}};
 }
 
-PageAnswer practiceFigure(const std::string& number, const std::string& level) {
-  const Asked asked = problemAsked(number, level);
+PageAnswer practiceFigure(const std::string& number, const std::string& level, const std::string& kinds) {
+  const Asked asked = problemAsked(number, level, kinds);
   if (!asked.problem) return asked.refusal;
   if (asked.problem->kind != ProblemKind::Read) return {};
   const PracticePlot plot = readingPlot(asked.problem->reading);
@@ -95,8 +136,9 @@ PageAnswer practiceFigure(const std::string& number, const std::string& level) {
   return {0, out, {}};
 }
 
-PageAnswer practiceCheck(const std::string& number, const std::string& level, const std::string& answers) {
-  const Asked asked = problemAsked(number, level);
+PageAnswer practiceCheck(const std::string& number, const std::string& level, const std::string& answers,
+                         const std::string& kinds) {
+  const Asked asked = problemAsked(number, level, kinds);
   if (!asked.problem) return asked.refusal;
   const Problem& p = *asked.problem;
   const std::vector<std::string> given = lines(answers);
@@ -116,21 +158,23 @@ PageAnswer practiceCheck(const std::string& number, const std::string& level, co
       if (mark != AnswerMark::Right) allRight = false;
       if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(f));
     }
-    std::u16string feedback;
-    if (allRight) {
-      feedback = u"全部正解です。";
-    } else if (wrong.empty()) {
-      feedback = u"答えを数で書きましょう。";
-    } else {
-      feedback = u"求め方:";
-      for (const std::u16string& line : steps.opening) feedback += u"\n" + line;
-      for (const std::u16string& line : wrong) feedback += u"\n" + line;
+    writeMarks(json, allRight, marks);
+    json.key("feedback").string(u8(stepsText(allRight, wrong, steps.opening)));
+  } else if (p.kind == ProblemKind::Outlier) {
+    const OutlierProblem& o = p.outlier;
+    const OutlierSteps steps = outlierSteps(o);
+    std::vector<std::u16string> wrong;
+    for (int i = 0; i < kOutlierFieldCount; ++i) {
+      const OutlierField f = static_cast<OutlierField>(i);
+      const std::u16string typed = fromUtf8(answer(static_cast<std::size_t>(i)));
+      const AnswerMark mark = f == OutlierField::Outliers ? checkAnswerList(typed, o.outliers, o.unit)
+                                                          : checkAnswer(withoutUnit(typed, o.unit), outlierAnswer(o, f));
+      marks.push_back(u8(markText(mark)));
+      if (mark != AnswerMark::Right) allRight = false;
+      if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(f));
     }
-    json.key("allRight").boolean(allRight);
-    json.key("marks").beginArray();
-    for (const std::string& m : marks) json.string(m);
-    json.endArray();
-    json.key("feedback").string(u8(feedback));
+    writeMarks(json, allRight, marks);
+    json.key("feedback").string(u8(stepsText(allRight, wrong, steps.opening)));
   } else {
     std::vector<std::string> reasons;
     const std::vector<Statement>& statements = p.reading.statements;
@@ -147,10 +191,7 @@ PageAnswer practiceCheck(const std::string& number, const std::string& level, co
       }
       reasons.push_back("答え: " + u8(truthChoice(statements[i].truth)) + "。" + u8(statements[i].reason));
     }
-    json.key("allRight").boolean(allRight);
-    json.key("marks").beginArray();
-    for (const std::string& m : marks) json.string(m);
-    json.endArray();
+    writeMarks(json, allRight, marks);
     json.key("reasons").beginArray(JsonLayout::Lines);
     for (const std::string& r : reasons) json.string(r);
     json.endArray();

@@ -42,14 +42,14 @@ export async function loadHakohige(options = {}) {
         free: () => l.delete(),
       };
     },
-    // The bytes of the module's WebAssembly memory (it grows as a workbook needs, up to its bound).
-    memoryBytes: () => core.HEAP8.length,
     practice: ({ count, level, seed }) => core.practice(String(count), String(level), String(seed)),
-    // One problem of the 練習 window by its number and level, its box plots, and 答え合わせ of
-    // the answers given (one per field or statement).
-    practiceProblem: (number, level) => core.practiceProblem(String(number), String(level)),
-    practiceFigure: (number, level) => core.practiceFigure(String(number), String(level)),
-    practiceCheck: (number, level, answers) => core.practiceCheck(String(number), String(level), answers.join('\n')),
+    // One problem of the 練習 window by its number, level and kinds (['compute', 'outlier']; none:
+    // the level's mix), its box plots, and 答え合わせ of the answers given (one per field or
+    // statement).
+    practiceProblem: (number, level, kinds = []) => core.practiceProblem(String(number), String(level), kinds.join(',')),
+    practiceFigure: (number, level, kinds = []) => core.practiceFigure(String(number), String(level), kinds.join(',')),
+    practiceCheck: (number, level, answers, kinds = []) =>
+      core.practiceCheck(String(number), String(level), answers.join('\n'), kinds.join(',')),
     memoryBytes: () => core.HEAP8.buffer.byteLength,  // the module's memory as it has grown
   };
 }

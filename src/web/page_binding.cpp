@@ -75,14 +75,15 @@ emscripten::val practice(const std::string& count, const std::string& level, con
   return toJs(PageLesson::practice(count, level, seed));
 }
 
-emscripten::val practiceProblemJs(const std::string& number, const std::string& level) {
-  return toJs(practiceProblem(number, level));
+emscripten::val practiceProblemJs(const std::string& number, const std::string& level, const std::string& kinds) {
+  return toJs(practiceProblem(number, level, kinds));
 }
-emscripten::val practiceFigureJs(const std::string& number, const std::string& level) {
-  return toJs(practiceFigure(number, level));
+emscripten::val practiceFigureJs(const std::string& number, const std::string& level, const std::string& kinds) {
+  return toJs(practiceFigure(number, level, kinds));
 }
-emscripten::val practiceCheckJs(const std::string& number, const std::string& level, const std::string& answers) {
-  return toJs(practiceCheck(number, level, answers));
+emscripten::val practiceCheckJs(const std::string& number, const std::string& level, const std::string& answers,
+                                const std::string& kinds) {
+  return toJs(practiceCheck(number, level, answers, kinds));
 }
 
 }  // namespace

@@ -55,6 +55,31 @@ TEST(PagePractice, ReadProblemWithNothingChosen) {
   EXPECT_NE(a.out.find("\"答え: "), std::string::npos) << a.out;
 }
 
+// Problem 1 of やさしい among 外れ値 problems holds 19, 19, 16, 14, 19, 0, 19, 20, 16, 18, 22, 21: in
+// order 0 14 16 16 18 19 | 19 19 19 20 21 22, so 第1四分位数 (16 + 16) ÷ 2 = 16, 第3四分位数
+// (19 + 20) ÷ 2 = 19.5, 四分位範囲 3.5, the fences 16 − 5.25 = 10.75 and 19.5 + 5.25 = 24.75, and
+// 0 the one 外れ値.
+TEST(PagePractice, OutlierProblemMarksTheFencesAndTheList) {
+  const PageAnswer shown = practiceProblem("1", "easy", "outlier");
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\"values\": \"19,  19,  16,  14,  19,  0,  19,  20,  16,  18,  22,  21\""), std::string::npos)
+      << shown.out;
+  struct Case {
+    const char* label;
+    const char* answers;
+    const char* marks;
+  };
+  const Case cases[] = {
+      {"all right", "16\n19.5\n3.5\n10.75\n24.75\n0分", R"(["○", "○", "○", "○", "○", "○"])"},
+      {"the 外れ値 missed", "16\n19.5\n3.5\n10.75\n24.75\nなし", R"(["○", "○", "○", "○", "○", "×"])"},
+  };
+  for (const Case& c : cases) {
+    const PageAnswer a = practiceCheck("1", "easy", c.answers, "outlier");
+    ASSERT_EQ(a.code, 0) << c.label;
+    EXPECT_NE(a.out.find(std::string("\"marks\": ") + c.marks), std::string::npos) << c.label << "\n" << a.out;
+  }
+}
+
 TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
   struct Case {
     const char* label;
@@ -68,6 +93,9 @@ TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
       {"not a whole number", "4.5", "easy", "問題番号は 1 から 999999 までの整数にしてください。\n"},
       {"no such level", "4", "とても", "レベルは やさしい、ふつう、むずかしい のどれかにしてください。\n"},
   };
+  const PageAnswer kind = practiceProblem("4", "easy", "compute,match");
+  EXPECT_EQ(kind.code, 2);
+  EXPECT_EQ(kind.err, "問題の種類は compute read outlier から選んでください: compute,match\n");
   for (const Case& c : cases) {
     for (const PageAnswer& a : {practiceProblem(c.number, c.level), practiceCheck(c.number, c.level, "")}) {
       EXPECT_EQ(a.code, 2) << c.label;
