@@ -50,7 +50,7 @@ try {
   await step('② 四分位数等を表示');
   await page.getByRole('img', { name: '四分位数の表' }).waitFor();
   await step('③ 箱ひげ図を表示');
-  const plot = page.getByRole('img', { name: '箱ひげ図' });
+  const plot = page.getByRole('img', { name: '箱ひげ図', exact: true });
   await plot.waitFor();
 
   const expected = nativeJson(['summary', '--sheet', sheet, '--format', 'json']);
@@ -250,6 +250,22 @@ try {
   await step('答え合わせ');
   assert.match((await page.locator('#practice-work .mark').allTextContents())[0], /^[○×]$/);
   assert.match(await page.locator('#practice-work .reason').first().textContent(), /^答え: /);
+  // 外れ値 alone: problem 1 holds 19, 19, 16, 14, 19, 0, 19, 20, 16, 18, 22, 21, in order
+  // 0 14 16 16 18 19 | 19 19 19 20 21 22: Q1 16, Q3 19.5, 四分位範囲 3.5, the fences 10.75 and
+  // 24.75, and 0 the one 外れ値.
+  const kindBox = (name) => page.getByRole('group', { name: '問題の種類' }).getByLabel(name);
+  await kindBox('外れ値').check();
+  await kindBox('計算').uncheck();
+  await kindBox('読み取り').uncheck();
+  await page.getByLabel('問題番号').fill('1');
+  await page.getByLabel('問題番号').dispatchEvent('change');
+  const outlierAnswers = ['16', '19.5', '3.5', '10.75', '24.75', '0'];
+  for (let i = 0; i < outlierAnswers.length; ++i) await fields.nth(i).fill(outlierAnswers[i]);
+  await step('答え合わせ');
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['○', '○', '○', '○', '○', '○'], 'the 外れ値 problem');
+  await kindBox('計算').check();
+  await kindBox('読み取り').check();
+  await kindBox('外れ値').uncheck();
 
   // A file the reader refuses: its message in the dialog, the page still there.
   const dialog = page.getByRole('dialog');
@@ -258,9 +274,11 @@ try {
     assert.match(await dialog.textContent(), pattern);
     await dialog.getByRole('button', { name: 'OK' }).click();
   };
+  const stageBefore = await page.locator('body').getAttribute('data-stage');
   await page.locator('#file').setInputFiles({ name: '壊れた.xlsx', mimeType: 'application/octet-stream', buffer: Buffer.from('PK\x03\x04 not a workbook') });
   await refused(/エラー \d+[^]*壊れた\.xlsx/);
-  assert.equal(await plot.count(), 1, 'the plot of the last good file stays');
+  assert.equal(await page.locator('#file-name').textContent(), 'データＣ.xlsx', 'the last good file stays');
+  assert.equal(await page.locator('body').getAttribute('data-stage'), stageBefore, 'and its stage');
   // A file too large is refused before it is read, naming the file and the limit.
   const large = join(work, '大きな表.csv');
   const fd = openSync(large, 'w');

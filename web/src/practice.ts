@@ -1,6 +1,6 @@
-// 練習 in the page, as the desktop's 練習 window: one problem at a time by its number and level
-// (the same problem as the window's for the same number and level), six fields for a compute
-// problem, the box plots and a choice per statement for a read problem; 答え合わせ marks each
+// 練習 in the page, as the desktop's 練習 window: one problem at a time by its number, level and
+// kinds (the same problem as the window's for the same choices), six fields for a compute or an
+// 外れ値 problem, the box plots and a choice per statement for a read problem; 答え合わせ marks each
 // answer ○, × or 数で答えましょう / 選びましょう with the steps or reasons, and the score of the
 // sitting counts each problem once, with its first 答え合わせ. The problems, the marks and the
 // texts come from the core's module; the page shows them.
@@ -8,12 +8,12 @@ import { SurfaceJson, surfaceSvg } from './surface_svg.js';
 
 interface Answer { code: number; out: string; err: string }
 export interface PracticeCore {
-  practiceProblem(number: number, level: string): Answer;
-  practiceFigure(number: number, level: string): Answer;
-  practiceCheck(number: number, level: string, answers: string[]): Answer;
+  practiceProblem(number: number, level: string, kinds: string[]): Answer;
+  practiceFigure(number: number, level: string, kinds: string[]): Answer;
+  practiceCheck(number: number, level: string, answers: string[], kinds: string[]): Answer;
 }
 interface Problem {
-  number: number; level: string; kind: 'compute' | 'read'; question: string;
+  number: number; level: string; kind: 'compute' | 'read' | 'outlier'; question: string;
   values?: string; unit?: string; fields?: { key: string; name: string }[];
   statements?: string[]; choices?: string[];
 }
@@ -38,6 +38,9 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
   const feedback = byId<HTMLElement>('practice-feedback');
   const score = byId<HTMLElement>('practice-score');
   const panel = byId<HTMLElement>('practice-panel');
+  const kindBoxes = Array.from(byId<HTMLElement>('practice-kinds').querySelectorAll('input'));
+  // The kinds checked, as the window's boxes: one stays checked.
+  const kinds = (): string[] => kindBoxes.filter((b) => b.checked).map((b) => b.value);
   let problem: Problem | null = null;
   let inputs: HTMLInputElement[] = [];
   let marks: HTMLElement[] = [];
@@ -48,7 +51,7 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
   function show(): void {
     const n = Math.min(999999, Math.max(1, Math.trunc(Number(number.value)) || 1));
     number.value = String(n);
-    const a = core.practiceProblem(n, level.value);
+    const a = core.practiceProblem(n, level.value, kinds());
     if (a.code !== 0) {
       fail(a.err);
       return;
@@ -60,13 +63,14 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
     inputs = [];
     marks = [];
     reasons = [];
-    if (problem.kind === 'compute') {
+    if (problem.kind !== 'read') {
       work.append(element('p', 'values', problem.values ?? ''));
       const grid = element('div', 'fields');
       for (const f of problem.fields ?? []) {
         const label = element('label', 'field', f.name);
         const input = element('input', '');
-        input.inputMode = 'decimal';
+        input.inputMode = f.key === 'outliers' ? 'text' : 'decimal';
+        if (f.key === 'outliers') input.placeholder = '「、」で区切って。ないときは「なし」';
         input.dataset.key = f.key;
         input.setAttribute('aria-label', f.name);
         label.htmlFor = input.id = `answer-${f.key}`;
@@ -79,7 +83,7 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
       work.append(grid);
       feedback.textContent = '答えを書いて「答え合わせ」を押すと、ここに求め方が出ます。';
     } else {
-      const figure = core.practiceFigure(problem.number, level.value);
+      const figure = core.practiceFigure(problem.number, level.value, kinds());
       if (figure.code === 0 && figure.out !== '') {
         const json = JSON.parse(figure.out) as SurfaceJson & { usedWidth: number };
         const svg = surfaceSvg(json, '練習の箱ひげ図');
@@ -117,11 +121,11 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
 
   function check(): void {
     if (!problem) return;
-    const answers = problem.kind === 'compute'
+    const answers = problem.kind !== 'read'
       ? inputs.map((i) => i.value.replace(/\n/g, ' '))
       : (problem.statements ?? []).map((_, i) =>
         (work.querySelector(`input[name="statement-${i}"]:checked`) as HTMLInputElement | null)?.value ?? '');
-    const a = core.practiceCheck(problem.number, level.value, answers);
+    const a = core.practiceCheck(problem.number, level.value, answers, kinds());
     if (a.code !== 0) {
       fail(a.err);
       return;
@@ -132,13 +136,13 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
       marks[i].textContent = m;
       marks[i].className = `mark ${m === '○' ? 'right' : m === '×' ? 'wrong' : 'missing'}`;
     });
-    if (problem.kind === 'compute') {
+    if (problem.kind !== 'read') {
       feedback.textContent = c.feedback ?? '';
     } else {
       feedback.textContent = '';
       (c.reasons ?? []).forEach((r, i) => { if (reasons[i]) { reasons[i].textContent = r; reasons[i].hidden = false; } });
     }
-    const key = `${problem.number} ${level.value}`;
+    const key = `${problem.number} ${level.value} ${kinds().join(',')}`;
     if (!checked.has(key)) {
       checked.add(key);
       if (c.allRight) ++right;
@@ -147,6 +151,12 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
   }
 
   level.addEventListener('change', show);
+  for (const box of kindBoxes) {
+    box.addEventListener('change', () => {
+      if (kinds().length === 0) box.checked = true;
+      show();
+    });
+  }
   number.addEventListener('change', show);
   byId<HTMLButtonElement>('practice-next').addEventListener('click', () => {
     const n = Number(number.value);
