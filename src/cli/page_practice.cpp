@@ -12,6 +12,7 @@
 #include "practice/practice_feedback.h"
 #include "practice/practice_plot.h"
 #include "practice/practice_problem.h"
+#include "stats/frequency_table.h"
 #include "views/surface_json.h"
 
 namespace hk {
@@ -37,8 +38,8 @@ Asked problemAsked(const std::string& number, const std::string& level, const st
   for (std::size_t at = 0; at < kinds.size();) {
     const std::size_t end = std::min(kinds.find(',', at), kinds.size());
     const std::optional<ProblemKind> k = kindFromKey(std::string_view(kinds).substr(at, end - at));
-    if (!k || (*k != ProblemKind::Compute && *k != ProblemKind::Read && *k != ProblemKind::Outlier))
-      return {std::nullopt, {2, {}, "問題の種類は compute read outlier から選んでください: " + kinds + "\n"}};
+    if (!k || *k == ProblemKind::Match || *k == ProblemKind::Compare)
+      return {std::nullopt, {2, {}, "問題の種類は compute read outlier frequency から選んでください: " + kinds + "\n"}};
     chosen.add(*k);
     at = end + 1;
   }
@@ -70,6 +71,9 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 std::string u8(std::u16string_view s) { return toUtf8(s); }
+
+// A 度数分布表 problem's columns after the classes', as its blanks name them.
+constexpr const char* kFrequencyMembers[] = {"count", "relative", "cumulative"};
 
 // The keys of an 外れ値 problem's fields, in OutlierField's order.
 constexpr const char* kOutlierKeys[kOutlierFieldCount] = {"q1", "q3", "iqr", "lower", "upper", "outliers"};
@@ -108,6 +112,38 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level, 
     for (int i = 0; i < kOutlierFieldCount; ++i) {
       json.beginObject().key("key").string(kOutlierKeys[i]);
       json.key("name").string(u8(outlierFieldName(static_cast<OutlierField>(i)))).endObject();
+    }
+    json.endArray();
+  } else if (p.kind == ProblemKind::Frequency) {
+    const FrequencyProblem& fr = p.frequency;
+    json.key("values").string(u8(problemValuesText(fr.values, fr.decimals, u",  ")));
+    json.key("unit").string(u8(fr.unit));
+    json.key("headers").beginArray();
+    json.string("階級（" + u8(fr.unit) + "）").string("度数").string("相対度数").string("累積度数").endArray();
+    // The table's cells as the window shows them, a blank cell empty; the blanks in the order
+    // their answers are given.
+    json.key("rows").beginArray(JsonLayout::Lines);
+    for (std::size_t r = 0; r < fr.table.rows.size(); ++r) {
+      const FrequencyRow& row = fr.table.rows[r];
+      const std::string shown[] = {std::to_string(row.count), u8(shareText(row.relative)), std::to_string(row.cumulative)};
+      json.beginArray().string(u8(classRange(row)));
+      for (int m = 0; m < 3; ++m) {
+        bool blank = false;
+        for (const FrequencyBlank& b : fr.blanks)
+          if (b.row == static_cast<int>(r) && std::string_view(b.member) == kFrequencyMembers[m]) blank = true;
+        json.string(blank ? std::string() : shown[m]);
+      }
+      json.endArray();
+    }
+    json.endArray();
+    json.key("blanks").beginArray();
+    for (const FrequencyBlank& b : fr.blanks) {
+      int column = 1;
+      for (int m = 0; m < 3; ++m)
+        if (std::string_view(b.member) == kFrequencyMembers[m]) column = m + 1;
+      json.beginObject().key("row").integer(b.row).key("column").integer(column);
+      json.key("name").string(u8(classRange(fr.table.rows[static_cast<std::size_t>(b.row)])) + "の" + u8(blankMemberName(b)));
+      json.endObject();
     }
     json.endArray();
   } else {
@@ -175,6 +211,17 @@ PageAnswer practiceCheck(const std::string& number, const std::string& level, co
     }
     writeMarks(json, allRight, marks);
     json.key("feedback").string(u8(stepsText(allRight, wrong, steps.opening)));
+  } else if (p.kind == ProblemKind::Frequency) {
+    const FrequencyProblem& fr = p.frequency;
+    std::vector<std::u16string> wrong;
+    for (std::size_t i = 0; i < fr.blanks.size(); ++i) {
+      const AnswerMark mark = checkAnswer(fromUtf8(answer(i)), blankAnswer(fr, fr.blanks[i]));
+      marks.push_back(u8(markText(mark)));
+      if (mark != AnswerMark::Right) allRight = false;
+      if (mark == AnswerMark::Wrong) wrong.push_back(blankStep(fr, fr.blanks[i]));
+    }
+    writeMarks(json, allRight, marks);
+    json.key("feedback").string(u8(stepsText(allRight, wrong, {})));
   } else {
     std::vector<std::string> reasons;
     const std::vector<Statement>& statements = p.reading.statements;

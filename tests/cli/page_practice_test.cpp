@@ -80,6 +80,20 @@ TEST(PagePractice, OutlierProblemMarksTheFencesAndTheList) {
   }
 }
 
+// Problem 1 of やさしい among 度数分布表 problems leaves two 度数 blank: 35 以上 40 未満 holds 38 and
+// 39 of its values (47, 38, 51, 47, 61, 46, 40, 54, 45, 47, 41, 39, 42, 42, 58, 60, 48, 51, 49,
+// 32), 55 以上 60 未満 only 58.
+TEST(PagePractice, FrequencyProblemMarksItsBlanks) {
+  const PageAnswer shown = practiceProblem("1", "easy", "frequency");
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find(R"(["35 以上 40 未満", "", "0.10", "3"])"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(R"({"row": 5, "column": 1, "name": "55 以上 60 未満の度数"})"), std::string::npos) << shown.out;
+  EXPECT_NE(practiceCheck("1", "easy", "2\n1", "frequency").out.find(R"("marks": ["○", "○"])"), std::string::npos);
+  const PageAnswer wrong = practiceCheck("1", "easy", "3\n1", "frequency");
+  EXPECT_NE(wrong.out.find(R"("marks": ["×", "○"])"), std::string::npos) << wrong.out;
+  EXPECT_NE(wrong.out.find("\"feedback\": \"求め方:\\n35 以上 40 未満の階級に入る値は"), std::string::npos) << wrong.out;
+}
+
 TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
   struct Case {
     const char* label;
@@ -95,7 +109,7 @@ TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
   };
   const PageAnswer kind = practiceProblem("4", "easy", "compute,match");
   EXPECT_EQ(kind.code, 2);
-  EXPECT_EQ(kind.err, "問題の種類は compute read outlier から選んでください: compute,match\n");
+  EXPECT_EQ(kind.err, "問題の種類は compute read outlier frequency から選んでください: compute,match\n");
   for (const Case& c : cases) {
     for (const PageAnswer& a : {practiceProblem(c.number, c.level), practiceCheck(c.number, c.level, "")}) {
       EXPECT_EQ(a.code, 2) << c.label;
