@@ -263,9 +263,18 @@ try {
   for (let i = 0; i < outlierAnswers.length; ++i) await fields.nth(i).fill(outlierAnswers[i]);
   await step('答え合わせ');
   assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['○', '○', '○', '○', '○', '○'], 'the 外れ値 problem');
+  // 度数分布表 alone: problem 1 leaves the 度数 of 35 以上 40 未満 (38 and 39 of its values) and of
+  // 55 以上 60 未満 (58) blank.
+  await kindBox('度数分布表').check();
+  await kindBox('外れ値').uncheck();
+  await page.getByLabel('35 以上 40 未満の度数').fill('2');
+  await page.getByLabel('55 以上 60 未満の度数').fill('2');
+  await step('答え合わせ');
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['○', '×'], 'the 度数分布表 problem');
+  assert.match(await page.locator('#practice-feedback').textContent(), /^求め方:\n55 以上 60 未満の階級に入る値は 1 個/);
   await kindBox('計算').check();
   await kindBox('読み取り').check();
-  await kindBox('外れ値').uncheck();
+  await kindBox('度数分布表').uncheck();
 
   // A file the reader refuses: its message in the dialog, the page still there.
   const dialog = page.getByRole('dialog');

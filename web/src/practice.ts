@@ -13,8 +13,9 @@ export interface PracticeCore {
   practiceCheck(number: number, level: string, answers: string[], kinds: string[]): Answer;
 }
 interface Problem {
-  number: number; level: string; kind: 'compute' | 'read' | 'outlier'; question: string;
+  number: number; level: string; kind: 'compute' | 'read' | 'outlier' | 'frequency'; question: string;
   values?: string; unit?: string; fields?: { key: string; name: string }[];
+  headers?: string[]; rows?: string[][]; blanks?: { row: number; column: number; name: string }[];
   statements?: string[]; choices?: string[];
 }
 interface Checked { allRight: boolean; marks: string[]; feedback?: string; reasons?: string[] }
@@ -63,7 +64,33 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
     inputs = [];
     marks = [];
     reasons = [];
-    if (problem.kind !== 'read') {
+    if (problem.kind === 'frequency') {
+      work.append(element('p', 'values', problem.values ?? ''));
+      // The 度数分布表 with its blank cells to fill in, each with its mark beside it.
+      const table = element('table', 'frequency');
+      const head = element('tr', '');
+      for (const h of problem.headers ?? []) head.append(element('th', '', h));
+      table.append(head);
+      const cells = (problem.rows ?? []).map((row) => {
+        const tr = element('tr', '');
+        const tds = row.map((text) => element('td', '', text));
+        tr.append(...tds);
+        table.append(tr);
+        return tds;
+      });
+      for (const b of problem.blanks ?? []) {
+        const input = element('input', '');
+        input.inputMode = 'decimal';
+        input.size = 5;
+        input.setAttribute('aria-label', b.name);
+        const mark = element('span', 'mark');
+        cells[b.row]?.[b.column]?.append(input, mark);
+        inputs.push(input);
+        marks.push(mark);
+      }
+      work.append(table);
+      feedback.textContent = '';
+    } else if (problem.kind !== 'read') {
       work.append(element('p', 'values', problem.values ?? ''));
       const grid = element('div', 'fields');
       for (const f of problem.fields ?? []) {
