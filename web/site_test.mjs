@@ -5,7 +5,7 @@
 // pixels against the native PNG; an option, the histogram and its 度数分布表, saving, the print
 // preview, a practice problem checked, a refused file's dialog, a file too large, a paste, and
 // the reload with no network. (Its figures, the time to the first plot and the memory, are
-// bench/page_bench.mjs's.)
+// bench/web/page_bench.mjs's.)
 //   node web/site_test.mjs SITE NATIVE_HAKOHIGE SCREENSHOT.png
 import { spawn, execFileSync } from 'node:child_process';
 import { createInterface } from 'node:readline';

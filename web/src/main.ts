@@ -560,7 +560,7 @@ async function start(): Promise<void> {
   ui.status.textContent = '読み込んでいます…';
   const core = (await import(new URL('./hakohige.mjs', import.meta.url).href)) as CoreModule;
   hakohige = await core.loadHakohige();
-  // The module's memory, for the page's bench (bench/page_bench.mjs) to read.
+  // The module's memory, for the page's bench (bench/web/page_bench.mjs) to read.
   (globalThis as { hakohigeMemoryBytes?: () => number }).hakohigeMemoryBytes = () => hakohige.memoryBytes?.() ?? 0;
   bundledBytes = await core.bundledWorkbook();
   openBytes(bundledBytes, bundledName);

@@ -1,8 +1,8 @@
-// The page's figures in Debian's headless chromium: the site's size as a host sends it (plain and
-// gzip), the time from navigation to the first drawn plot (① ② ③ pressed as soon as the page is
+// The page's own figures (the core's are core_bench.mjs's) in Debian's headless chromium: the
+// site's size as a host sends it (plain and gzip), the time from navigation to the first drawn plot (① ② ③ pressed as soon as the page is
 // ready) on a first visit and on a visit from the service worker's cache, and the memory of the
 // tab (the JavaScript heap, the module's WebAssembly memory) and of all the browser's processes.
-//   node bench/page_bench.mjs [SITE]      (SITE: build-web/site; ./run web builds it)
+//   node bench/web/page_bench.mjs [SITE]      (SITE: build-web/site; ./run web builds it)
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -11,7 +11,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..');
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const { chromium } = createRequire(join(root, 'web', 'package.json'))('playwright-core');
 const site = process.argv[2] ?? join(root, 'build-web', 'site');
 const runs = 5;
