@@ -77,7 +77,7 @@ void BM_UprightPlotWithCrowdedWideValues(benchmark::State& state) {
   for (auto _ : state) {
     hk::DrawBoxPlot(d, axis, p);
     hk::DrawUprightExtras(d, axis, options, p);
-    benchmark::DoNotOptimize(p.sketch.texts.data());
+    benchmark::DoNotOptimize(p.items().size());
   }
 }
 BENCHMARK(BM_UprightPlotWithCrowdedWideValues)->Unit(benchmark::kMicrosecond);

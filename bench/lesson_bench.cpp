@@ -26,7 +26,7 @@ void BM_StepsThroughTheLesson(benchmark::State& state) {
       lesson.table();
       lesson.plot();
     }
-    benchmark::DoNotOptimize(lesson.picture3().texts().data());
+    benchmark::DoNotOptimize(lesson.picture3().items().size());
   }
 }
 BENCHMARK(BM_StepsThroughTheLesson)->Unit(benchmark::kMillisecond);
@@ -44,7 +44,7 @@ void BM_StepsCalledDirectly(benchmark::State& state) {
       const hk::AxisScale axis = hk::ScaleAxis(d);
       hk::DrawBoxPlot(d, axis, picture3);
     }
-    benchmark::DoNotOptimize(picture3.texts().data());
+    benchmark::DoNotOptimize(picture3.items().size());
   }
 }
 BENCHMARK(BM_StepsCalledDirectly)->Unit(benchmark::kMillisecond);

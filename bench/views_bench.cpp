@@ -46,7 +46,7 @@ void BM_DrawSummaryTableUnsorted(benchmark::State& state) {
     fillRecord(d);
     state.ResumeTiming();
     hk::DrawSummaryTable(d, p);
-    benchmark::DoNotOptimize(p.texts().data());
+    benchmark::DoNotOptimize(p.items().size());
   }
 }
 BENCHMARK(BM_DrawSummaryTableUnsorted)->Unit(benchmark::kMillisecond);
@@ -59,7 +59,7 @@ void BM_DrawSummaryTableSorted(benchmark::State& state) {
   hk::DrawSummaryTable(d, p);
   for (auto _ : state) {
     hk::DrawSummaryTable(d, p);
-    benchmark::DoNotOptimize(p.texts().data());
+    benchmark::DoNotOptimize(p.items().size());
   }
 }
 BENCHMARK(BM_DrawSummaryTableSorted)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ void BM_ScaleAxisAndDrawBoxPlot(benchmark::State& state) {
   for (auto _ : state) {
     const hk::AxisScale axis = hk::ScaleAxis(d);
     hk::DrawBoxPlot(d, axis, p);
-    benchmark::DoNotOptimize(p.texts().data());
+    benchmark::DoNotOptimize(p.items().size());
   }
 }
 BENCHMARK(BM_ScaleAxisAndDrawBoxPlot)->Unit(benchmark::kMicrosecond);
@@ -88,7 +88,7 @@ void BM_ExplainAndDrawEverySeries(benchmark::State& state) {
   for (auto _ : state) {
     for (int k = 0; k < hk::kSeriesCount; ++k) {
       const hk::Surface s = hk::layoutSeriesExplanation(hk::ExplainSeries(d, k), hk::Quantity::Median);
-      benchmark::DoNotOptimize(s.sketch.texts.data());
+      benchmark::DoNotOptimize(s.items().size());
     }
   }
 }
@@ -105,7 +105,7 @@ void BM_DrawHorizontalBoxPlot(benchmark::State& state) {
   for (auto _ : state) {
     const hk::AxisScale axis = hk::ScaleAxis(d);
     hk::DrawHorizontalBoxPlot(d, axis, options, p);
-    benchmark::DoNotOptimize(p.sketch.figures.data());
+    benchmark::DoNotOptimize(p.items().size());
   }
 }
 BENCHMARK(BM_DrawHorizontalBoxPlot)->Unit(benchmark::kMicrosecond);
@@ -122,7 +122,7 @@ void BM_DrawUprightWithValuesAndMathOne(benchmark::State& state) {
     const hk::AxisScale axis = hk::ScaleAxis(d);
     hk::DrawBoxPlot(d, axis, p);
     hk::DrawUprightExtras(d, axis, options, p);
-    benchmark::DoNotOptimize(p.sketch.figures.data());
+    benchmark::DoNotOptimize(p.items().size());
   }
 }
 BENCHMARK(BM_DrawUprightWithValuesAndMathOne)->Unit(benchmark::kMicrosecond);
@@ -135,7 +135,7 @@ void BM_DrawMathOneTable(benchmark::State& state) {
   hk::DrawMathOneTable(d, table);
   for (auto _ : state) {
     hk::DrawMathOneTable(d, table);
-    benchmark::DoNotOptimize(table.texts().data());
+    benchmark::DoNotOptimize(table.items().size());
   }
 }
 BENCHMARK(BM_DrawMathOneTable)->Unit(benchmark::kMillisecond);
@@ -150,7 +150,7 @@ void BM_DrawHistogram(benchmark::State& state) {
   hk::Surface h = hk::histogramSurface();
   for (auto _ : state) {
     hk::DrawHistogram(d, 0, width, h);
-    benchmark::DoNotOptimize(h.sketch.figures.data());
+    benchmark::DoNotOptimize(h.items().size());
   }
 }
 BENCHMARK(BM_DrawHistogram)->Unit(benchmark::kMicrosecond);

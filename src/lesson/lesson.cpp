@@ -183,7 +183,7 @@ void Lesson::drawTable() {
     captionOf(dataSet_.Unit, "A2");  // the table prints the unit
     // The table's surface is the taller one while 数学I is on; both are named Picture2.
     const bool tall = plotOptions_.mathOne == MathOne::On;
-    if (tall != (picture2_.ScaleHeight() > Surface::picture2().ScaleHeight()))
+    if (tall != isMathOneTable(picture2_))
       picture2_ = tall ? mathOneTableSurface() : Surface::picture2();
     if (tall) {
       DrawMathOneTable(dataSet_, picture2_);
@@ -201,15 +201,11 @@ void Lesson::drawPlot() {
   if (output_ != LessonOutput::Surfaces) return;
   if (plotOptions_.orientation == PlotOrientation::Horizontal) {
     DrawHorizontalBoxPlot(dataSet_, axis_, plotOptions_, picture3_);
-    lyingPlotDrawn_ = true;
     return;
   }
-  // The lying plot hid the upright's figures, some of which the upright never shows again
-  // itself (the column rules): it starts over on the surface as the window first had it.
-  if (lyingPlotDrawn_) {
-    picture3_ = Surface::picture3();
-    lyingPlotDrawn_ = false;
-  }
+  // The lying plot hides the upright's named figures, some of which the upright never shows
+  // again itself (the column rules): it starts over on the surface as the window first had it.
+  if (picture3_.hidesNamed(ItemRole::Rule)) picture3_ = Surface::picture3();
   DrawBoxPlot(dataSet_, axis_, picture3_);
   DrawUprightExtras(dataSet_, axis_, plotOptions_, picture3_);
 }

@@ -145,7 +145,6 @@ private:
   SheetLayout layoutRead_ = SheetLayout::Book;
   AxisScale axis_;
   PlotOptions plotOptions_;
-  bool lyingPlotDrawn_ = false;  // Picture3's fixed figures were hidden by the lying plot
 };
 
 }  // namespace hk

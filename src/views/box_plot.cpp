@@ -85,7 +85,7 @@ void placeColumnRules(const UprightFrame& f, Surface& p) {
 
 // Tick i on the value axis and its dotted grid line Line9(i + 1) across the columns, for
 // i = 0..count; the rest are hidden, and a negative count shows none. Ticks and grid lines past
-// the fixed figures (an axis of more than ten intervals) are drawn in the sketch.
+// the named figures (an axis of more than ten intervals) are added as items.
 void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
   const Surface::Array<LineFigure> ticks = p.array<LineFigure>("Line4");
   const Surface::Array<LineFigure> grid = p.array<LineFigure>("Line9");
@@ -104,7 +104,7 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
       tick.Y2 = tick.Y1;
       tick.Visible = true;
     } else {
-      p.sketch.line(single(f.U), y, single(f.U) - 200, y, LineStyle::Solid, "tick " + std::to_string(i), ItemRole::Tick);
+      p.drawLine(single(f.U), y, single(f.U) - 200, y, LineStyle::Solid, "tick " + std::to_string(i), ItemRole::Tick);
     }
     if (i + 1 < grid.size()) {
       LineFigure& line = grid[i + 1];
@@ -114,7 +114,7 @@ void placeTicksAndGrid(const UprightFrame& f, Surface& p) {
       line.Y2 = y;
       line.Visible = true;
     } else {
-      p.sketch.line(rules[0].X1, y, rules[6].X2, y, LineStyle::Dotted, "grid " + std::to_string(i), ItemRole::Grid);
+      p.drawLine(rules[0].X1, y, rules[6].X2, y, LineStyle::Dotted, "grid " + std::to_string(i), ItemRole::Grid);
     }
   }
 }
@@ -219,7 +219,7 @@ double uprightNamesTop(const Surface& p) { return p.ScaleHeight() / 10.0f * 9.3 
 void DrawBoxPlot(const DataSet& d, const AxisScale& axis, Surface& p) {
   p.Visible = true;
   p.Cls();
-  p.sketch.clear();
+  p.clearDrawn();
   const UprightFrame frame(d, axis, p);
 
   placeNames(d, frame, p);

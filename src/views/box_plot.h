@@ -1,11 +1,11 @@
 #pragma once
 // DrawBoxPlot: the box plot on Picture3 (the work of ③, after ScaleAxis). Shows and clears the
-// surface and its sketch, prints the names row, the tick labels and the unit, and places the column rules
+// surface (its printed texts and the items an earlier draw added), prints the names row, the tick labels and the unit, and places the column rules
 // Line3, the ticks Line4, the dotted grid Line9 and, per series k, the whisker Line5(k), the caps
 // Line6(k) and Line8(k), the box Shape1(k) and the median bar Line7(k). Changes no field of the
 // record. Positions in twips; a value v sits at y = 0.1 H + (AxisTop - v) r, r = 0.8 H / range.
 // An axis of more than ten intervals (the blank handout's grid, widened to every value) draws
-// the ticks and grid lines its fixed figures do not hold in the surface's sketch. Tick labels
+// the ticks and grid lines its named figures do not hold as items added to the surface. Tick labels
 // too long for the room left of the axis are set smaller (see placeTickLabels).
 
 #include "data/dataset.h"

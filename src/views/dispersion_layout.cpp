@@ -86,8 +86,8 @@ Surface layoutDispersionExplanation(const std::vector<DispersionExplanation>& se
                              SurfaceBackground::Paper, "分散と標準偏差の求め方");
   p.Visible = true;
   for (const Placed& i : items) {
-    if (i.kind == Placed::Text) p.sketch.text(i.x1, i.y1, i.text, i.points, i.anchor);
-    else p.sketch.line(i.x1, i.y1, i.x2, i.y2, LineStyle::Solid, i.label);
+    if (i.kind == Placed::Text) p.drawText(i.x1, i.y1, i.text, i.points, i.anchor);
+    else p.drawLine(i.x1, i.y1, i.x2, i.y2, LineStyle::Solid, i.label);
   }
   return p;
 }

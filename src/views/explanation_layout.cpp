@@ -25,13 +25,13 @@ float widthOf(const std::u16string& text, double points) { return static_cast<fl
 
 // Writes texts and lines downwards from y.
 struct Writer {
-  Sketch sketch;
+  Surface canvas = Surface::blank("", kExplanationWidth, 0, kTextPoints);  // the surface's size is known last
   float width = kExplanationWidth;  // of the whole surface
   float y = kMargin;
 
   void text(float x, const std::u16string& t, double points, float width) {
     for (const std::u16string& line : wrapText(t, points, width)) {
-      sketch.text(x, y, line, points, TextAnchor::TopLeft);
+      canvas.drawText(x, y, line, points, TextAnchor::TopLeft);
       y += pitch(points);
     }
   }
@@ -166,7 +166,7 @@ void drawValues(Writer& w, const SeriesExplanation& e) {
     const Row& row = rows[i];
     const float top = w.y;
     if (row.kind == RowKind::Elided) {
-      w.sketch.text(kMargin + cell / 2, top, u"…　" + rankText(row.first) + u"〜" + rankText(row.last) + u"番目の " +
+      w.canvas.drawText(kMargin + cell / 2, top, u"…　" + rankText(row.first) + u"〜" + rankText(row.last) + u"番目の " +
                                                  countText(row.last - row.first + 1) + u" 個は省略",
                     kMarkPoints, TextAnchor::TopLeft);
       w.y = top + pitch(kMarkPoints) + 120;
@@ -176,20 +176,20 @@ void drawValues(Writer& w, const SeriesExplanation& e) {
       // ▲ under the lower half's last value, ▼ over the upper half's first, the name between.
       const float up = left(row.first) + cell / 2, down = left(row.last) + cell / 2;
       const float apart = std::fabs(up - down) < 300 ? 150 : 0;
-      w.sketch.text(up + apart, top, u"▲", kMarkPoints, TextAnchor::TopCentre);
-      w.sketch.text(down - apart, top, u"▼", kMarkPoints, TextAnchor::TopCentre);
+      w.canvas.drawText(up + apart, top, u"▲", kMarkPoints, TextAnchor::TopCentre);
+      w.canvas.drawText(down - apart, top, u"▼", kMarkPoints, TextAnchor::TopCentre);
       const std::u16string name = u"中央値 = " + rankText(row.first) + u"番目と" + rankText(row.last) + u"番目の平均";
       const float from = std::min(up, down) + apart + 200, to = std::max(up, down) - apart - 200;
       const float x = to - from > widthOf(name, kMarkPoints) ? (from + to) / 2 : std::max(up, down) + apart + 200 +
                                                                                    widthOf(name, kMarkPoints) / 2;
-      w.sketch.text(centredWithin(x, name), top, name, kMarkPoints, TextAnchor::TopCentre);
+      w.canvas.drawText(centredWithin(x, name), top, name, kMarkPoints, TextAnchor::TopCentre);
       w.y = top + pitch(kMarkPoints) + 160;
       continue;
     }
     for (int r = row.first; r <= row.last; ++r) {
       const float centre = left(r) + cell / 2;
-      w.sketch.text(centre, top, rankText(r), style.rankPoints, TextAnchor::TopCentre);
-      w.sketch.text(centre, top + valueOffset, sentenceNumber(e.sorted[static_cast<std::size_t>(r - 1)]),
+      w.canvas.drawText(centre, top, rankText(r), style.rankPoints, TextAnchor::TopCentre);
+      w.canvas.drawText(centre, top + valueOffset, sentenceNumber(e.sorted[static_cast<std::size_t>(r - 1)]),
                     style.valuePoints, TextAnchor::TopCentre);
     }
 
@@ -200,11 +200,11 @@ void drawValues(Writer& w, const SeriesExplanation& e) {
     auto bracketPiece = [&](const std::optional<RankSpan>& half, const char* what, const char16_t* name) {
       const float x1 = left(row.first) + 40, x2 = left(row.last) + cell - 40;
       const std::string label = labelOf(what, row.first, row.last);
-      w.sketch.line(x1, bracket, x2, bracket, LineStyle::Solid, label);
-      if (row.first == half->first) w.sketch.line(x1, bracket, x1, bracket - 90, LineStyle::Solid, label + " left");
-      if (row.last == half->last) w.sketch.line(x2, bracket, x2, bracket - 90, LineStyle::Solid, label + " right");
+      w.canvas.drawLine(x1, bracket, x2, bracket, LineStyle::Solid, label);
+      if (row.first == half->first) w.canvas.drawLine(x1, bracket, x1, bracket - 90, LineStyle::Solid, label + " left");
+      if (row.last == half->last) w.canvas.drawLine(x2, bracket, x2, bracket - 90, LineStyle::Solid, label + " right");
       if (row.first == half->first) {
-        w.sketch.text((x1 + x2) / 2, bracket + 40, name, kMarkPoints, TextAnchor::TopCentre);
+        w.canvas.drawText((x1 + x2) / 2, bracket + 40, name, kMarkPoints, TextAnchor::TopCentre);
         namesBottom = bracket + 40 + pitch(kMarkPoints);
       }
     };
@@ -217,8 +217,8 @@ void drawValues(Writer& w, const SeriesExplanation& e) {
       const Side sides[] = {{x1, y1, x2, y1, "top"}, {x2, y1, x2, y2, "right"}, {x2, y2, x1, y2, "bottom"},
                             {x1, y2, x1, y1, "left"}};
       for (const Side& b : sides)
-        w.sketch.line(b.x1, b.y1, b.x2, b.y2, LineStyle::Solid, "middle " + std::to_string(row.first) + " " + b.name);
-      w.sketch.text(left(row.first) + cell / 2, bracket + 40, u"真ん中", kMarkPoints, TextAnchor::TopCentre);
+        w.canvas.drawLine(b.x1, b.y1, b.x2, b.y2, LineStyle::Solid, "middle " + std::to_string(row.first) + " " + b.name);
+      w.canvas.drawText(left(row.first) + cell / 2, bracket + 40, u"真ん中", kMarkPoints, TextAnchor::TopCentre);
       namesBottom = bracket + 40 + pitch(kMarkPoints);
     }
 
@@ -239,8 +239,8 @@ void drawValues(Writer& w, const SeriesExplanation& e) {
       }
       levels[level].push_back({centre - half, centre + half});
       const float y = marksTop + static_cast<float>(level) * (height(kMarkPoints) * 2 + 80);
-      w.sketch.text(m.x, y, u"▲", kMarkPoints, TextAnchor::TopCentre);
-      w.sketch.text(centre, y + height(kMarkPoints), name, kMarkPoints, TextAnchor::TopCentre);
+      w.canvas.drawText(m.x, y, u"▲", kMarkPoints, TextAnchor::TopCentre);
+      w.canvas.drawText(centre, y + height(kMarkPoints), name, kMarkPoints, TextAnchor::TopCentre);
     }
     w.y = marksTop + static_cast<float>(levels.size()) * (height(kMarkPoints) * 2 + 80) + 160;
   }
@@ -269,15 +269,15 @@ Surface layoutSeriesExplanation(const SeriesExplanation& e, std::optional<Quanti
     const float top = w.y;
     w.text(kMargin + kIndent, e.lines[i], kTextPoints, width);
     if (isMarked) {
-      w.sketch.text(kMargin, top, u"▶", kTextPoints, TextAnchor::TopLeft);
+      w.canvas.drawText(kMargin, top, u"▶", kTextPoints, TextAnchor::TopLeft);
       const float under = top + height(kTextPoints) + 15;  // below the glyphs, above the next line
-      w.sketch.line(kMargin + kIndent, under,
+      w.canvas.drawLine(kMargin + kIndent, under,
                     kMargin + kIndent + std::min(width, widthOf(e.lines[i], kTextPoints)), under,
                     LineStyle::Thick, "marked");
     }
   }
   Surface s = Surface::blank("Explanation", surfaceWidth, w.y + kMargin, kTextPoints, SurfaceBackground::Paper, "求め方");
-  s.sketch = std::move(w.sketch);
+  s.drawFrom(w.canvas);
   s.Visible = true;
   return s;
 }
@@ -300,25 +300,25 @@ Surface layoutAxisExplanation(const AxisExplanation& a, float surfaceWidth) {
     const double t = range > 0 ? (a.top - v) / range : 0;
     return figureTop + static_cast<float>(std::clamp(t, 0.0, 1.05) * axisHeight);
   };
-  w.sketch.line(axisX, yOf(a.top), axisX, yOf(a.bottom), LineStyle::Solid, "axis");
+  w.canvas.drawLine(axisX, yOf(a.top), axisX, yOf(a.bottom), LineStyle::Solid, "axis");
   const int ticks = static_cast<int>(a.intervals);
   for (int i = 0; i <= ticks; ++i) {
     const double v = a.top - a.step * i;
     const float y = yOf(v);
-    w.sketch.line(axisX - 90, y, axisX, y, LineStyle::Solid, "tick " + std::to_string(i));
-    w.sketch.text(axisX - 150, y, sentenceNumber(v), kMarkPoints, TextAnchor::MiddleRight);
+    w.canvas.drawLine(axisX - 90, y, axisX, y, LineStyle::Solid, "tick " + std::to_string(i));
+    w.canvas.drawText(axisX - 150, y, sentenceNumber(v), kMarkPoints, TextAnchor::MiddleRight);
   }
   const float maxY = yOf(a.maximum.toDouble());
   const float minY = std::max(yOf(a.minimum.toDouble()), maxY + pitch(kMarkPoints));
-  w.sketch.text(axisX + 120, maxY, u"◀ 最大値 " + sentenceNumber(a.maximum), kMarkPoints, TextAnchor::MiddleLeft);
-  w.sketch.text(axisX + 120, minY, u"◀ 最小値 " + sentenceNumber(a.minimum), kMarkPoints, TextAnchor::MiddleLeft);
-  w.sketch.line(axisX - 60, maxY, axisX + 60, maxY, LineStyle::Thick, "maximum");
-  w.sketch.line(axisX - 60, yOf(a.minimum.toDouble()), axisX + 60, yOf(a.minimum.toDouble()), LineStyle::Thick,
+  w.canvas.drawText(axisX + 120, maxY, u"◀ 最大値 " + sentenceNumber(a.maximum), kMarkPoints, TextAnchor::MiddleLeft);
+  w.canvas.drawText(axisX + 120, minY, u"◀ 最小値 " + sentenceNumber(a.minimum), kMarkPoints, TextAnchor::MiddleLeft);
+  w.canvas.drawLine(axisX - 60, maxY, axisX + 60, maxY, LineStyle::Thick, "maximum");
+  w.canvas.drawLine(axisX - 60, yOf(a.minimum.toDouble()), axisX + 60, yOf(a.minimum.toDouble()), LineStyle::Thick,
                 "minimum");
 
   const float bottom = std::max(w.y, std::max(minY, yOf(a.bottom)) + pitch(kMarkPoints));
   Surface s = Surface::blank("AxisExplanation", surfaceWidth, bottom + kMargin, kTextPoints, SurfaceBackground::Paper, "目盛りの決め方");
-  s.sketch = std::move(w.sketch);
+  s.drawFrom(w.canvas);
   s.Visible = true;
   return s;
 }

@@ -46,9 +46,9 @@ void DrawFrequencyTable(const FrequencyTable& t, const std::u16string& name, con
                         Surface& p) {
   p.Visible = true;
   p.Cls();
-  Sketch& s = p.sketch;
-  s.clear();
-  s.text(kLeft, 120, u"度数分布表　" + name + u"　階級の幅 " + numberText(t.width) + u"　度数の合計 " + count16(t.total),
+  Surface& s = p;
+  s.clearDrawn();
+  s.drawText(kLeft, 120, u"度数分布表　" + name + u"　階級の幅 " + numberText(t.width) + u"　度数の合計 " + count16(t.total),
          kPoints, TextAnchor::TopLeft);
 
   const std::u16string heads[6] = {unit.empty() ? u"階級" : u"階級（" + unit + u"）",
@@ -67,13 +67,13 @@ void DrawFrequencyTable(const FrequencyTable& t, const std::u16string& name, con
   for (std::size_t i = 0; i <= rows.size() + 1; ++i) {
     const float y = top + static_cast<float>(i) * R;
     const bool thick = i == 1 || i == rows.size();
-    s.line(kLeft, y, kLeft + 14800, y, thick ? LineStyle::Thick : LineStyle::Solid, "row rule " + std::to_string(i));
+    s.drawLine(kLeft, y, kLeft + 14800, y, thick ? LineStyle::Thick : LineStyle::Solid, "row rule " + std::to_string(i));
   }
   std::array<float, 7> edges{};
   edges[0] = kLeft;
   for (std::size_t c = 0; c < kColumns.size(); ++c) edges[c + 1] = edges[c] + kColumns[c];
   for (std::size_t c = 0; c < edges.size(); ++c)
-    s.line(edges[c], top, edges[c], bottom, LineStyle::Solid, "column rule " + std::to_string(c));
+    s.drawLine(edges[c], top, edges[c], bottom, LineStyle::Solid, "column rule " + std::to_string(c));
 
   // One size per column, so a column's numbers stay alike.
   std::array<double, 6> sizes{};
@@ -88,9 +88,9 @@ void DrawFrequencyTable(const FrequencyTable& t, const std::u16string& name, con
     // Classes and words in the middle of their cells; numbers to the right, as a column of figures.
     const bool words = c == 0 || row == 0;
     if (words)
-      s.text((edges[c] + edges[c + 1]) / 2, y, text, points, TextAnchor::MiddleCentre);
+      s.drawText((edges[c] + edges[c + 1]) / 2, y, text, points, TextAnchor::MiddleCentre);
     else
-      s.text(edges[c + 1] - 200, y, text, points, TextAnchor::MiddleRight);
+      s.drawText(edges[c + 1] - 200, y, text, points, TextAnchor::MiddleRight);
   };
   for (std::size_t c = 0; c < 6; ++c) cell(0, c, heads[c], std::min(kPoints, fittedPoints(heads[c], kColumns[c])));
   for (std::size_t r = 0; r < rows.size(); ++r)
@@ -98,18 +98,18 @@ void DrawFrequencyTable(const FrequencyTable& t, const std::u16string& name, con
 
   float y = bottom + 160;
   const double small = 10.5;
-  s.text(kLeft, y, u"中央値のある階級: " + classRange(t.rows[static_cast<std::size_t>(t.medianClass)]), small,
+  s.drawText(kLeft, y, u"中央値のある階級: " + classRange(t.rows[static_cast<std::size_t>(t.medianClass)]), small,
          TextAnchor::TopLeft);
   std::u16string modes = u"最頻値: ";
   for (std::size_t i = 0; i < t.modes.size(); ++i) modes += (i ? u"、" : u"") + numberText(t.modes[i]);
   modes += t.modes.size() > 1 ? u"（度数がいちばん大きい階級が " + count16(static_cast<int>(t.modes.size())) + u" つあります）"
                               : u"（度数がいちばん大きい階級の階級値）";
   y += static_cast<float>(lineHeight(small));
-  s.text(kLeft, y, modes, small, TextAnchor::TopLeft);
+  s.drawText(kLeft, y, modes, small, TextAnchor::TopLeft);
   y += static_cast<float>(lineHeight(small));
   std::u16string note = u"相対度数は 度数 ÷ 度数の合計 で、小数第3位を四捨五入しています。";
   if (!t.relativesAddUp) note += u"そのため、合計が 1.00 ではなく " + hundredthsShare(shown) + u" になります。";
-  s.text(kLeft, y, note, small, TextAnchor::TopLeft);
+  s.drawText(kLeft, y, note, small, TextAnchor::TopLeft);
 }
 
 }  // namespace hk

@@ -1,5 +1,5 @@
 #pragma once
-// DrawFrequencyTable: one series' 度数分布表 as a textbook prints it, drawn wholly in the sketch of
+// DrawFrequencyTable: one series' 度数分布表 as a textbook prints it, drawn wholly as items added to
 // a blank surface (frequencyTableSurface(rows), 15585 twips wide, 12 pt): a heading with the
 // series and the class width, a ruled table with the columns 階級（単位）, 階級値, 度数, 相対度数,
 // 累積度数, 累積相対度数, one row per class and a 計 row, and under it the class that holds the

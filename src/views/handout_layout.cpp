@@ -31,11 +31,11 @@ float widthOf(const std::u16string& text, double points) {
 }
 
 // Lines of text written downwards in a column of the heading block; returns the y below them.
-float writeLines(Sketch& sketch, float x, float y, float width, const std::u16string& text, double points,
+float writeLines(Surface& sketch, float x, float y, float width, const std::u16string& text, double points,
                  TextAnchor anchor) {
   if (text.empty()) return y;
   for (const std::u16string& line : wrapText(text, points, width)) {
-    sketch.text(x, y, line, points, anchor);
+    sketch.drawText(x, y, line, points, anchor);
     y += pitch(points);
   }
   return y;
@@ -51,7 +51,7 @@ Surface headingBlock(const HandoutContent& c, const std::u16string& note) {
   right = std::min(right, kContentWidth * 0.4f);
   const float left = kContentWidth - right - 400;
 
-  Sketch sketch;
+  Surface sketch = Surface::blank("", kContentWidth, 0, kTitlePoints);  // its height is known last
   float y = writeLines(sketch, 0, 0, left, c.heading, kHeadingPoints, TextAnchor::TopLeft);
   std::u16string title = c.title;
   if (!c.unit.empty()) title += (title.empty() ? u"単位：" : u"　単位：") + c.unit;
@@ -69,7 +69,7 @@ Surface headingBlock(const HandoutContent& c, const std::u16string& note) {
   if (c.blank) r = writeLines(sketch, kContentWidth, r + 200, right, nameLine, kTitlePoints, TextAnchor::TopRight);
 
   Surface s = Surface::blank("HandoutHeading", kContentWidth, std::max(y, r), kTitlePoints);
-  s.sketch = std::move(sketch);
+  s.drawFrom(sketch);
   return s;
 }
 
@@ -89,9 +89,9 @@ std::vector<std::u16string> dataLines(const std::vector<HandoutData>& data) {
 Surface dataBlock(const std::vector<std::u16string>& lines, std::size_t first, std::size_t count, bool sorted) {
   const float p = pitch(kDataPoints);
   Surface s = Surface::blank("HandoutData", kContentWidth, p * static_cast<float>(count + 1), kDataPoints);
-  s.sketch.text(0, 0, sorted ? u"データ（小さい順）" : u"データ", kDataPoints, TextAnchor::TopLeft);
+  s.drawText(0, 0, sorted ? u"データ（小さい順）" : u"データ", kDataPoints, TextAnchor::TopLeft);
   for (std::size_t i = 0; i < count; ++i)
-    s.sketch.text(0, p * static_cast<float>(i + 1), lines[first + i], kDataPoints, TextAnchor::TopLeft);
+    s.drawText(0, p * static_cast<float>(i + 1), lines[first + i], kDataPoints, TextAnchor::TopLeft);
   return s;
 }
 
@@ -147,7 +147,7 @@ struct Span {
   float top, bottom;
 };
 
-float anchorTop(const SketchText& t) {
+float anchorTop(const TextFigure& t) {
   const float h = static_cast<float>(lineHeight(t.points));
   switch (t.anchor) {
     case TextAnchor::MiddleLeft:
@@ -163,21 +163,23 @@ std::vector<Span> spansOf(const Surface& s) {
   const float half = kFrame / 2;  // a line's pen reaches half a pixel either side
   auto line = [&](float y1, float y2) { spans.push_back({std::min(y1, y2) - half, std::max(y1, y2) + half}); };
   const float printed = static_cast<float>(lineHeight(s.FontSize()));
-  for (const PrintedText& t : s.texts()) spans.push_back({t.y, t.y + printed});
-  for (const FigureRef& ref : s.stackingOrder()) {
-    const Figure& f = s.figure(ref);
-    if (!isVisible(f)) continue;
-    if (const auto* l = std::get_if<LineFigure>(&f)) line(l->Y1, l->Y2);
-    if (const auto* r = std::get_if<RectFigure>(&f)) spans.push_back({r->Top, r->Top + r->Height});
-  }
-  for (const SketchText& t : s.sketch.texts) {
-    const float top = anchorTop(t);
-    spans.push_back({top, top + static_cast<float>(lineHeight(t.points))});
-  }
-  for (const SketchFigure& f : s.sketch.figures) {
-    if (const auto* l = std::get_if<SketchLine>(&f)) line(l->Y1, l->Y2);
-    if (const auto* r = std::get_if<SketchRect>(&f)) spans.push_back({r->Top, r->Top + r->Height});
-    if (const auto* m = std::get_if<SketchMark>(&f)) spans.push_back({m->y - m->size / 2, m->y + m->size / 2});
+  for (const Item& item : s.items()) {
+    if (!isVisible(item)) continue;
+    if (const auto* t = std::get_if<TextFigure>(&item.shape)) {
+      // A printed text is as high as the surface's line; a placed one as its own size's.
+      if (t->kind == TextKind::Printed) {
+        spans.push_back({t->y, t->y + printed});
+      } else {
+        const float top = anchorTop(*t);
+        spans.push_back({top, top + static_cast<float>(lineHeight(t->points))});
+      }
+    } else if (const auto* l = std::get_if<LineFigure>(&item.shape)) {
+      line(l->Y1, l->Y2);
+    } else if (const auto* r = std::get_if<RectFigure>(&item.shape)) {
+      spans.push_back({r->Top, r->Top + r->Height});
+    } else if (const auto* m = std::get_if<MarkFigure>(&item.shape)) {
+      spans.push_back({m->y - m->size / 2, m->y + m->size / 2});
+    }
   }
   return spans;
 }
@@ -240,9 +242,9 @@ Surface blankTable(const Surface& table, int columns) {
                              table.caption());
   LineFigure column;
   column.Y2 = height;
-  s.addArray("Line1", columns + 1, column);
+  s.addArray("Line1", columns + 1, column, ItemRole::Rule);
   const int rules = table.count("Line2") + (iqrRow ? 1 : 0);
-  s.addArray("Line2", rules, LineFigure{});
+  s.addArray("Line2", rules, LineFigure{}, ItemRole::Rule);
   std::vector<FigureRef> order;
   for (int i = 0; i <= columns; ++i) {
     order.push_back({"Line1", i});
@@ -263,20 +265,20 @@ Surface blankTable(const Surface& table, int columns) {
     s.printSized(x, t.y, t.text, t.points, t.whole);  // 0: the surface's own size
   }
   if (iqrRow) s.printSized(left - 1870, 6.2f * row, u"四分位範囲", 0);
-  s.sketch = table.sketch;
-  std::erase_if(s.sketch.texts, [&](const SketchText& t) { return isValue(t.x, t.y) || t.x >= last; });
+  s.drawFrom(table);
+  s.eraseDrawn([&](const Item& i) {
+    const auto* t = std::get_if<TextFigure>(&i.shape);
+    return t != nullptr && (isValue(t->x, t->y) || t->x >= last);
+  });
   s.Visible = table.Visible;
   return s;
 }
 
 Surface plotWithoutBoxes(const Surface& plot) {
   Surface s = plot;
-  for (const char* array : {"Line5", "Line6", "Line7", "Line8"})
-    for (int i = 0; i < s.count(array); ++i) s.line(array, i).Visible = false;
-  for (int i = 0; i < s.count("Shape1"); ++i) s.rect("Shape1", i).Visible = false;
-  std::erase_if(s.sketch.figures,
-                [](const SketchFigure& f) { return showsAnswer(std::visit([](const auto& g) { return g.role; }, f)); });
-  std::erase_if(s.sketch.texts, [](const SketchText& t) { return showsAnswer(t.role); });
+  const auto answer = [](const Item& i) { return showsAnswer(i.role); };
+  s.hideNamed(answer);
+  s.eraseDrawn(answer);
   return s;
 }
 

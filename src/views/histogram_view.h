@@ -1,6 +1,6 @@
 #pragma once
 // DrawHistogram: one series' histogram above its lying box plot on one value axis, drawn wholly
-// in the sketch of a blank surface (histogramSurface(), 15585 x 7200 twips, 12 pt). Each bar is a
+// as items added to a blank surface (histogramSurface(), 15585 x 7200 twips, 12 pt). Each bar is a
 // class "a 以上 b 未満" (the last "a 以上 b 以下") with its count printed on it; under the box
 // the count of values in each of its four parts, and a line saying how they were counted.
 // The axis spans the classes' edges, one tick at every edge (every second or fifth edge when

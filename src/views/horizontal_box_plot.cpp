@@ -21,10 +21,6 @@ double divide(double a, double b) {
   return a / b;
 }
 
-void hideFixedFigures(Surface& p) {
-  for (const FigureRef& f : p.stackingOrder()) setVisible(p.figure(f), false);
-}
-
 std::string numbered(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }
 
 // What a value label keeps free of its box and of the row's rule above.
@@ -35,17 +31,18 @@ constexpr double kNameRoom = 40;
 
 // A series name ends `right` twips from the left, centred on its row; one too wide for the room
 // left of the rules is set smaller, on two lines, or cut, as the table's names are.
-void printRowName(Sketch& s, const std::u16string& name, double right, double yc, double rowHeight, double points) {
+void printRowName(Surface& s, const std::u16string& name, double right, double yc, double rowHeight, double points,
+                  int series) {
   const double room = right - kNameRoom;
   if (estimatedNameWidth(name, points) <= room) {
-    s.text(static_cast<float>(right), static_cast<float>(yc), name, points, TextAnchor::MiddleRight, ItemRole::Name);
+    s.drawText(static_cast<float>(right), static_cast<float>(yc), name, points, TextAnchor::MiddleRight, ItemRole::Name, series);
     return;
   }
   const FittedName fit = fitName(name, points, room, rowHeight);
   const double h = lineHeight(fit.points);
   double y = yc - h * static_cast<double>(fit.lines.size() - 1) / 2;
   for (const std::u16string& line : fit.lines) {
-    s.text(static_cast<float>(right), static_cast<float>(y), line, fit.points, TextAnchor::MiddleRight, ItemRole::Name);
+    s.drawText(static_cast<float>(right), static_cast<float>(y), line, fit.points, TextAnchor::MiddleRight, ItemRole::Name, series);
     y += h;
   }
 }
@@ -54,11 +51,11 @@ void printRowName(Sketch& s, const std::u16string& name, double right, double yc
 
 void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOptions& options,
                            Surface& p) {
-  Sketch& s = p.sketch;
+  Surface& s = p;
   p.Visible = true;
   p.Cls();
-  hideFixedFigures(p);
-  s.clear();
+  p.hideNamed([](const Item&) { return true; });
+  s.clearDrawn();
 
   const double W = p.ScaleWidth();
   const double H = p.ScaleHeight();
@@ -89,18 +86,18 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
   // Grid and rules first, so that the boxes lie over them.
   for (int i = 0; i <= count; ++i) {
     const auto x = static_cast<float>(0.95 * W - i * tickSpacing);
-    s.line(x, static_cast<float>(0.04 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i), ItemRole::Grid);
-    s.line(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 200), LineStyle::Solid, numbered("tick", i), ItemRole::Tick);
+    s.drawLine(x, static_cast<float>(0.04 * H), x, static_cast<float>(axisY), LineStyle::Dotted, numbered("grid", i), ItemRole::Grid);
+    s.drawLine(x, static_cast<float>(axisY), x, static_cast<float>(axisY + 200), LineStyle::Solid, numbered("tick", i), ItemRole::Tick);
     const double v = top - axis.TickStep * i;
-    s.text(x, static_cast<float>(axisY + 250), printedForm(Value::number(v)), tickPoints, TextAnchor::TopCentre, ItemRole::TickLabel);
+    s.drawText(x, static_cast<float>(axisY + 250), printedForm(Value::number(v)), tickPoints, TextAnchor::TopCentre, ItemRole::TickLabel);
   }
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const auto y = static_cast<float>(0.04 * H + static_cast<double>(j) * V);
-    s.line(ruleLeft, y, ruleRight, y, LineStyle::Solid, numbered("rule", static_cast<int>(j)), ItemRole::Rule);
+    s.drawLine(ruleLeft, y, ruleRight, y, LineStyle::Solid, numbered("rule", static_cast<int>(j)), ItemRole::Rule);
   }
-  s.line(ruleLeft, static_cast<float>(axisY), ruleRight, static_cast<float>(axisY), LineStyle::Solid, "axis", ItemRole::Axis);
+  s.drawLine(ruleLeft, static_cast<float>(axisY), ruleRight, static_cast<float>(axisY), LineStyle::Solid, "axis", ItemRole::Axis);
   if (const std::u16string unit = textForm(unitCaption(d.Unit)); !unit.empty())
-    s.text(0, static_cast<float>(axisY + 250), unit, F, TextAnchor::TopLeft, ItemRole::Unit);
+    s.drawText(0, static_cast<float>(axisY + 250), unit, F, TextAnchor::TopLeft, ItemRole::Unit);
 
   // Thin enough in six rows to leave room above the box for its labels: with the values shown,
   // thin enough for a line of them at the names' floor between the box and the row's rule.
@@ -114,23 +111,23 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const int k = rows[j];
     const auto yc = static_cast<float>(0.04 * H + (static_cast<double>(j) + 0.5) * V);
-    printRowName(s, textForm(d.SeriesName(k)), 0.17 * W - 100, yc, V, F);
+    printRowName(s, textForm(d.SeriesName(k)), 0.17 * W - 100, yc, V, F, k);
     if (!hasSummary(d, k)) continue;
 
     const SeriesFigure f = seriesFigure(d, k, options.mathOne);
     const auto half = static_cast<float>(thickness / 2);
     const auto cap = static_cast<float>(thickness / 3);
-    s.line(xOf(f.whiskerLow), yc, xOf(f.whiskerHigh), yc, LineStyle::Solid, numbered("whisker", k), ItemRole::Whisker);
-    s.line(xOf(f.whiskerHigh), yc - cap, xOf(f.whiskerHigh), yc + cap, LineStyle::Solid, numbered("max cap", k), ItemRole::Cap);
-    s.line(xOf(f.whiskerLow), yc - cap, xOf(f.whiskerLow), yc + cap, LineStyle::Solid, numbered("min cap", k), ItemRole::Cap);
-    s.rect(xOf(f.q1), yc - half, static_cast<float>((f.q3 - f.q1) * r), 2 * half, RectFill::Opaque, numbered("box", k), ItemRole::Box);
-    s.line(xOf(f.median), yc - half, xOf(f.median), yc + half, LineStyle::Thick, numbered("median", k), ItemRole::Median);
+    s.drawLine(xOf(f.whiskerLow), yc, xOf(f.whiskerHigh), yc, LineStyle::Solid, numbered("whisker", k), ItemRole::Whisker, k);
+    s.drawLine(xOf(f.whiskerHigh), yc - cap, xOf(f.whiskerHigh), yc + cap, LineStyle::Solid, numbered("max cap", k), ItemRole::Cap, k);
+    s.drawLine(xOf(f.whiskerLow), yc - cap, xOf(f.whiskerLow), yc + cap, LineStyle::Solid, numbered("min cap", k), ItemRole::Cap, k);
+    s.drawRect(xOf(f.q1), yc - half, static_cast<float>((f.q3 - f.q1) * r), 2 * half, RectFill::Opaque, numbered("box", k), ItemRole::Box, k);
+    s.drawLine(xOf(f.median), yc - half, xOf(f.median), yc + half, LineStyle::Thick, numbered("median", k), ItemRole::Median, k);
 
     if (options.mathOne == MathOne::On) {
-      s.mark(xOf(f.mean), yc, 240, MarkKind::Plus, numbered("mean", k), ItemRole::MeanMark);
+      s.drawMark(xOf(f.mean), yc, 240, MarkKind::Plus, numbered("mean", k), ItemRole::MeanMark, k);
       for (std::size_t o = 0; o < f.outliers.size(); ++o) {
         if (o > 0 && f.outliers[o] == f.outliers[o - 1]) continue;  // a repeated value is one mark
-        s.mark(xOf(f.outliers[o]), yc, 200, MarkKind::Circle, numbered("outlier", k), ItemRole::OutlierMark);
+        s.drawMark(xOf(f.outliers[o]), yc, 200, MarkKind::Circle, numbered("outlier", k), ItemRole::OutlierMark, k);
       }
     }
     if (options.values == ValueLabels::Shown) {
@@ -138,9 +135,9 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
       for (double v : labelledValues(f, options.mathOne)) labels.push_back({xOf(v), valueText(v)});
       const auto width = [&](const std::u16string& t) { return estimatedTextWidth(t, labelPoints); };
       for (const AxisLabel& l : mergeLabels(labels, width, 60))
-        s.text(static_cast<float>(l.position), yc - half - static_cast<float>(kLabelGap), l.text, labelPoints,
+        s.drawText(static_cast<float>(l.position), yc - half - static_cast<float>(kLabelGap), l.text, labelPoints,
                TextAnchor::BottomCentre,
-               ItemRole::ValueLabel).ground =
+               ItemRole::ValueLabel, k).ground =
             TextGround::Knockout;
     }
   }

@@ -3,8 +3,8 @@
 // series, top to bottom in sheet order with the names at the left, the value axis along the
 // bottom with the same top, bottom, step and intervals as the upright plot, a dotted grid line
 // up from every tick, and per series the whisker, the caps, the opaque box and the thick median
-// bar. Shows and clears the surface and hides its fixed figures; everything is written into its
-// sketch (cleared first). Changes nothing in the record. Twips, y downwards.
+// bar. Shows and clears the surface and hides its named figures; everything is drawn as items
+// added to it (those of an earlier draw erased first). Changes nothing in the record. Twips, y downwards.
 //
 // How the upright formulas turn (W, H the surface's inner size, F its font size in points):
 //   upright                                    lying
@@ -35,7 +35,6 @@
 #include "data/dataset.h"
 #include "views/axis.h"
 #include "views/plot_options.h"
-#include "views/sketch.h"
 #include "views/surface.h"
 
 namespace hk {

@@ -12,6 +12,7 @@ namespace hk {
 namespace {
 
 constexpr float kTallHeight = 6160.0f;  // eleven rows of the table's 560
+constexpr int kTallRowRules = 10;
 
 void printAt(Surface& s, double x, double y, const Value& v) {
   s.CurrentX = static_cast<float>(x);
@@ -25,14 +26,16 @@ Surface mathOneTableSurface() {
   Surface s = Surface::blank("Picture2", 15585.0f, kTallHeight, 18.0, SurfaceBackground::Field, "四分位数の表");
   LineFigure column;
   column.Y2 = kTallHeight;
-  s.addArray("Line1", 7, column);
-  s.addArray("Line2", 10, LineFigure{});
+  s.addArray("Line1", 7, column, ItemRole::Rule);
+  s.addArray("Line2", kTallRowRules, LineFigure{}, ItemRole::Rule);
   std::vector<FigureRef> order;
   for (int i = 0; i <= 6; ++i) order.push_back({"Line1", i});
   for (int i = 0; i <= 9; ++i) order.push_back({"Line2", i});
-  s.setStackingOrder(std::move(order));
+  s.setStackingOrder(order);
   return s;
 }
+
+bool isMathOneTable(const Surface& table) { return table.count("Line2") == kTallRowRules; }
 
 void DrawMathOneTable(DataSet& d, Surface& t) {
   // The five-number table first, exactly as ② draws it, then copied onto the taller surface.

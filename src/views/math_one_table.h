@@ -14,6 +14,8 @@ namespace hk {
 
 // The taller table surface, named "Picture2" as the one it stands in for.
 Surface mathOneTableSurface();
+// Whether the surface is that taller table: it has the row rules of the 数学I rows.
+bool isMathOneTable(const Surface& table);
 
 void DrawMathOneTable(DataSet& d, Surface& table);
 

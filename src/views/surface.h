@@ -3,29 +3,62 @@
 // view). Coordinates are twips inside the surface, from its top-left inner corner, y downwards,
 // held as single-precision values.
 //
-// It holds printed texts (retained until Cls, lying beneath every figure) and its own figures:
-// lines and opaque rectangles in named arrays ("Line5", "Shape1", ...), addressed as
-// array(index), the label that tests, failure messages and the JSON export use. The window's
-// surfaces come with their arrays in place and the views move, show and hide them; a new surface
-// declares its arrays and their stacking order, which is data: a list of every figure, topmost
-// first. Beside them a surface carries a sketch (views/sketch.h), the figures an optional view
-// adds on each draw, painted over its own (the sketch's texts with the printed text); it is empty
-// unless a layout writes it. Painting (Qt, in src/app) only walks this model, and what it paints
-// on is a property of the surface (its background), never its name.
-// References and array handles stay valid until an array is added to the surface.
+// Everything a surface shows is one list of items, bottom first. An item is a shape (a line, a
+// rectangle, a mark, a text) with what it stands for (its role: tick, box, name, value label…),
+// the series it belongs to, whether it is shown, and, for the figures the window's surfaces come
+// with, their seed name: the array and index ("Line5(2)", "Shape1(0)") by which the spec's
+// routines move, show and hide them and by which failures and the JSON name them. A surface
+// declares its named arrays once (their stacking is data, a list topmost first); a layout then
+// adds the other items as it draws. Texts come in two kinds: printed ones (Print, retained until
+// Cls, top-left at the print position, in the surface's font unless sized) and placed ones (a
+// layout's, with a size and an anchor).
+// The order items are painted in is their layer (layerOf) and then the list: printed texts,
+// then placed texts, then every figure (the named ones first, as their stacking orders them,
+// then the added ones in the order added), then the texts set on a patch of their own over the
+// figures. The painter (Qt, in src/gui/paint), the JSON writer, the hit test for a cut text's
+// whole and the handout's page cutting all walk this one list; what a surface is painted on is a
+// property of it (its background), never its name.
+// References to items stay valid until an item is added or erased (Print, a draw, Cls,
+// clearDrawn, an erase) or the named ones are reordered (setStackingOrder, addArray): take one,
+// set it, let it go. Array handles find their figures afresh on each use and stay valid until an
+// array is added.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "data/value.h"
-#include "views/sketch.h"
 
 namespace hk {
 
+// What an item stands for, so that a variant of a layout (the blank handout) keeps or drops
+// items by meaning, never by their size or the wording of their labels.
+enum class ItemRole {
+  Other,
+  Grid, Tick, TickLabel, Rule, Axis, Unit,  // the frame of a plot or a table
+  Name,                                     // a series' name
+  Whisker, Cap, Box, Median, MeanMark, OutlierMark, ValueLabel,  // what a series' numbers draw
+};
+// The items of a plot that show a series' answer: a blank version drops these.
+bool showsAnswer(ItemRole role);
+
+enum class LineStyle { Solid, Thick, Dotted };  // 1 pixel; BorderWidth 2; BorderStyle 3 (dotted)
+enum class RectFill { Opaque, Shaded };          // Opaque: filled with the surface's base colour
+enum class MarkKind { Plus, Circle };
+// Where the text's position lies on the text's box.
+enum class TextAnchor { TopLeft, TopCentre, TopRight, MiddleLeft, MiddleCentre, MiddleRight, BottomCentre };
+// Clear: painted with the other texts, beneath every figure. Knockout: painted last, over every
+// figure, on a patch of the base colour as large as the text, so no line runs through it.
+enum class TextGround { Clear, Knockout };
+// Printed: by Print or printSized, erased by Cls. Placed: by a layout, with its anchor.
+enum class TextKind { Printed, Placed };
 
 struct LineFigure {
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -33,37 +66,130 @@ struct LineFigure {
   LineStyle style = LineStyle::Solid;
 };
 
-// Opaque: its inside is filled with the colour of a text field's inside, its border solid 1 pixel.
+// Its border solid 1 pixel; opaque: filled with the colour of a text field's inside.
 struct RectFigure {
   float Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
+  RectFill fill = RectFill::Opaque;
 };
 
-using Figure = std::variant<LineFigure, RectFigure>;
-enum class FigureKind { Line, Rect };  // in the order of Figure's alternatives
+struct MarkFigure {
+  float x = 0, y = 0;
+  float size = 0;  // the marker's extent across, twips
+  MarkKind kind = MarkKind::Plus;
+  bool Visible = true;
+};
+
+struct TextFigure {
+  float x = 0, y = 0;    // the anchor's point (a printed text: its top-left corner)
+  std::u16string text;   // the printed form (a number with its blanks)
+  double points = 0;     // its size; for a printed text 0 is the surface's own
+  std::u16string whole;  // the whole text when this one is cut short, for a tool tip
+  TextAnchor anchor = TextAnchor::TopLeft;
+  TextGround ground = TextGround::Clear;
+  TextKind kind = TextKind::Placed;
+  bool Visible = true;
+  friend bool operator==(const TextFigure&, const TextFigure&) = default;
+};
+using PrintedText = TextFigure;
+
+using Figure = std::variant<LineFigure, RectFigure, MarkFigure, TextFigure>;
+enum class FigureKind { Line, Rect, Mark, Text };  // in the order of Figure's alternatives
 FigureKind kindOf(const Figure& f);
 bool isVisible(const Figure& f);
 void setVisible(Figure& f, bool visible);
 
-// A figure's place: its array and its index there, "Line5(2)" as a label.
+// A named figure's place: its array and its index there, "Line5(2)" as a label.
 struct FigureRef {
   std::string array;
   int index = 0;
   std::string label() const;
+  bool empty() const { return array.empty(); }
   friend bool operator==(const FigureRef&, const FigureRef&) = default;
 };
 
-struct PrintedText {
-  float x, y;            // top-left corner of the text
-  std::u16string text;   // the printed form (a number with its blanks)
-  double points = 0;     // its size when not the surface's (a name set smaller to fit)
-  std::u16string whole;  // the whole text when this one is cut short, for a tool tip
-  friend bool operator==(const PrintedText&, const PrintedText&) = default;
+struct Item {
+  Figure shape;
+  std::string label;   // an added figure's name ("box 2", "outlier 0.1") for tests and the JSON
+  ItemRole role = ItemRole::Other;
+  int series = -1;     // the series it draws, -1 when none
+  // A named figure's seed name as its array's place among the surface's arrays and its index
+  // there (Surface::seedOf spells it); -1 for an added item. Small, as a surface copies many.
+  std::int16_t seedArray = -1, seedIndex = 0;
+  bool named() const { return seedArray >= 0; }
 };
+bool isVisible(const Item& item);
+bool isText(const Item& item, TextKind kind);
+// A figure a layout added (not a named one, not a text).
+bool isDrawnFigure(const Item& item);
+// A text a layout placed or a figure it added: what clearDrawn erases.
+bool isDrawn(const Item& item);
+
+// The painting order of items, bottom first; within a layer, the list's order.
+enum class ItemLayer { Printed, Placed, Figures, Over };
+ItemLayer layerOf(const Item& item);
 
 // What a surface is painted on: the inside of a text field (the palette's base colour), or
 // white paper that stays white and dark-lined on any desktop.
 enum class SurfaceBackground { Field, Paper };
+
+// The items that pass a test, in the list's order, as `T` (the item, or its text).
+template <typename T>
+class ItemRange {
+public:
+  using Test = bool (*)(const Item&);
+  class iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+    iterator() = default;
+    reference operator*() const {
+      if constexpr (std::is_same_v<T, Item>) return *at_;
+      else return std::get<T>(at_->shape);
+    }
+    pointer operator->() const { return &**this; }
+    iterator& operator++() {
+      ++at_;
+      skip();
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator was = *this;
+      ++*this;
+      return was;
+    }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
+
+  private:
+    friend class ItemRange;
+    using Base = std::vector<Item>::const_iterator;
+    iterator(Base at, Base end, Test test) : at_(at), end_(end), test_(test) { skip(); }
+    void skip() {
+      while (at_ != end_ && !test_(*at_)) ++at_;
+    }
+    Base at_{}, end_{};
+    Test test_ = nullptr;
+  };
+
+  ItemRange(const std::vector<Item>& items, Test test) : items_(&items), test_(test) {}
+  iterator begin() const { return iterator(items_->begin(), items_->end(), test_); }
+  iterator end() const { return iterator(items_->end(), items_->end(), test_); }
+  std::size_t size() const { return static_cast<std::size_t>(std::distance(begin(), end())); }
+  bool empty() const { return begin() == end(); }
+  const T& operator[](std::size_t n) const { return *std::next(begin(), static_cast<std::ptrdiff_t>(n)); }
+  const T& front() const { return *begin(); }
+  operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
+  friend bool operator==(const ItemRange& a, const ItemRange& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+private:
+  const std::vector<Item>* items_;
+  Test test_;
+};
 
 class Surface {
 public:
@@ -75,8 +201,8 @@ public:
   // Picture3 15585 x 5385 twips, 20.25 pt.
   static Surface picture2();
   static Surface picture3();
-  // A surface without figures of its own, for a view drawn wholly in its sketch; its caption
-  // is its name unless one is given.
+  // A surface without named figures, for a view a layout draws wholly; its caption is its name
+  // unless one is given.
   static Surface blank(std::string name, float width, float height, double fontSize,
                        SurfaceBackground background = SurfaceBackground::Paper, std::string caption = {});
 
@@ -93,24 +219,65 @@ public:
   float ScaleHeight() const { return scaleHeight_; }
   double FontSize() const { return fontSize_; }
 
+  // Every item, bottom first within its layer.
+  const std::vector<Item>& items() const { return items_; }
+
   // Erases all printed text and sets the print position to (0, 0); figures stay.
   void Cls();
   // Prints the value's printed form at the print position (then the line ends: the position
   // moves to the next line, which no caller relies on).
   void Print(const Value& v);
-  const std::vector<PrintedText>& texts() const { return texts_; }
+  ItemRange<TextFigure> texts() const;  // the printed texts, in the order printed
   // A text printed at (x, y) at a size of its own, with the whole of it when it is cut short;
   // the print position stays where it was.
-  void printSized(float x, float y, std::u16string text, double points, std::u16string whole = {});
+  void printSized(float x, float y, std::u16string text, double points, std::u16string whole = {},
+                  ItemRole role = ItemRole::Other);
   // Erases the printed texts `drop` picks; the others keep their size and whole text.
   template <typename Pred>
   void eraseTexts(Pred drop) {
-    std::erase_if(texts_, drop);
+    std::erase_if(items_, [&](const Item& i) { return isText(i, TextKind::Printed) && drop(std::get<TextFigure>(i.shape)); });
   }
 
-  // Figures by array and index, the index given as a value going through rule 6. An index with
-  // no element, an array the surface lacks, or a figure of another kind fails with 9, naming
-  // the figure ("Picture3.Line9(12)").
+  // The items a layout adds, over the named figures (texts with the printed ones).
+  LineFigure& drawLine(float x1, float y1, float x2, float y2, LineStyle style, std::string label,
+                       ItemRole role = ItemRole::Other, int series = -1);
+  RectFigure& drawRect(float left, float top, float width, float height, RectFill fill, std::string label,
+                       ItemRole role = ItemRole::Other, int series = -1);
+  MarkFigure& drawMark(float x, float y, float size, MarkKind kind, std::string label,
+                       ItemRole role = ItemRole::Other, int series = -1);
+  TextFigure& drawText(float x, float y, std::u16string text, double points, TextAnchor anchor,
+                       ItemRole role = ItemRole::Other, int series = -1);
+  // Copies the texts placed and the figures added on `other` onto this surface, over its own.
+  void drawFrom(const Surface& other);
+  // Erases every placed text and added figure; named figures and printed texts stay.
+  void clearDrawn();
+  // Erases the placed texts and added figures `drop` picks.
+  template <typename Pred>
+  void eraseDrawn(Pred drop) {
+    std::erase_if(items_, [&](const Item& i) { return isDrawn(i) && drop(i); });
+  }
+  // Hides the named figures `pick` picks.
+  template <typename Pred>
+  void hideNamed(Pred pick) {
+    for (Item& i : items_)
+      if (i.named() && pick(std::as_const(i))) setVisible(i.shape, false);
+  }
+  ItemRange<TextFigure> placedTexts() const;
+  ItemRange<Item> drawnFigures() const;
+  // Whether a shown item of that role is on the surface; whether a named figure of that role is
+  // hidden.
+  bool shows(ItemRole role) const;
+  bool hidesNamed(ItemRole role) const;
+
+  // An added figure of that label, or a placed text of that text, or null: for tests and messages.
+  const LineFigure* findLine(std::string_view label) const;
+  const RectFigure* findRect(std::string_view label) const;
+  const MarkFigure* findMark(std::string_view label) const;
+  const TextFigure* findText(std::u16string_view text) const;
+
+  // Named figures by array and index, the index given as a value going through rule 6. An index
+  // with no element, an array the surface lacks, or a figure of another kind fails with 9,
+  // naming the figure ("Picture3.Line9(12)").
   LineFigure& line(std::string_view array, int index) { return get<LineFigure>(array, index); }
   LineFigure& line(std::string_view array, const Value& index) { return line(array, toIndex(index)); }
   const LineFigure& line(std::string_view array, int index) const { return get<LineFigure>(array, index); }
@@ -120,31 +287,35 @@ public:
   Figure& figure(const FigureRef& ref);
   const Figure& figure(const FigureRef& ref) const;
   int count(std::string_view array) const;  // elements of an array on this surface, 0 when none
+  FigureRef seedOf(const Item& item) const;  // a named figure's array and index; empty for an added item
 
   // A handle on one array, for a layout that places many of its figures.
   template <typename F>
   Array<F> array(std::string_view name);
 
-  // Adds `count` copies of `prototype` as a new array, not yet in the stacking order; an array
-  // of that name already there fails with 9.
-  void addArray(std::string name, int count, const Figure& prototype);
+  // Adds `count` copies of `prototype` as a new array of that role, each of series its index
+  // when `perSeries`; it lies beneath the other named figures until setStackingOrder places it.
+  // An array of that name already there fails with 9.
+  enum class Series { None, ByIndex };
+  void addArray(std::string name, int count, const Figure& prototype, ItemRole role = ItemRole::Other,
+                Series series = Series::None);
 
-  // Every figure of the surface, topmost first.
-  const std::vector<FigureRef>& stackingOrder() const { return order_; }
+  // Every named figure of the surface, topmost first.
+  std::vector<FigureRef> stackingOrder() const;
   // Replaces the stacking order; it must name every figure exactly once, else it fails with 9
   // naming the first figure missing or repeated.
-  void setStackingOrder(std::vector<FigureRef> topmostFirst);
-
-  Sketch sketch;
+  void setStackingOrder(const std::vector<FigureRef>& topmostFirst);
 
 private:
   Surface(std::string name, float w, float h, double fontSize, SurfaceBackground background,
           std::string caption);
 
+  // Where each named array's figures lie in the list. The named figures are the list's first
+  // items, so adding and erasing the others never moves them.
   struct FigureArray {
     std::string name;
     FigureKind kind;
-    std::vector<Figure> items;
+    std::vector<std::size_t> at;
   };
 
   FigureArray* find(std::string_view name);
@@ -152,6 +323,10 @@ private:
   const Figure& at(std::string_view array, int index) const;
   [[noreturn]] void noSuchFigure(std::string_view array, int index) const;
   [[noreturn]] void noSuchArray(std::string_view array) const;
+  std::size_t namedCount() const;
+  void reindex();
+  template <typename F>
+  F& add(F figure, ItemRole role, int series, std::string label);
 
   template <typename F>
   F& get(std::string_view array, int index) {
@@ -170,9 +345,8 @@ private:
   double fontSize_;
   SurfaceBackground background_;
   std::string caption_;
-  std::vector<PrintedText> texts_;
+  std::vector<Item> items_;
   std::vector<FigureArray> arrays_;
-  std::vector<FigureRef> order_;
 };
 
 // One array of a surface, indexed like the surface's own accessors (an index with no element
@@ -181,12 +355,11 @@ template <typename F>
 class Surface::Array {
 public:
   F& operator[](int index) const {
-    std::vector<Figure>& items = surface_->arrays_[array_].items;
-    if (index < 0 || index >= static_cast<int>(items.size()))
-      surface_->noSuchFigure(surface_->arrays_[array_].name, index);
-    return std::get<F>(items[static_cast<std::size_t>(index)]);
+    const FigureArray& a = surface_->arrays_[array_];
+    if (index < 0 || index >= static_cast<int>(a.at.size())) surface_->noSuchFigure(a.name, index);
+    return std::get<F>(surface_->items_[a.at[static_cast<std::size_t>(index)]].shape);
   }
-  int size() const { return static_cast<int>(surface_->arrays_[array_].items.size()); }
+  int size() const { return static_cast<int>(surface_->arrays_[array_].at.size()); }
 
 private:
   friend class Surface;
@@ -198,7 +371,9 @@ private:
 template <typename F>
 constexpr FigureKind figureKindOf() {
   if constexpr (std::is_same_v<F, LineFigure>) return FigureKind::Line;
-  else return FigureKind::Rect;
+  else if constexpr (std::is_same_v<F, RectFigure>) return FigureKind::Rect;
+  else if constexpr (std::is_same_v<F, MarkFigure>) return FigureKind::Mark;
+  else return FigureKind::Text;
 }
 
 // An array the surface lacks, or one of another kind, fails with 9 naming it.

@@ -1,5 +1,6 @@
 #include "views/surface_json.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "data/json.h"
@@ -37,6 +38,10 @@ void writeFigure(JsonWriter& json, const RectFigure& r) {
       .key("visible").boolean(r.Visible);
 }
 
+// Named figures are lines and boxes; the others have no array to be named by.
+void writeFigure(JsonWriter&, const MarkFigure&) {}
+void writeFigure(JsonWriter&, const TextFigure&) {}
+
 const char* anchorName(TextAnchor a) {
   switch (a) {
     case TextAnchor::TopLeft: return "topLeft";
@@ -50,10 +55,10 @@ const char* anchorName(TextAnchor a) {
   return "topLeft";
 }
 
-// The open figures of the optional views, bottom first, after the fixed ones.
-void writeSketch(JsonWriter& json, const Sketch& sketch) {
+// The texts a layout placed and the figures it added, bottom first, after the named ones.
+void writeDrawn(JsonWriter& json, const Surface& s) {
   json.key("sketchTexts").beginArray(JsonLayout::Lines);
-  for (const SketchText& t : sketch.texts) {
+  for (const TextFigure& t : s.placedTexts()) {
     json.beginObject()
         .key("x").number(t.x)
         .key("y").number(t.y)
@@ -65,19 +70,19 @@ void writeSketch(JsonWriter& json, const Sketch& sketch) {
   }
   json.endArray();
   json.key("sketchFigures").beginArray(JsonLayout::Lines);
-  for (const SketchFigure& f : sketch.figures) {
+  for (const Item& item : s.drawnFigures()) {
     json.beginObject();
-    if (const auto* l = std::get_if<SketchLine>(&f)) {
-      json.key("name").string(l->label).key("kind").string("line")
+    if (const auto* l = std::get_if<LineFigure>(&item.shape)) {
+      json.key("name").string(item.label).key("kind").string("line")
           .key("x1").number(l->X1).key("y1").number(l->Y1).key("x2").number(l->X2).key("y2").number(l->Y2)
           .key("style").string(styleName(l->style));
-    } else if (const auto* r = std::get_if<SketchRect>(&f)) {
-      json.key("name").string(r->label).key("kind").string("rect")
+    } else if (const auto* r = std::get_if<RectFigure>(&item.shape)) {
+      json.key("name").string(item.label).key("kind").string("rect")
           .key("left").number(r->Left).key("top").number(r->Top)
           .key("width").number(r->Width).key("height").number(r->Height)
           .key("fill").string(r->fill == RectFill::Shaded ? "shaded" : "opaque");
-    } else if (const auto* k = std::get_if<SketchMark>(&f)) {
-      json.key("name").string(k->label).key("kind").string(k->kind == MarkKind::Plus ? "plus" : "circle")
+    } else if (const auto* k = std::get_if<MarkFigure>(&item.shape)) {
+      json.key("name").string(item.label).key("kind").string(k->kind == MarkKind::Plus ? "plus" : "circle")
           .key("x").number(k->x).key("y").number(k->y).key("size").number(k->size);
     }
     json.endObject();
@@ -109,7 +114,7 @@ void writeSurface(JsonWriter& json, const Surface& s) {
     json.endObject();
   }
   json.endArray();
-  if (!s.sketch.figures.empty() || !s.sketch.texts.empty()) writeSketch(json, s.sketch);
+  if (std::any_of(s.items().begin(), s.items().end(), isDrawn)) writeDrawn(json, s);
   json.endObject();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The surface model as JSON text (UTF-8): its name and sizes, the printed texts in the order
 // printed (a name set smaller or cut short with its size and whole text), every figure of its
-// arrays topmost first with its array and index, then, when there are any, the sketch's texts
-// and figures bottom first. Twips as the model holds them, numbers in their shortest exact form.
+// arrays topmost first with its array and index, then, when there are any, the texts a layout
+// placed and the figures it added, bottom first (under "sketchTexts" and "sketchFigures", the
+// keys these files have always had). Twips as the model holds them, numbers in their shortest exact form.
 // A hidden figure is written too, with "visible": false: the arrays and their stacking are the
 // same in every file, and a reader looks at the visible figures and the texts only.
 // What `render --table t.json` writes and what the browser's build hands its page; no Qt.

@@ -52,7 +52,7 @@ void placeValueLabels(Surface& p, const SeriesFigure& f, MathOne mathOne, int k,
     double at = b.position - pitch * static_cast<double>(b.lines.size() - 1) / 2;
     for (const std::u16string& line : b.lines) {
       const double start = std::max(x + kWhiskerGap, std::min(left, right - estimatedTextWidth(line, points)));
-      p.sketch.text(static_cast<float>(start), static_cast<float>(-at), line, points, TextAnchor::MiddleLeft,
+      p.drawText(static_cast<float>(start), static_cast<float>(-at), line, points, TextAnchor::MiddleLeft,
                     ItemRole::ValueLabel).ground = TextGround::Knockout;
       at += pitch;
     }
@@ -62,7 +62,7 @@ void placeValueLabels(Surface& p, const SeriesFigure& f, MathOne mathOne, int k,
 }  // namespace
 
 void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& options, Surface& p) {
-  Sketch& s = p.sketch;
+  Surface& s = p;
   if (options.values == ValueLabels::Hidden && options.mathOne == MathOne::Off) return;
   const double H = p.ScaleHeight();
   const double top = d.AxisTop.toDouble();
@@ -82,10 +82,10 @@ void DrawUprightExtras(const DataSet& d, const AxisScale&, const PlotOptions& op
       whisker.Y2 = yOf(f.whiskerLow);
       p.line("Line6", k).Y1 = p.line("Line6", k).Y2 = whisker.Y1;
       p.line("Line8", k).Y1 = p.line("Line8", k).Y2 = whisker.Y2;
-      s.mark(x, yOf(f.mean), 240, MarkKind::Plus, "mean " + n, ItemRole::MeanMark);
+      s.drawMark(x, yOf(f.mean), 240, MarkKind::Plus, "mean " + n, ItemRole::MeanMark, k);
       for (std::size_t o = 0; o < f.outliers.size(); ++o) {
         if (o > 0 && f.outliers[o] == f.outliers[o - 1]) continue;  // a repeated value is one mark
-        s.mark(x, yOf(f.outliers[o]), 200, MarkKind::Circle, "outlier " + n, ItemRole::OutlierMark);
+        s.drawMark(x, yOf(f.outliers[o]), 200, MarkKind::Circle, "outlier " + n, ItemRole::OutlierMark, k);
       }
     }
     if (options.values == ValueLabels::Shown) placeValueLabels(p, f, options.mathOne, k, yOf);

@@ -1,6 +1,6 @@
 #pragma once
 // DrawUprightExtras: what the options add to the upright box plot that DrawBoxPlot has just
-// drawn on Picture3, in its sketch (which DrawBoxPlot cleared). "値を表示": the values of each
+// drawn on Picture3, as items added to it (DrawBoxPlot erased those of an earlier draw). "値を表示": the values of each
 // figure written to its right at 12 pt, each at its value's height, smaller where the widest
 // would reach the next column's rule (down to the names' floor), stacked one line each where two
 // would overlap. 数学I: "+" at the mean and "○" at each outlier on the figure's centre line; the
@@ -11,7 +11,6 @@
 #include "data/dataset.h"
 #include "views/axis.h"
 #include "views/plot_options.h"
-#include "views/sketch.h"
 #include "views/surface.h"
 
 namespace hk {

@@ -509,21 +509,21 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   EXPECT_TRUE(child<QWidget>("HistogramButton")->isEnabled());
   click("Command4");
   EXPECT_TRUE(form_->picture3().line("Line5", 0).Visible);
-  EXPECT_TRUE(form_->picture3().sketch.figures.empty());
+  EXPECT_TRUE(form_->picture3().drawnFigures().empty());
 
   click("Horizontal");
   expectStage(plotted(QStringLiteral("身長の記録")));
   EXPECT_FALSE(form_->picture3().line("Line5", 0).Visible);
-  EXPECT_NE(form_->picture3().sketch.findRect("box 0"), nullptr);
+  EXPECT_NE(form_->picture3().findRect("box 0"), nullptr);
   click("Values");
-  EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);  // A組 1 .. 5: the median 3
+  EXPECT_NE(form_->picture3().findText(u"3"), nullptr);  // A組 1 .. 5: the median 3
   click("Horizontal");
   EXPECT_TRUE(form_->picture3().line("Line5", 0).Visible);
   EXPECT_TRUE(form_->picture3().line("Line3", 0).Visible) << "the column rules come back";
-  EXPECT_NE(form_->picture3().sketch.findText(u"3"), nullptr);
+  EXPECT_NE(form_->picture3().findText(u"3"), nullptr);
   EXPECT_EQ(child<QWidget>("Picture3")->y(), 320);
   click("MathOne");
-  EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);
+  EXPECT_NE(form_->picture3().findMark("mean 0"), nullptr);
   // The table gains five rows of 560 twips and the plot moves down by as much (2800 twips, 186.7
   // pixels, rounded up).
   EXPECT_EQ(form_->picture2().ScaleHeight(), 6160);
@@ -541,10 +541,10 @@ TEST_F(Form1Test, PlotOptionsRedrawAtOnceAndAreRemembered) {
   click("Command2");
   click("Command3");
   click("Command4");
-  EXPECT_NE(form_->picture3().sketch.findMark("mean 0"), nullptr);
+  EXPECT_NE(form_->picture3().findMark("mean 0"), nullptr);
   click("Values");
   click("MathOne");
-  EXPECT_TRUE(form_->picture3().sketch.figures.empty());
+  EXPECT_TRUE(form_->picture3().drawnFigures().empty());
   EXPECT_EQ(form_->picture2().ScaleHeight(), 3360);
   EXPECT_EQ(child<QWidget>("Picture3")->y(), 320);
 }
@@ -622,7 +622,7 @@ TEST_F(Form1Test, AClickedCellOfALongSeriesBringsItsDerivationIntoView) {
   QApplication::processEvents();
   auto* scroll = qobject_cast<QScrollArea*>(e->tabs()->currentWidget());
   ASSERT_NE(scroll, nullptr);
-  const SketchLine* mark = e->currentSurface()->sketch.findLine("marked");
+  const LineFigure* mark = e->currentSurface()->findLine("marked");
   ASSERT_NE(mark, nullptr);
   const int markY = static_cast<int>(mark->Y1 / 15);
   const int top = scroll->verticalScrollBar()->value();
@@ -666,14 +666,14 @@ TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
   EXPECT_EQ(widths->count(), 1);
   EXPECT_EQ(widths->currentText(), QStringLiteral("1"));
   EXPECT_TRUE(window->surface().Visible);
-  EXPECT_NE(window->surface().sketch.findText(u"A組　階級の幅 1　度数の合計 3"), nullptr);
+  EXPECT_NE(window->surface().findText(u"A組　階級の幅 1　度数の合計 3"), nullptr);
 
   // C組 10 .. 30: width 1 gives 20 classes, 2 gives 10, 5 only 4.
   series->setCurrentIndex(1);
   EXPECT_EQ(widths->count(), 2);
-  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 2　度数の合計 2"), nullptr);
+  EXPECT_NE(window->surface().findText(u"C組　階級の幅 2　度数の合計 2"), nullptr);
   widths->setCurrentIndex(widths->findText(QStringLiteral("1")));
-  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 1　度数の合計 2"), nullptr);
+  EXPECT_NE(window->surface().findText(u"C組　階級の幅 1　度数の合計 2"), nullptr);
 
   // A width typed in: drawn when it can be, else refused with a sentence and the drawing stays.
   auto type = [&](const QString& text) {
@@ -681,24 +681,24 @@ TEST_F(Form1Test, TheHistogramWindowShowsOneSeriesAtATime) {
     QTest::keyClick(widths->lineEdit(), Qt::Key_Return);
   };
   type(QStringLiteral("０．５"));  // 40 classes
-  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 0.5　度数の合計 2"), nullptr);
+  EXPECT_NE(window->surface().findText(u"C組　階級の幅 0.5　度数の合計 2"), nullptr);
   EXPECT_TRUE(note->text().isEmpty());
   type(QStringLiteral("0.2"));
   EXPECT_EQ(note->text(), QStringLiteral("系列「C組」を階級の幅 0.2 で分けると、階級が 100 になります。"
                                          "階級は 50 までなので、もっと大きな階級の幅を指定してください。"));
-  EXPECT_NE(window->surface().sketch.findText(u"C組　階級の幅 0.5　度数の合計 2"), nullptr);
+  EXPECT_NE(window->surface().findText(u"C組　階級の幅 0.5　度数の合計 2"), nullptr);
   for (const QString& bad : {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("広い")}) {
     type(bad);
     EXPECT_EQ(note->text(), QStringLiteral("階級の幅は 0 より大きい数にしてください。")) << bad.toStdString();
   }
   // Under it the 度数分布表 of the same series and width: the last class 29.5–30 is closed.
   EXPECT_TRUE(window->tableSurface().Visible);
-  EXPECT_NE(window->tableSurface().sketch.findText(u"度数分布表　C組　階級の幅 0.5　度数の合計 2"), nullptr);
-  EXPECT_NE(window->tableSurface().sketch.findText(u"29.5 以上 30 以下"), nullptr);
+  EXPECT_NE(window->tableSurface().findText(u"度数分布表　C組　階級の幅 0.5　度数の合計 2"), nullptr);
+  EXPECT_NE(window->tableSurface().findText(u"29.5 以上 30 以下"), nullptr);
   // The 度数折れ線 only when ticked.
-  EXPECT_EQ(window->surface().sketch.findLine("polygon 0"), nullptr);
+  EXPECT_EQ(window->surface().findLine("polygon 0"), nullptr);
   window->findChild<QCheckBox*>(QStringLiteral("HistogramPolygon"))->setChecked(true);
-  EXPECT_NE(window->surface().sketch.findLine("polygon 0"), nullptr);
+  EXPECT_NE(window->surface().findLine("polygon 0"), nullptr);
   EXPECT_TRUE(reports_.empty());
 
   // Pressed again, the button opens one window in place of the first; ① closes it.

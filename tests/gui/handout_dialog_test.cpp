@@ -105,7 +105,7 @@ TEST_F(HandoutDialogTest, PrintWaitsForThePlotAndItsTicksRemakeThePages) {
 std::vector<std::u16string> sketchTexts(const Handout& h, const char* surface) {
   std::vector<std::u16string> texts;
   if (const PlacedSurface* p = item(h, 0, surface))
-    for (const SketchText& t : p->surface.sketch.texts) texts.push_back(t.text);
+    for (const TextFigure& t : p->surface.placedTexts()) texts.push_back(t.text);
   return texts;
 }
 

@@ -240,7 +240,7 @@ TEST_F(RenderBundled, JsonIsTheSurfaceModelWithTheFiguresTopmostFirst) {
   EXPECT_EQ(table.object()["figures"].toArray().size(), 7 + 5);
 }
 
-// The options draw into the sketch; without them the JSON has no sketch at all (checked above by
+// The options add items; without them the JSON has no sketch keys at all (checked above by
 // its exact members). データ４ 全校５００人: Q1 10, Q3 19, so values above 32.5 are outliers.
 TEST(RenderOptions, LyingPlotWithOutliersAndTheHistogram) {
   QTemporaryDir dir;

@@ -217,15 +217,15 @@ TEST(SurfacePainter, LongNamesFitTheirColumnsInThePaintedFont) {
 namespace hk {
 namespace {
 
-// A knockout text of the sketch lies over the figures on a patch of the base colour: a line
+// A knockout text lies over the figures on a patch of the base colour: a line
 // through it is hidden there and shows on either side. A clear text lies beneath the line.
 TEST(SurfacePainter, KnockoutTextHidesTheLinesUnderIt) {
   for (TextGround ground : {TextGround::Knockout, TextGround::Clear}) {
     SCOPED_TRACE(ground == TextGround::Knockout ? "knockout" : "clear");
     Surface s = Surface::blank("Test", 3000, 1500, 12);
-    s.sketch.line(0, 750, 3000, 750, LineStyle::Solid, "through");
+    s.drawLine(0, 750, 3000, 750, LineStyle::Solid, "through");
     // Blanks only: the patch has a width but no glyph, so whatever shows there is line or patch.
-    s.sketch.text(1500, 750, u"          ", 12, TextAnchor::MiddleCentre).ground = ground;
+    s.drawText(1500, 750, u"          ", 12, TextAnchor::MiddleCentre).ground = ground;
     const QImage image = paint(s, 1);
     EXPECT_EQ(image.pixelColor(5, 50), kText);  // the line left of the text
     EXPECT_EQ(image.pixelColor(195, 50), kText);

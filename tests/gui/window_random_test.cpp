@@ -315,12 +315,12 @@ protected:
     EXPECT_EQ(child<QCheckBox>(QStringLiteral("MathOne"))->isChecked(), m.mathOne);
     EXPECT_EQ(child<QCheckBox>(QStringLiteral("RoundAxis"))->isChecked(), m.roundAxis);
     EXPECT_EQ(child<QWidget>(QStringLiteral("HistogramButton"))->isEnabled(), m.stage >= LessonStage::Tabled);
-    // A plot shown is drawn by the options at once: lying wholly in the sketch, upright with a
-    // sketch only when values or 数学I are on.
+    // A plot shown is drawn by the options at once: lying wholly in added items, upright with
+    // added items only when values or 数学I are on.
     if (m.stage == LessonStage::Plotted) {
       const Surface& p = form_->picture3();
       EXPECT_EQ(p.line("Line3", 0).Visible, !m.horizontal);
-      EXPECT_EQ(p.sketch.figures.empty() && p.sketch.texts.empty(), !m.horizontal && !m.values && !m.mathOne);
+      EXPECT_EQ(p.drawnFigures().empty() && p.placedTexts().empty(), !m.horizontal && !m.values && !m.mathOne);
     }
     // An open explanation has a tab per named series, with 数学I one for 分散 and 標準偏差 when a
     // series has values, and the axis's, enabled once plotted.

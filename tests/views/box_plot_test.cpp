@@ -294,16 +294,16 @@ TEST(BoxPlotTest, TickLabelsOfSevenDigitsAndMoreAreFittedInside) {
 }
 
 // More than ten intervals (the blank handout's grid): the ticks past Line4(11) and the grid
-// lines past Line9(11) are drawn in the sketch, and the labels share a size an em of which is
+// lines past Line9(11) are added as items, and the labels share a size an em of which is
 // the tick spacing, 0.8 H / 11 = 391.6 twips: 19.58 pt.
-TEST(BoxPlotTest, AnEleventhIntervalGoesOnInTheSketch) {
+TEST(BoxPlotTest, AnEleventhIntervalGoesOnInAddedItems) {
   DataSet d = axis(10, -1);
   setFiveNumbers(d, 0, u"A", {-0.05, 2, 5, 7, 9.5});
   Surface p = Surface::picture3();
   DrawBoxPlot(d, AxisScale{11, 1}, p);
   for (int i = 0; i <= 11; ++i) EXPECT_TRUE(p.line("Line4", i).Visible) << i;
   for (int g = 1; g <= 11; ++g) EXPECT_TRUE(p.line("Line9", g).Visible) << g;
-  const SketchLine* grid = p.sketch.findLine("grid 11");
+  const LineFigure* grid = p.findLine("grid 11");
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->style, LineStyle::Dotted);
   expectLine(p.line("Line4", 11), kU, 538.5 + 11 * 0.8 * kH / 11, kU - 200, 538.5 + 11 * 0.8 * kH / 11);

@@ -31,7 +31,7 @@ std::u16string valueText(int rank) { return textForm(Value::number(rank + 0.5));
 
 struct Box { float left, top, right, bottom; };
 
-Box boxOf(const SketchText& t) {
+Box boxOf(const TextFigure& t) {
   const float w = static_cast<float>(estimatedTextWidth(t.text, t.points));
   const float h = static_cast<float>(lineHeight(t.points));
   float left = t.x, top = t.y;
@@ -47,10 +47,10 @@ Box boxOf(const SketchText& t) {
   return {left, top, left + w, top + h};
 }
 
-const SketchText& valueAt(const Surface& s, int rank) {
-  const SketchText* t = s.sketch.findText(valueText(rank));
+const TextFigure& valueAt(const Surface& s, int rank) {
+  const TextFigure* t = s.findText(valueText(rank));
   if (!t) ADD_FAILURE() << "no value of rank " << rank;
-  static const SketchText none;
+  static const TextFigure none;
   return t ? *t : none;
 }
 
@@ -67,20 +67,20 @@ TEST(ExplanationLayout, BracketsCoverExactlyTheirHalfAndTheMiddleIsBoxedApart) {
     const SeriesExplanation e = explained(c.n);
     const Surface s = layoutSeriesExplanation(e, std::nullopt);
     std::vector<std::string> pieces;
-    for (const SketchFigure& f : s.sketch.figures)
-      if (const auto* l = std::get_if<SketchLine>(&f); l && l->X1 != l->X2 && l->label.find(' ') != std::string::npos &&
-                                                       (l->label.starts_with("lower") || l->label.starts_with("upper")) &&
-                                                       l->label.find("left") == std::string::npos &&
-                                                       l->label.find("right") == std::string::npos)
-        pieces.push_back(l->label);
+    for (const Item& f : s.drawnFigures())
+      if (const auto* l = std::get_if<LineFigure>(&f.shape); l && l->X1 != l->X2 && f.label.find(' ') != std::string::npos &&
+                                                             (f.label.starts_with("lower") || f.label.starts_with("upper")) &&
+                                                             f.label.find("left") == std::string::npos &&
+                                                             f.label.find("right") == std::string::npos)
+        pieces.push_back(f.label);
     EXPECT_EQ(pieces, c.pieces);
     // Every value lies over exactly the bracket of its own half, or in the middle's box.
     for (int r = 1; r <= c.n; ++r) {
       SCOPED_TRACE("rank " + std::to_string(r));
-      const SketchText& v = valueAt(s, r);
+      const TextFigure& v = valueAt(s, r);
       int under = 0;
       for (const std::string& label : c.pieces) {
-        const SketchLine* l = s.sketch.findLine(label);
+        const LineFigure* l = s.findLine(label);
         if (v.x > l->X1 && v.x < l->X2 && l->Y1 > v.y && l->Y1 - v.y < 600) {
           ++under;
           const bool lower = label.starts_with("lower");
@@ -90,9 +90,9 @@ TEST(ExplanationLayout, BracketsCoverExactlyTheirHalfAndTheMiddleIsBoxedApart) {
       EXPECT_EQ(under, (c.middle == r || c.n == 1) ? 0 : 1);
     }
     if (c.middle) {
-      const SketchLine* top = s.sketch.findLine("middle " + std::to_string(*c.middle) + " top");
+      const LineFigure* top = s.findLine("middle " + std::to_string(*c.middle) + " top");
       ASSERT_NE(top, nullptr);
-      const SketchText& v = valueAt(s, *c.middle);
+      const TextFigure& v = valueAt(s, *c.middle);
       EXPECT_LT(top->X1, v.x);
       EXPECT_GT(top->X2, v.x);
       EXPECT_LT(top->Y1, v.y);
@@ -105,7 +105,7 @@ TEST(ExplanationLayout, MarksStandOnOrBetweenTheirValues) {
   const Surface s = layoutSeriesExplanation(explained(13), std::nullopt);
   EXPECT_EQ(s.caption(), "求め方");  // the name a saved picture is offered under
   std::vector<float> marks;
-  for (const SketchText& t : s.sketch.texts)
+  for (const TextFigure& t : s.placedTexts())
     if (t.text == u"▲") marks.push_back(t.x);
   ASSERT_EQ(marks.size(), 3u);
   EXPECT_FLOAT_EQ(marks[0], (valueAt(s, 3).x + valueAt(s, 4).x) / 2);
@@ -115,7 +115,7 @@ TEST(ExplanationLayout, MarksStandOnOrBetweenTheirValues) {
 
 // The y of the value of that rank, or none where it is left out of a long series.
 std::optional<float> rowOfRank(const Surface& s, int rank) {
-  const SketchText* t = s.sketch.findText(valueText(rank));
+  const TextFigure* t = s.findText(valueText(rank));
   return t ? std::optional<float>(t->y) : std::nullopt;
 }
 
@@ -137,7 +137,7 @@ TEST(ExplanationLayout, EachHalfAndTheMiddleStartRowsOfTheirOwn) {
     }
     // Each half is named once, whatever rows it takes.
     int named = 0;
-    for (const SketchText& t : s.sketch.texts) named += t.text == u"前半" || t.text == u"後半";
+    for (const TextFigure& t : s.placedTexts()) named += t.text == u"前半" || t.text == u"後半";
     EXPECT_EQ(named, 2);
     // Every value a result comes from is shown.
     for (const Derivation& d : e.results)
@@ -145,7 +145,7 @@ TEST(ExplanationLayout, EachHalfAndTheMiddleStartRowsOfTheirOwn) {
     // An even count's median is marked between the halves (▼ over the upper half's first value),
     // an odd count's under its middle value, above the upper half.
     bool marked = false;
-    for (const SketchText& t : s.sketch.texts) {
+    for (const TextFigure& t : s.placedTexts()) {
       if (n % 2 == 0) marked = marked || (t.text == u"▼" && t.y > *lower.rbegin() && t.y < *upper.begin());
       else marked = marked || (t.text == u"▲" && t.x == valueAt(s, *e.middle).x && t.y > *middle.begin() && t.y < *upper.begin());
     }
@@ -154,7 +154,7 @@ TEST(ExplanationLayout, EachHalfAndTheMiddleStartRowsOfTheirOwn) {
   // 500 values: rows of twenty at most, the rows between those that matter named in one line.
   const Surface s = layoutSeriesExplanation(explained(500), std::nullopt);
   int elided = 0;
-  for (const SketchText& t : s.sketch.texts) elided += t.text.starts_with(u"…");
+  for (const TextFigure& t : s.placedTexts()) elided += t.text.starts_with(u"…");
   EXPECT_GE(elided, 4);
   EXPECT_LT(s.ScaleHeight(), 30000) << "500 values take a few screens at most";
 }
@@ -162,17 +162,17 @@ TEST(ExplanationLayout, EachHalfAndTheMiddleStartRowsOfTheirOwn) {
 TEST(ExplanationLayout, TheMarkedLineIsMarkedAndNoOther) {
   const SeriesExplanation e = explained(7);
   const Surface plain = layoutSeriesExplanation(e, std::nullopt);
-  EXPECT_EQ(plain.sketch.findText(u"▶"), nullptr);
-  EXPECT_EQ(plain.sketch.findLine("marked"), nullptr);
+  EXPECT_EQ(plain.findText(u"▶"), nullptr);
+  EXPECT_EQ(plain.findLine("marked"), nullptr);
 
   const Surface marked = layoutSeriesExplanation(e, Quantity::ThirdQuartile);
-  const SketchText* arrow = marked.sketch.findText(u"▶");
-  const SketchText* line = marked.sketch.findText(e.lines[static_cast<std::size_t>(e.result(Quantity::ThirdQuartile).line)]);
+  const TextFigure* arrow = marked.findText(u"▶");
+  const TextFigure* line = marked.findText(e.lines[static_cast<std::size_t>(e.result(Quantity::ThirdQuartile).line)]);
   ASSERT_NE(arrow, nullptr);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(arrow->y, line->y);
-  ASSERT_NE(marked.sketch.findLine("marked"), nullptr);
-  EXPECT_GT(marked.sketch.findLine("marked")->Y1, line->y);
+  ASSERT_NE(marked.findLine("marked"), nullptr);
+  EXPECT_GT(marked.findLine("marked")->Y1, line->y);
 }
 
 TEST(ExplanationLayout, NoTwoTextsMeetAndAllLieOnTheSurface) {
@@ -186,7 +186,7 @@ TEST(ExplanationLayout, NoTwoTextsMeetAndAllLieOnTheSurface) {
     SCOPED_TRACE(c.label);
     const Surface s = layoutSeriesExplanation(c.e, Quantity::Median);
     std::vector<Box> boxes;
-    for (const SketchText& t : s.sketch.texts) boxes.push_back(boxOf(t));
+    for (const TextFigure& t : s.placedTexts()) boxes.push_back(boxOf(t));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& a = boxes[i];
       ASSERT_GE(a.left, 0) << i;
@@ -195,7 +195,7 @@ TEST(ExplanationLayout, NoTwoTextsMeetAndAllLieOnTheSurface) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const Box& b = boxes[j];
         const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-        ASSERT_TRUE(apart) << toUtf8(s.sketch.texts[i].text) << " meets " << toUtf8(s.sketch.texts[j].text);
+        ASSERT_TRUE(apart) << toUtf8(s.placedTexts()[i].text) << " meets " << toUtf8(s.placedTexts()[j].text);
       }
     }
   }
@@ -212,13 +212,13 @@ TEST(ExplanationLayout, TheAxisShowsItsTicksAndExtremes) {
   d.StepIndex = Value::integer(6);
   const Surface s = layoutAxisExplanation(*ExplainAxis(d, 8, 10));
   EXPECT_EQ(s.caption(), "目盛りの決め方");
-  for (const char16_t* t : {u"90", u"10", u"◀ 最大値 87", u"◀ 最小値 12"}) EXPECT_NE(s.sketch.findText(t), nullptr);
-  ASSERT_NE(s.sketch.findLine("tick 8"), nullptr);
-  EXPECT_EQ(s.sketch.findLine("tick 9"), nullptr);
+  for (const char16_t* t : {u"90", u"10", u"◀ 最大値 87", u"◀ 最小値 12"}) EXPECT_NE(s.findText(t), nullptr);
+  ASSERT_NE(s.findLine("tick 8"), nullptr);
+  EXPECT_EQ(s.findLine("tick 9"), nullptr);
   // 87 lies 3/80 of the way down from 90.
-  const SketchLine* top = s.sketch.findLine("tick 0");
-  const SketchLine* bottom = s.sketch.findLine("tick 8");
-  EXPECT_NEAR(s.sketch.findLine("maximum")->Y1, top->Y1 + (bottom->Y1 - top->Y1) * 3 / 80, 0.5);
+  const LineFigure* top = s.findLine("tick 0");
+  const LineFigure* bottom = s.findLine("tick 8");
+  EXPECT_NEAR(s.findLine("maximum")->Y1, top->Y1 + (bottom->Y1 - top->Y1) * 3 / 80, 0.5);
 }
 
 }  // namespace

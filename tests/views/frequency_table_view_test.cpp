@@ -12,10 +12,10 @@ namespace hk {
 namespace {
 
 // The texts whose middle lies in row `row` (0 the heads), left to right.
-std::vector<const SketchText*> rowTexts(const Surface& p, int row) {
-  std::vector<const SketchText*> out;
+std::vector<const TextFigure*> rowTexts(const Surface& p, int row) {
+  std::vector<const TextFigure*> out;
   const float y = kFrequencyTableTop + (static_cast<float>(row) + 0.5f) * kFrequencyRowHeight;
-  for (const SketchText& t : p.sketch.texts)
+  for (const TextFigure& t : p.placedTexts())
     if (t.y == y) out.push_back(&t);
   return out;
 }
@@ -28,21 +28,21 @@ TEST(DrawFrequencyTable, RowsTotalAndNotes) {
   DrawFrequencyTable(t, u"1組", u"点", p);
 
   std::vector<std::u16string> heads;
-  for (const SketchText* s : rowTexts(p, 0)) heads.push_back(s->text);
+  for (const TextFigure* s : rowTexts(p, 0)) heads.push_back(s->text);
   EXPECT_EQ(heads, (std::vector<std::u16string>{u"階級（点）", u"階級値", u"度数", u"相対度数", u"累積度数", u"累積相対度数"}));
   std::vector<std::u16string> first;
-  for (const SketchText* s : rowTexts(p, 1)) first.push_back(s->text);
+  for (const TextFigure* s : rowTexts(p, 1)) first.push_back(s->text);
   EXPECT_EQ(first, (std::vector<std::u16string>{u"0 以上 10 未満", u"5", u"1", u"0.13", u"1", u"0.13"}));
   std::vector<std::u16string> total;
-  for (const SketchText* s : rowTexts(p, 5)) total.push_back(s->text);
+  for (const TextFigure* s : rowTexts(p, 5)) total.push_back(s->text);
   EXPECT_EQ(total, (std::vector<std::u16string>{u"計", u"8", u"1.02"}));
-  EXPECT_NE(p.sketch.findText(u"中央値のある階級: 20 以上 30 未満"), nullptr);
-  EXPECT_NE(p.sketch.findText(u"最頻値: 25、35（度数がいちばん大きい階級が 2 つあります）"), nullptr);
-  EXPECT_NE(p.sketch.findText(u"相対度数は 度数 ÷ 度数の合計 で、小数第3位を四捨五入しています。そのため、合計が 1.00 "
+  EXPECT_NE(p.findText(u"中央値のある階級: 20 以上 30 未満"), nullptr);
+  EXPECT_NE(p.findText(u"最頻値: 25、35（度数がいちばん大きい階級が 2 つあります）"), nullptr);
+  EXPECT_NE(p.findText(u"相対度数は 度数 ÷ 度数の合計 で、小数第3位を四捨五入しています。そのため、合計が 1.00 "
                               u"ではなく 1.02 になります。"),
             nullptr);
   // Everything lies on the surface.
-  for (const SketchText& s : p.sketch.texts) EXPECT_LT(s.y, p.ScaleHeight());
+  for (const TextFigure& s : p.placedTexts()) EXPECT_LT(s.y, p.ScaleHeight());
 }
 
 TEST(DrawFrequencyTable, WideNumbersFitTheirCells) {
@@ -54,9 +54,9 @@ TEST(DrawFrequencyTable, WideNumbersFitTheirCells) {
   DrawFrequencyTable(t, u"大きな値", u"", p);
   // The column rules, left to right.
   std::vector<float> rules;
-  for (int c = 0; c <= 6; ++c) rules.push_back(p.sketch.findLine("column rule " + std::to_string(c))->X1);
+  for (int c = 0; c <= 6; ++c) rules.push_back(p.findLine("column rule " + std::to_string(c))->X1);
   for (int row = 0; row <= static_cast<int>(t.rows.size()) + 1; ++row) {
-    for (const SketchText* s : rowTexts(p, row)) {
+    for (const TextFigure* s : rowTexts(p, row)) {
       SCOPED_TRACE(std::string(s->text.begin(), s->text.end()));
       const double w = estimatedTextWidth(s->text, s->points);
       const double left = s->anchor == TextAnchor::MiddleRight ? s->x - w : s->x - w / 2;

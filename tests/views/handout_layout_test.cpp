@@ -123,7 +123,7 @@ Surface plotOf(PlotOrientation orientation, DataSet d = example()) {
 
 TEST(HandoutBlank, UprightPlotKeepsTheAxisAndLosesTheSeriesFigures) {
   const Surface plot = plotOf(PlotOrientation::Upright);
-  ASSERT_FALSE(plot.sketch.figures.empty());
+  ASSERT_FALSE(plot.drawnFigures().empty());
 
   const Surface blank = plotWithoutBoxes(plot);
   for (const char* array : {"Line5", "Line6", "Line7", "Line8", "Shape1"})
@@ -134,8 +134,8 @@ TEST(HandoutBlank, UprightPlotKeepsTheAxisAndLosesTheSeriesFigures) {
   for (int i = 0; i < blank.count("Line4"); ++i)
     EXPECT_EQ(isVisible(blank.figure({"Line4", i})), isVisible(plot.figure({"Line4", i})));
   EXPECT_EQ(textsOf(blank), textsOf(plot));  // tick labels, names, unit
-  EXPECT_TRUE(blank.sketch.figures.empty());  // the mean and the outliers
-  EXPECT_TRUE(blank.sketch.texts.empty());    // the value labels
+  EXPECT_TRUE(blank.drawnFigures().empty());  // the mean and the outliers
+  EXPECT_TRUE(blank.placedTexts().empty());    // the value labels
 }
 
 TEST(HandoutBlank, LyingPlotKeepsTicksGridRulesAndLabels) {
@@ -143,17 +143,18 @@ TEST(HandoutBlank, LyingPlotKeepsTicksGridRulesAndLabels) {
 
   const Surface blank = plotWithoutBoxes(plot);
   for (const char* gone : {"whisker 0", "max cap 0", "min cap 0", "median 0"})
-    EXPECT_EQ(blank.sketch.findLine(gone), nullptr) << gone;
-  EXPECT_EQ(blank.sketch.findRect("box 0"), nullptr);
-  EXPECT_EQ(blank.sketch.findMark("mean 0"), nullptr);
+    EXPECT_EQ(blank.findLine(gone), nullptr) << gone;
+  EXPECT_EQ(blank.findRect("box 0"), nullptr);
+  EXPECT_EQ(blank.findMark("mean 0"), nullptr);
   for (const char* kept : {"axis", "tick 0", "grid 0", "rule 0"})
-    EXPECT_NE(blank.sketch.findLine(kept), nullptr) << kept;
-  EXPECT_NE(blank.sketch.findText(u"A組"), nullptr);
-  EXPECT_FALSE(std::any_of(blank.sketch.texts.begin(), blank.sketch.texts.end(),
-                           [](const SketchText& t) { return t.role == ItemRole::ValueLabel; }));
-  EXPECT_EQ(blank.sketch.texts.size(),
-            static_cast<std::size_t>(std::count_if(plot.sketch.texts.begin(), plot.sketch.texts.end(), [](const SketchText& t) {
-              return t.role != ItemRole::ValueLabel;
+    EXPECT_NE(blank.findLine(kept), nullptr) << kept;
+  EXPECT_NE(blank.findText(u"A組"), nullptr);
+  const auto valueLabel = [](const Item& i) { return i.role == ItemRole::ValueLabel; };
+  const auto placed = [](const Item& i) { return isText(i, TextKind::Placed); };
+  EXPECT_FALSE(std::any_of(blank.items().begin(), blank.items().end(), valueLabel));
+  EXPECT_EQ(blank.placedTexts().size(),
+            static_cast<std::size_t>(std::count_if(plot.items().begin(), plot.items().end(), [&](const Item& i) {
+              return placed(i) && !valueLabel(i);
             })));
 }
 
@@ -185,21 +186,22 @@ TEST(HandoutBlank, KeepsALongNameAtItsFittedSize) {
     const Surface bare = plotWithoutBoxes(plot);
     EXPECT_EQ(bare.texts(), plot.texts());  // the upright plot prints its names
     std::vector<std::pair<std::u16string, double>> names, left;
-    for (const SketchText& t : plot.sketch.texts)
-      if (t.role == ItemRole::Name) names.emplace_back(t.text, t.points);
-    for (const SketchText& t : bare.sketch.texts) {
-      EXPECT_NE(t.role, ItemRole::ValueLabel) << "a value label is left: " << t.points;
-      if (t.role == ItemRole::Name) left.emplace_back(t.text, t.points);
+    for (const Item& i : plot.items())
+      if (const auto* t = std::get_if<TextFigure>(&i.shape); t && i.role == ItemRole::Name) names.emplace_back(t->text, t->points);
+    for (const Item& i : bare.items()) {
+      const auto* t = std::get_if<TextFigure>(&i.shape);
+      if (t == nullptr) continue;
+      EXPECT_NE(i.role, ItemRole::ValueLabel) << "a value label is left: " << t->points;
+      if (i.role == ItemRole::Name) left.emplace_back(t->text, t->points);
     }
     EXPECT_EQ(left, names);
     if (orientation == PlotOrientation::Horizontal) {
       ASSERT_FALSE(names.empty());
       EXPECT_EQ(names.front().second, kNameFloorPoints);  // fitted down to the names' floor
-      EXPECT_EQ(bare.sketch.figures.size(), std::size_t(std::count_if(
-          plot.sketch.figures.begin(), plot.sketch.figures.end(), [](const SketchFigure& f) {
-            const auto* l = std::get_if<SketchLine>(&f);
-            return l != nullptr && (l->role == ItemRole::Grid || l->role == ItemRole::Tick ||
-                                    l->role == ItemRole::Rule || l->role == ItemRole::Axis);
+      EXPECT_EQ(bare.drawnFigures().size(), std::size_t(std::count_if(
+          plot.drawnFigures().begin(), plot.drawnFigures().end(), [](const Item& f) {
+            return std::holds_alternative<LineFigure>(f.shape) &&
+                   (f.role == ItemRole::Grid || f.role == ItemRole::Tick || f.role == ItemRole::Rule || f.role == ItemRole::Axis);
           })));
     }
   }
@@ -253,22 +255,21 @@ TEST(HandoutBlank, GridReachesTheLeastValue) {
       const Surface blank = blankPlot(d, axis, options, plot);
       if (c.widenedCount == c.count) {
         EXPECT_EQ(blank.texts(), plotWithoutBoxes(plot).texts());
-        EXPECT_EQ(blank.sketch.texts.size(), plotWithoutBoxes(plot).sketch.texts.size());
+        EXPECT_EQ(blank.placedTexts().size(), plotWithoutBoxes(plot).placedTexts().size());
         continue;
       }
       std::size_t ticks = 0, grid = 0;
       for (int i = 0; i < blank.count("Line4"); ++i) ticks += blank.line("Line4", i).Visible ? 1 : 0;
       for (int i = 0; i < blank.count("Line9"); ++i) grid += blank.line("Line9", i).Visible ? 1 : 0;
-      for (const SketchFigure& f : blank.sketch.figures) {
-        const auto* l = std::get_if<SketchLine>(&f);
-        ASSERT_NE(l, nullptr);
-        ticks += l->role == ItemRole::Tick ? 1 : 0;
-        grid += l->role == ItemRole::Grid ? 1 : 0;
+      for (const Item& f : blank.drawnFigures()) {
+        ASSERT_TRUE(std::holds_alternative<LineFigure>(f.shape));
+        ticks += f.role == ItemRole::Tick ? 1 : 0;
+        grid += f.role == ItemRole::Grid ? 1 : 0;
       }
       EXPECT_EQ(ticks, static_cast<std::size_t>(c.widenedCount) + 1);
       EXPECT_EQ(grid, static_cast<std::size_t>(c.widenedCount) + 1);
       const bool labelled = std::any_of(blank.texts().begin(), blank.texts().end(), [&](const PrintedText& t) { return t.text == lowest; }) ||
-                            blank.sketch.findText(lowest) != nullptr;
+                            blank.findText(lowest) != nullptr;
       EXPECT_TRUE(labelled);
     }
   }
@@ -278,8 +279,8 @@ TEST(HandoutCut, FallsInTheClearSpaceBetweenTexts) {
   // 12-point texts are 300 twips high: [0, 300], [300, 600] touching, [1000, 1300]; then a line
   // from 1400 down to 1800, whose pen reaches 7.5 twips further. A cut keeps 30 twips clear.
   Surface s = Surface::blank("Cut", 5000, 3000, 12);
-  for (float y : {0.0f, 300.0f, 1000.0f}) s.sketch.text(0, y, u"12", 12, TextAnchor::TopLeft);
-  s.sketch.line(100, 1400, 100, 1800, LineStyle::Solid, "line");
+  for (float y : {0.0f, 300.0f, 1000.0f}) s.drawText(0, y, u"12", 12, TextAnchor::TopLeft);
+  s.drawLine(100, 1400, 100, 1800, LineStyle::Solid, "line");
   struct Case {
     float from, limit, cut;
   };
@@ -349,8 +350,8 @@ TEST(HandoutLayout, FirstPageHoldsHeadingTableAndPlotInsideTheMargins) {
     EXPECT_GT(table->scale, 0.7f);  // still readable
     EXPECT_LE(heading->top + heading->height(), table->top);
     EXPECT_LE(table->top + table->height(), plot->top);
-    EXPECT_EQ(heading->surface.sketch.findText(u"名前（　　　　　　　　　　　　）") != nullptr, c.blank);
-    EXPECT_NE(heading->surface.sketch.findText(u"ファイル：データＣ.xlsx"), nullptr);
+    EXPECT_EQ(heading->surface.findText(u"名前（　　　　　　　　　　　　）") != nullptr, c.blank);
+    EXPECT_NE(heading->surface.findText(u"ファイル：データＣ.xlsx"), nullptr);
   }
 }
 
@@ -367,7 +368,7 @@ TEST(HandoutLayout, LongDataGoOnPagesOfTheirOwn) {
   const Handout h = layoutHandout(content);
   ASSERT_GT(h.pages.size(), 2u);
   EXPECT_EQ(find(h.pages[0], "HandoutData"), nullptr);
-  EXPECT_NE(find(h.pages[0], "HandoutHeading")->surface.sketch.findText(u"データは次のページにあります。"), nullptr);
+  EXPECT_NE(find(h.pages[0], "HandoutHeading")->surface.findText(u"データは次のページにあります。"), nullptr);
   for (std::size_t p = 1; p < h.pages.size(); ++p) EXPECT_NE(find(h.pages[p], "HandoutData"), nullptr);
   expectInsideMargins(h);
 }
@@ -376,7 +377,7 @@ TEST(HandoutLayout, ALongExplanationRunsOnInBandsCutBetweenItsLines) {
   // 12-point lines (300 twips) every 700 twips down a surface taller than three pages, then a
   // short one, which follows on the same page when it fits.
   Surface tall = Surface::blank("Tall", 11400, 35000, 12);
-  for (float y = 0; y < 35000; y += 700) tall.sketch.text(0, y, u"line", 12, TextAnchor::TopLeft);
+  for (float y = 0; y < 35000; y += 700) tall.drawText(0, y, u"line", 12, TextAnchor::TopLeft);
   const Surface shortOne = Surface::blank("Short", 11400, 1500, 12);
   HandoutContent content;
   content.table = Surface::picture2();

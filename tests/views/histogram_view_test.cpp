@@ -36,11 +36,11 @@ TEST(HistogramView, BarsAndBoxOnOneAxis) {
   const DataSet d = record();
   Surface s = histogramSurface();
   DrawHistogram(d, 1, 5, s);
-  const Sketch& k = s.sketch;
+  const Surface& k = s;
   EXPECT_TRUE(s.Visible);
 
-  const SketchRect* first = k.findRect("bar 0");
-  const SketchRect* second = k.findRect("bar 1");
+  const RectFigure* first = k.findRect("bar 0");
+  const RectFigure* second = k.findRect("bar 1");
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_NEAR(first->Left, xOf(0), 0.01);
@@ -54,7 +54,7 @@ TEST(HistogramView, BarsAndBoxOnOneAxis) {
   EXPECT_NE(k.findText(u"3"), nullptr);
 
   // The box plot under the bars on the same scale.
-  const SketchRect* box = k.findRect("box");
+  const RectFigure* box = k.findRect("box");
   ASSERT_NE(box, nullptr);
   EXPECT_NEAR(box->Left, xOf(2), 0.01);
   EXPECT_NEAR(box->Width, 4 * kR, 0.01);
@@ -68,7 +68,7 @@ TEST(HistogramView, BarsAndBoxOnOneAxis) {
 
   // Two values in each part, however wide it is, under the middle of each part.
   std::vector<double> parts;
-  for (const SketchText& t : k.texts)
+  for (const TextFigure& t : k.placedTexts())
     if (t.text == u"2個") parts.push_back(t.x);
   EXPECT_EQ(parts.size(), 4u);
   if (parts.size() == 4) {
@@ -77,7 +77,7 @@ TEST(HistogramView, BarsAndBoxOnOneAxis) {
     EXPECT_NEAR(parts[3], xOf(8), 0.01);
   }
   bool said = false;
-  for (const SketchText& t : k.texts)
+  for (const TextFigure& t : k.placedTexts())
     said = said || t.text == u"箱ひげ図の4つの部分の個数: 2個、2個、2個、2個。小さい順に並べて4つに分けて数えます。";
   EXPECT_TRUE(said);
 }
@@ -111,22 +111,22 @@ TEST(HistogramView, CountAxisHasWholeRoundTicksUpToTheLargestCount) {
     SummariseSeries(d, 0);
     Surface s = histogramSurface();
     DrawHistogram(d, 0, 1, s);
-    const Sketch& k = s.sketch;
+    const Surface& k = s;
     const double perCount = 0.4 * 7200 / c.largest;
     for (int n = 0; n <= c.top + c.step; ++n) {
-      const SketchLine* tick = k.findLine("count tick " + std::to_string(n));
+      const LineFigure* tick = k.findLine("count tick " + std::to_string(n));
       const bool expected = n % c.step == 0 && n <= c.top;
       ASSERT_EQ(tick != nullptr, expected) << n;
       if (tick != nullptr) {
         EXPECT_NEAR(tick->Y1, 4032 - n * perCount, 0.01) << n;
       }
     }
-    const SketchLine* axis = k.findLine("count axis");
+    const LineFigure* axis = k.findLine("count axis");
     ASSERT_NE(axis, nullptr);
     EXPECT_NEAR(axis->Y2, 4032 - c.top * perCount, 0.01);
     const std::string top = std::to_string(c.top);
     bool labelled = false;
-    for (const SketchText& t : k.texts)
+    for (const TextFigure& t : k.placedTexts())
       labelled = labelled || (t.text == std::u16string(top.begin(), top.end()) && t.anchor == TextAnchor::MiddleRight &&
                               std::abs(t.y - (4032 - c.top * perCount)) < 0.01);
     EXPECT_TRUE(labelled);
@@ -142,7 +142,7 @@ TEST(HistogramView, QuartilesThatAreValuesAreSaidToBeOnTheBorders) {
   Surface s = histogramSurface();
   DrawHistogram(d, 1, 5, s);
   bool said = false;
-  for (const SketchText& t : s.sketch.texts)
+  for (const TextFigure& t : s.placedTexts())
     said = said || t.text.ends_with(u"四分位数にあたる値（1個）は、どの部分にも入れません。");
   EXPECT_TRUE(said);
 }

@@ -30,7 +30,7 @@ DataSet workedExample() {
   return d;
 }
 
-void expectLine(const SketchLine* l, double x1, double y1, double x2, double y2) {
+void expectLine(const LineFigure* l, double x1, double y1, double x2, double y2) {
   ASSERT_NE(l, nullptr);
   EXPECT_NEAR(l->X1, x1, 0.01);
   EXPECT_NEAR(l->Y1, y1, 0.01);
@@ -42,7 +42,7 @@ TEST(HorizontalBoxPlot, WorkedExampleTurned) {
   const DataSet d = workedExample();
   Surface p = Surface::picture3();
   DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
-  const Sketch& s = p.sketch;
+  const Surface& s = p;
 
   EXPECT_TRUE(p.Visible);
   EXPECT_TRUE(p.texts().empty());
@@ -54,7 +54,7 @@ TEST(HorizontalBoxPlot, WorkedExampleTurned) {
   expectLine(s.findLine("max cap 0"), xOf(87), yc - 200, xOf(87), yc + 200);
   expectLine(s.findLine("min cap 0"), xOf(12), yc - 200, xOf(12), yc + 200);
   expectLine(s.findLine("median 0"), xOf(45), yc - 300, xOf(45), yc + 300);
-  const SketchRect* box = s.findRect("box 0");
+  const RectFigure* box = s.findRect("box 0");
   ASSERT_NE(box, nullptr);
   EXPECT_NEAR(box->Left, xOf(30), 0.01);
   EXPECT_NEAR(box->Left, 6039.1875, 0.01);
@@ -73,13 +73,13 @@ TEST(HorizontalBoxPlot, WorkedExampleTurned) {
   EXPECT_EQ(s.findLine("tick 9"), nullptr);
   // Tick 8 carries the bottom, at the left end of the value extent.
   EXPECT_NEAR(s.findLine("tick 8")->X1, xOf(10), 0.01);
-  const SketchText* ninety = s.findText(u" 90 ");
+  const TextFigure* ninety = s.findText(u" 90 ");
   ASSERT_NE(ninety, nullptr);
   EXPECT_NEAR(ninety->x, 14805.75, 0.01);
   EXPECT_NEAR(ninety->y, 4665.7, 0.01);
   EXPECT_EQ(ninety->anchor, TextAnchor::TopCentre);
 
-  const SketchText* name = s.findText(u"A組");
+  const TextFigure* name = s.findText(u"A組");
   ASSERT_NE(name, nullptr);
   EXPECT_NEAR(name->x, 2549.45, 0.01);
   EXPECT_NEAR(name->y, yc, 0.01);
@@ -89,12 +89,13 @@ TEST(HorizontalBoxPlot, WorkedExampleTurned) {
 
   // The box is drawn after the grid and the whisker, so it hides them.
   std::size_t boxAt = 0, gridAt = 0, whiskerAt = 0, medianAt = 0;
-  for (std::size_t i = 0; i < s.figures.size(); ++i) {
-    if (const auto* r = std::get_if<SketchRect>(&s.figures[i]); r && r->label == "box 0") boxAt = i;
-    if (const auto* l = std::get_if<SketchLine>(&s.figures[i])) {
-      if (l->label == "grid 4") gridAt = i;
-      if (l->label == "whisker 0") whiskerAt = i;
-      if (l->label == "median 0") medianAt = i;
+  for (std::size_t i = 0; i < s.drawnFigures().size(); ++i) {
+    const Item& f = s.drawnFigures()[i];
+    if (std::holds_alternative<RectFigure>(f.shape) && f.label == "box 0") boxAt = i;
+    if (std::holds_alternative<LineFigure>(f.shape)) {
+      if (f.label == "grid 4") gridAt = i;
+      if (f.label == "whisker 0") whiskerAt = i;
+      if (f.label == "median 0") medianAt = i;
     }
   }
   EXPECT_GT(boxAt, gridAt);
@@ -109,7 +110,7 @@ TEST(HorizontalBoxPlot, OneRowPerNamedSeries) {
   d.SeriesName(4) = Value::text(u"E組");  // named, no values
   Surface p = Surface::picture3();
   DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
-  const Sketch& s = p.sketch;
+  const Surface& s = p;
 
   // V = 0.78 H / 3 = 1400.1; row centres 215.4 + (j + 0.5) V; the box min(600, 0.34 V) = 476.034.
   const double V = 1400.1;
@@ -139,18 +140,18 @@ TEST(HorizontalBoxPlot, ValueLabelsMergeWhereTheyWouldOverlap) {
     setFiveNumbers(d, 0, u"A組", c.five);
     Surface p = Surface::picture3();
       DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p);
-    const Sketch& s = p.sketch;
+    const Surface& s = p;
     std::vector<std::u16string> got;
-    for (const SketchText& t : s.texts)
-      if (t.role == ItemRole::ValueLabel) got.push_back(t.text);
+    for (const Item& i : s.items())
+      if (i.role == ItemRole::ValueLabel) got.push_back(std::get<TextFigure>(i.shape).text);
     EXPECT_EQ(got, c.texts);
   }
   // Above the box, centred on the value: the box top 2015.55, 30 twips free.
   DataSet d = workedExample();
   Surface p = Surface::picture3();
   DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p);
-    const Sketch& s = p.sketch;
-  const SketchText* q1 = s.findText(u"30");
+    const Surface& s = p;
+  const TextFigure* q1 = s.findText(u"30");
   ASSERT_NE(q1, nullptr);
   EXPECT_NEAR(q1->x, xOf(30), 0.01);
   EXPECT_NEAR(q1->y, 1985.55, 0.01);
@@ -174,10 +175,11 @@ TEST(HorizontalBoxPlot, ValueLabelsStayBetweenTheBoxAndTheRowsRule) {
     Surface p = Surface::picture3();
     DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal, ValueLabels::Shown}, p);
     const double V = 0.78 * 5385 / c.rows;
-    for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(p.sketch.findRect("box " + std::to_string(k))->Height, c.thickness, 0.01);
+    for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(p.findRect("box " + std::to_string(k))->Height, c.thickness, 0.01);
     int labels = 0;
-    for (const SketchText& t : p.sketch.texts) {
-      if (t.role != ItemRole::ValueLabel) continue;
+    for (const Item& i : p.items()) {
+      if (i.role != ItemRole::ValueLabel) continue;
+      const TextFigure& t = std::get<TextFigure>(i.shape);
       ++labels;
       EXPECT_NEAR(t.points, c.points, 0.01);
       // Its row: the one whose box lies under it.
@@ -204,7 +206,7 @@ TEST(HorizontalBoxPlot, LongNamesAreFittedLeftOfTheRules) {
     Surface p = Surface::picture3();
     DrawHorizontalBoxPlot(d, AxisScale{8, 10}, {PlotOrientation::Horizontal}, p);
     std::u16string joined;
-    for (const SketchText& t : p.sketch.texts) {
+    for (const TextFigure& t : p.placedTexts()) {
       if (t.anchor != TextAnchor::MiddleRight) continue;
       EXPECT_NEAR(t.x, 2549.45, 0.01);
       EXPECT_LE(estimatedNameWidth(t.text, t.points), 2549.45) << "reaches the left edge";

@@ -9,14 +9,14 @@
 namespace hk {
 namespace {
 
-TEST(SurfaceJson, WritesTextsFiguresAndSketchInTheirOrder) {
+TEST(SurfaceJson, WritesTextsFiguresAndAddedItemsInTheirOrder) {
   Surface s = Surface::blank("Tiny", 300, 150.5f, 12);
   s.printSized(15, 30, u"名…", 9, u"名前");
   s.addArray("Line1", 1, LineFigure{0, 1, 2, 3, false, LineStyle::Dotted});
   s.setStackingOrder({{"Line1", 0}});
-  s.sketch.line(0, 0, 300, 0, LineStyle::Solid, "axis");
-  s.sketch.mark(10, 20, 240, MarkKind::Circle, "outlier 0");
-  s.sketch.text(10, 20, u"1\n", 9, TextAnchor::BottomCentre).ground = TextGround::Knockout;
+  s.drawLine(0, 0, 300, 0, LineStyle::Solid, "axis");
+  s.drawMark(10, 20, 240, MarkKind::Circle, "outlier 0");
+  s.drawText(10, 20, u"1\n", 9, TextAnchor::BottomCentre).ground = TextGround::Knockout;
 
   EXPECT_EQ(surfaceJson(s),
             "{\n"
@@ -41,8 +41,8 @@ TEST(SurfaceJson, WritesTextsFiguresAndSketchInTheirOrder) {
             "}\n");
 }
 
-// A surface without a sketch has no sketch keys, as the table and the upright plot always had.
-TEST(SurfaceJson, LeavesOutAnEmptySketch) {
+// A surface without added items has no sketch keys, as the table and the upright plot always had.
+TEST(SurfaceJson, LeavesOutTheSketchKeysWithoutAddedItems) {
   const std::string json = surfaceJson(Surface::picture2());
   EXPECT_EQ(json.find("sketch"), std::string::npos);
   EXPECT_EQ(json.rfind("{\n  \"surface\": \"Picture2\",\n  \"scaleWidth\": 15585,\n  \"scaleHeight\": 3360,\n"

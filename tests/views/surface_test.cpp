@@ -224,5 +224,39 @@ TEST(SurfaceTest, AStackingOrderNamesEveryFigureOnce) {
   EXPECT_EQ(s.stackingOrder().front(), (FigureRef{"Line2", 4}));  // a refused order changes nothing
 }
 
+// One list: texts printed and items added between a reordering keep every named figure where
+// its seed name finds it, and each layer paints in the order the items came.
+TEST(SurfaceTest, NamedFiguresStayFoundWhileOtherItemsComeAndGo) {
+  Surface s = Surface::picture2();
+  s.line("Line2", 3).X2 = 777;
+  s.Print(Value::text(u"A"));
+  s.drawLine(0, 0, 10, 10, LineStyle::Solid, "added", ItemRole::Whisker, 2);
+  s.drawText(5, 5, u"placed", 9, TextAnchor::TopLeft, ItemRole::ValueLabel, 2);
+  s.Print(Value::text(u"B"));
+  std::vector<FigureRef> order = s.stackingOrder();
+  std::reverse(order.begin(), order.end());
+  s.setStackingOrder(order);
+  EXPECT_EQ(s.line("Line2", 3).X2, 777.0f);
+  EXPECT_EQ(s.stackingOrder(), order);
+  ASSERT_EQ(s.texts().size(), 2u);
+  EXPECT_EQ(s.texts()[1].text, u"B");
+  ASSERT_NE(s.findLine("added"), nullptr);
+  EXPECT_EQ(s.drawnFigures().front().series, 2);
+
+  s.Cls();
+  s.eraseDrawn([](const Item& i) { return showsAnswer(i.role); });
+  EXPECT_TRUE(s.texts().empty());
+  EXPECT_TRUE(s.placedTexts().empty());
+  EXPECT_EQ(s.findLine("added"), nullptr);
+  EXPECT_EQ(s.line("Line2", 3).X2, 777.0f);
+  EXPECT_EQ(s.items().size(), 12u);  // the named figures only
+
+  EXPECT_FALSE(s.hidesNamed(ItemRole::Rule));
+  s.hideNamed([&s](const Item& i) { return s.seedOf(i) == FigureRef{"Line1", 6}; });
+  EXPECT_TRUE(s.hidesNamed(ItemRole::Rule));
+  EXPECT_FALSE(s.line("Line1", 6).Visible);
+  EXPECT_TRUE(s.line("Line1", 5).Visible);
+}
+
 }  // namespace
 }  // namespace hk

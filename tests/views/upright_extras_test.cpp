@@ -42,8 +42,8 @@ double yOf(double v) { return 538.5 + (31 - v) * 143.6; }
 TEST(UprightExtras, NoOptionLeavesThePlotAsItIs) {
   Drawn plain, withExtras;
   draw(plain, {});
-  EXPECT_TRUE(plain.p.sketch.figures.empty());
-  EXPECT_TRUE(plain.p.sketch.texts.empty());
+  EXPECT_TRUE(plain.p.drawnFigures().empty());
+  EXPECT_TRUE(plain.p.placedTexts().empty());
   EXPECT_NEAR(plain.p.line("Line5", 0).Y1, yOf(30), 0.01);
   EXPECT_NEAR(plain.p.line("Line5", 0).Y2, yOf(1), 0.01);
 }
@@ -61,14 +61,14 @@ TEST(UprightExtras, MathOneMarksMeanAndOutliersAndShortensTheWhisker) {
   EXPECT_NEAR(w.p.rect("Shape1", 0).Top, 538.5 + (31 - 14.5) * 143.6, 0.01);
   EXPECT_NEAR(w.p.line("Line7", 0).Y1, 538.5 + (31 - 12.5) * 143.6, 0.01);
 
-  const SketchMark* mean = w.p.sketch.findMark("mean 0");
+  const MarkFigure* mean = w.p.findMark("mean 0");
   ASSERT_NE(mean, nullptr);
   EXPECT_EQ(mean->kind, MarkKind::Plus);
   EXPECT_NEAR(mean->x, 1.5 * kU, 0.01);
   EXPECT_NEAR(mean->y, yOf(13.25), 0.01);
   std::vector<double> outlierYs;
-  for (const SketchFigure& f : w.p.sketch.figures)
-    if (const auto* m = std::get_if<SketchMark>(&f); m && m->kind == MarkKind::Circle) outlierYs.push_back(m->y);
+  for (const Item& f : w.p.drawnFigures())
+    if (const auto* m = std::get_if<MarkFigure>(&f.shape); m && m->kind == MarkKind::Circle) outlierYs.push_back(m->y);
   ASSERT_EQ(outlierYs.size(), 2u);
   EXPECT_NEAR(outlierYs[0], yOf(1), 0.01);
   EXPECT_NEAR(outlierYs[1], yOf(30), 0.01);
@@ -91,10 +91,10 @@ TEST(UprightExtras, ValueLabelsBesideTheBox) {
     double y;
   } expected[] = {{u"1", 4778.05}, {u"10.5", yOf(12.5) + 300}, {u"12.5", yOf(12.5)}, {u"14.5", yOf(12.5) - 300},
                   {u"30", yOf(30)}};
-  ASSERT_EQ(w.p.sketch.texts.size(), std::size(expected));
+  ASSERT_EQ(w.p.placedTexts().size(), std::size(expected));
   for (const Line& e : expected) {
     SCOPED_TRACE(std::string(e.text.begin(), e.text.end()));
-    const SketchText* t = w.p.sketch.findText(e.text);
+    const TextFigure* t = w.p.findText(e.text);
     ASSERT_NE(t, nullptr);
     EXPECT_NEAR(t->y, e.y, 0.01);
     EXPECT_NEAR(t->x, 1.5 * kU + 330, 0.01);
@@ -123,8 +123,8 @@ Surface fiveLabelled(int k, const double (&five)[5], double top = 90, double bot
 // greater on top.
 TEST(UprightExtras, CloseLabelsStackGreatestOnTop) {
   const Surface p = fiveLabelled(1, {12, 30, 45, 86, 87});
-  const SketchText* q3 = p.sketch.findText(u"86");
-  const SketchText* max = p.sketch.findText(u"87");
+  const TextFigure* q3 = p.findText(u"86");
+  const TextFigure* max = p.findText(u"87");
   ASSERT_NE(q3, nullptr);
   ASSERT_NE(max, nullptr);
   EXPECT_NEAR(q3->y, 538.5 + (90 - 86.5) * 53.85 + 150, 0.01);
@@ -154,8 +154,8 @@ TEST(UprightExtras, WideLabelsAreSetSmallerDownToTheFloor) {
     SCOPED_TRACE(c.label);
     const double top = c.five[4] + 10, bottom = c.five[0] - 10;
     const Surface p = fiveLabelled(0, c.five, top, bottom);
-    for (const SketchText& t : p.sketch.texts) EXPECT_NEAR(t.points, c.points, 1e-4);
-    const SketchText* wide = p.sketch.findText(c.wide);
+    for (const TextFigure& t : p.placedTexts()) EXPECT_NEAR(t.points, c.points, 1e-4);
+    const TextFigure* wide = p.findText(c.wide);
     ASSERT_NE(wide, nullptr);
     EXPECT_NEAR(wide->x, 1.5 * kU + c.x, 0.02);
   }
@@ -182,8 +182,10 @@ TEST(UprightExtras, LabelsCrossNoRuleAndNoOtherLabel) {
     double left, right, top, bottom;
   };
   std::vector<Box> boxes;
-  for (const SketchText& t : p.sketch.texts) {
-    ASSERT_EQ(t.role, ItemRole::ValueLabel);
+  for (const Item& i : p.items()) {
+    if (!isText(i, TextKind::Placed)) continue;
+    ASSERT_EQ(i.role, ItemRole::ValueLabel);
+    const TextFigure& t = std::get<TextFigure>(i.shape);
     EXPECT_GE(t.points, 9);
     const double w = estimatedTextWidth(t.text, t.points), h = 20 * t.points;
     boxes.push_back({t.x, t.x + w, t.y - h / 2, t.y + h / 2});

@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "gui/paint/fonts.h"
-#include "gui/paint/sketch_painter.h"
 #include "views/twips.h"
 
 namespace hk {
@@ -20,6 +19,63 @@ namespace {
 // A width of `pixels` logical pixels as twips that come out as whole device pixels.
 double lineTwips(double pixels, double scale) {
   return std::max(1.0, std::round(pixels * scale)) * kTwipsPerPixel / scale;
+}
+
+Qt::Alignment alignmentOf(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::TopLeft: return Qt::AlignLeft | Qt::AlignTop;
+    case TextAnchor::TopCentre: return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAnchor::TopRight: return Qt::AlignRight | Qt::AlignTop;
+    case TextAnchor::MiddleLeft: return Qt::AlignLeft | Qt::AlignVCenter;
+    case TextAnchor::MiddleCentre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAnchor::MiddleRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAnchor::BottomCentre: return Qt::AlignHCenter | Qt::AlignBottom;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// A text in logical pixels, set in pixels so that glyphs are hinted at their real size rather
+// than scaled down from a huge one; a knocked-out one on a patch of the base colour.
+void paintText(QPainter& painter, const TextFigure& t, const QFont& font, const SurfaceColours& colours) {
+  if (t.text.empty()) return;
+  painter.setFont(font);
+  const QRectF at(pixelsFromTwips(t.x), pixelsFromTwips(t.y), 0, 0);
+  const int flags = alignmentOf(t.anchor) | Qt::TextSingleLine | Qt::TextDontClip;
+  const QString text = QString::fromStdU16String(t.text);
+  if (t.ground == TextGround::Knockout) {
+    const QRectF box = painter.boundingRect(at, flags, text);
+    painter.fillRect(box.adjusted(-1, 0, 1, 0), colours.base);
+  }
+  painter.drawText(at, flags, text);
+}
+
+void paintMark(QPainter& painter, const MarkFigure& m, const SurfaceColours& colours, double scale) {
+  const double h = m.size / 2;
+  if (m.kind == MarkKind::Plus) {
+    painter.setPen(figurePen(colours.text, LineStyle::Thick, scale));
+    painter.drawLine(QPointF(m.x - h, m.y), QPointF(m.x + h, m.y));
+    painter.drawLine(QPointF(m.x, m.y - h), QPointF(m.x, m.y + h));
+    return;
+  }
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(figurePen(colours.text, LineStyle::Solid, scale));
+  painter.setBrush(colours.base);
+  painter.drawEllipse(QPointF(m.x, m.y), h, h);
+  painter.setBrush(Qt::NoBrush);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A figure in twips, the painter scaled by 1/15.
+void paintFigure(QPainter& painter, const Figure& figure, const SurfaceColours& colours, double scale) {
+  if (const auto* l = std::get_if<LineFigure>(&figure)) {
+    painter.setPen(figurePen(colours.text, l->style, scale));
+    painter.drawLine(QPointF(l->X1, l->Y1), QPointF(l->X2, l->Y2));
+  } else if (const auto* r = std::get_if<RectFigure>(&figure)) {
+    const QColor fill = r->fill == RectFill::Shaded ? QColor(200, 200, 200) : colours.base;
+    paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), fill, colours.text, scale);
+  } else if (const auto* m = std::get_if<MarkFigure>(&figure)) {
+    paintMark(painter, *m, colours, scale);
+  }
 }
 
 }  // namespace
@@ -80,37 +136,26 @@ void paintSurface(QPainter& painter, const Surface& surface, const SurfaceColour
   painter.fillRect(QRectF(0, 0, pixelsFromTwips(surface.ScaleWidth()), pixelsFromTwips(surface.ScaleHeight())),
                    colours.background);
 
-  // Printed text lies beneath every figure; it is set in pixels so that glyphs are hinted at
-  // their real size rather than scaled down from a huge one.
   const QFont font = surfaceFont(surface.FontSize());
   painter.setPen(colours.text);
-  for (const PrintedText& t : surface.texts()) {
-    if (t.text.empty()) continue;
-    painter.setFont(t.points > 0 ? surfaceFont(t.points) : font);
-    const QRectF at(pixelsFromTwips(t.x), pixelsFromTwips(t.y), 0, 0);
-    painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     QString::fromStdU16String(t.text));
-  }
-  paintSketchTexts(painter, surface.sketch, colours, TextGround::Clear);
-
   const double scale = deviceScale(painter);
-  painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
-  const std::vector<FigureRef>& order = surface.stackingOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const Figure& figure = surface.figure(*it);
-    if (const auto* r = std::get_if<RectFigure>(&figure)) {
-      if (r->Visible)
-        paintBox(painter, QRectF(r->Left, r->Top, r->Width, r->Height).normalized(), colours.base, colours.text, scale);
-      continue;
+  for (ItemLayer layer : {ItemLayer::Printed, ItemLayer::Placed, ItemLayer::Figures, ItemLayer::Over}) {
+    if (layer == ItemLayer::Figures) painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    for (const Item& item : surface.items()) {
+      if (layerOf(item) != layer || !isVisible(item)) continue;
+      if (layer == ItemLayer::Figures) {
+        paintFigure(painter, item.shape, colours, scale);
+        continue;
+      }
+      const TextFigure& t = std::get<TextFigure>(item.shape);
+      const bool own = layer == ItemLayer::Printed && t.points <= 0;  // printed in the surface's font
+      paintText(painter, t, own ? font : surfaceFont(t.points), colours);
     }
-    const LineFigure& l = std::get<LineFigure>(figure);
-    if (!l.Visible) continue;
-    painter.setPen(figurePen(colours.text, l.style, scale));
-    painter.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
+    if (layer == ItemLayer::Figures) {
+      painter.scale(kTwipsPerPixel, kTwipsPerPixel);
+      painter.setPen(colours.text);
+    }
   }
-  paintSketchFigures(painter, surface.sketch, colours, scale);
-  painter.scale(kTwipsPerPixel, kTwipsPerPixel);
-  paintSketchTexts(painter, surface.sketch, colours, TextGround::Knockout);
   painter.restore();
 }
 

@@ -3,12 +3,14 @@
 // and the picture export. The painter's coordinates on entry are logical pixels with (0, 0) at
 // the surface's top-left inner corner; the surface's twips are mapped to them by a scale of 1/15,
 // so a caller that scales the painter (a larger export, a high-DPI screen) scales everything.
-// Painted, bottom first: the background over ScaleWidth x ScaleHeight, the printed texts and the
-// sketch's texts, then the visible figures from the bottom of the stacking order to its top, then
-// the sketch's figures in their order (app/sketch_painter.h). Lines and rectangle
-// borders are one pixel wide (two for a thick line); rectangles are opaque. Nothing is clipped
-// and the painter's state is restored on return. Hidden figures are skipped; the surface's own
-// Visible flag is left to the caller.
+// Painted, bottom first: the background over ScaleWidth x ScaleHeight, then the surface's items
+// layer by layer (views/surface.h: printed texts, placed texts, figures, texts on a patch of
+// their own), each layer in the list's order. Texts are set in logical pixels, each placed by its
+// anchor with the real font's metrics; figures in twips. Lines and rectangle borders are one
+// pixel wide (two for a thick line); an opaque rectangle and a "○" are filled with the base
+// colour, a shaded rectangle with a light grey. Nothing is clipped and the painter's state is
+// restored on return. Hidden items are skipped; the surface's own Visible flag is left to the
+// caller.
 
 #include <QColor>
 #include <QFont>

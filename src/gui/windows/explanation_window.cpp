@@ -149,7 +149,7 @@ void ExplanationWindow::openOn(int series, std::optional<Quantity> highlight) {
   raise();
   activateWindow();
   // A marked derivation is brought into view; a long series puts it far below the values.
-  if (const SketchLine* mark = pages_[static_cast<std::size_t>(index)]->surface.sketch.findLine("marked"))
+  if (const LineFigure* mark = pages_[static_cast<std::size_t>(index)]->surface.findLine("marked"))
     if (auto* page = dynamic_cast<ScrolledPage*>(tabs_->widget(index)))
       page->scrollTo(static_cast<int>(pixelsFromTwips(mark->Y1) * zoomOf(this)));
 }
