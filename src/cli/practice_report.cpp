@@ -1,6 +1,7 @@
 #include "cli/practice_report.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <chrono>
 #include <optional>
@@ -33,6 +34,16 @@ std::optional<int> readWhole(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// Ends in ".pdf", in any case.
+bool endsWithPdf(std::string_view path) {
+  const std::string_view ext = ".pdf";
+  if (path.size() < ext.size()) return false;
+  const std::string_view tail = path.substr(path.size() - ext.size());
+  for (std::size_t i = 0; i < ext.size(); ++i)
+    if ((tail[i] | 0x20) != ext[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -85,7 +96,13 @@ PracticeOptions parsePracticeOptions(int argc, char** argv) {
          if (kinds.empty()) throw UsageError{"--kinds の値が空です。"};
          o.kinds = kinds;
        }},
-      {"--pdf", OptionValue::Required, OptionRepeat::Once, [&](std::string_view t) { o.pdf = std::string(t); }},
+      {"--pdf", OptionValue::Required, OptionRepeat::Once,
+       [&](std::string_view t) {
+         // A sheet written under a data file's name (--pdf 2組.csv) would replace the pupils' list,
+         // since this command reads no file the output writer could recognise as an input.
+         if (!endsWithPdf(t)) throw UsageError{"--pdf " + std::string(t) + ": 問題用紙は .pdf に書き出します。"};
+         o.pdf = std::string(t);
+       }},
       {"--format", OptionValue::Required, OptionRepeat::Once,
        [&](std::string_view t) {
          if (t != "json") throw UsageError{"--format " + std::string(t) + ": 形式は json だけです。"};

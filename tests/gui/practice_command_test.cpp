@@ -176,6 +176,7 @@ TEST(PracticeCommand, UsageErrors) {
       {{"--count", "3", "--level", "ふつう"}, "--pdf か --format json のどちらか一つを指定してください。"},
       {{"--count", "3", "--level", "ふつう", "--format", "json", "--pdf", "a.pdf"}, "--pdf か --format json のどちらか一つを指定してください。"},
       {{"--count", "3", "--level", "ふつう", "--format", "text"}, "--format text: 形式は json だけです。"},
+      {{"--count", "3", "--level", "ふつう", "--pdf", "2組.csv"}, "--pdf 2組.csv: 問題用紙は .pdf に書き出します。"},
       {{"--count", "3", "--count", "4", "--level", "ふつう", "--format", "json"}, "--count が二度指定されています。"},
       {{"--count"}, "--count の値がありません。"},
       {{"--colour"}, "不明なオプションです: --colour"},
