@@ -1,6 +1,8 @@
 #include "import/table_import.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "data/failure.h"
 #include "data/text.h"
@@ -14,9 +16,14 @@ namespace hk {
 namespace {
 
 // 「国語」「数学」
+// The first 20 names, then how many more there are: a table of 64 columns still gives a note a
+// person reads (the window's notice line, a terminal).
 std::string quotedNames(const Table& table, const std::vector<int>& columns) {
+  constexpr std::size_t kListed = 20;
   std::string out;
-  for (int i : columns) out += "「" + quotedText(toUtf8(table.columns[static_cast<std::size_t>(i)].name)) + "」";
+  for (std::size_t k = 0; k < columns.size() && k < kListed; ++k)
+    out += "「" + quotedText(toUtf8(table.columns[static_cast<std::size_t>(columns[k])].name)) + "」";
+  if (columns.size() > kListed) out += "ほか " + std::to_string(columns.size() - kListed) + " 個";
   return out;
 }
 

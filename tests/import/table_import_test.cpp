@@ -127,6 +127,17 @@ TEST(TableImport, NotesSayWhatWasSkippedOrLeftOut) {
                 "「出席番号」「氏名」は番号や文字の列なので、系列にしていません。",
             }));
   EXPECT_TRUE(tableNotes(tableOf("a\n1\n"), {0}).empty());
+  // Of 27 number columns the 21 left out are named up to 20, then counted.
+  std::string header = "c0", row = "5";
+  for (int i = 1; i < 27; ++i) {
+    header += ",c" + std::to_string(i);
+    row += ",5";
+  }
+  const Table wide = tableOf(header + "\n" + row + "\n" + row + "\n");
+  std::string names;
+  for (int i = 6; i <= 25; ++i) names += "「c" + std::to_string(i) + "」";
+  EXPECT_EQ(tableNotes(wide, chooseColumns(wide, {})),
+            (std::vector<std::string>{"系列は 6 つまでです。" + names + "ほか 1 個は使っていません。"}));
 }
 
 // 社会 with more 「欠」 than numbers is passed over, with its counts; 氏名, text alone, is not
