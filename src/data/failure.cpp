@@ -339,7 +339,7 @@ Failure pictureTooLarge(long long width, long long height, long long most) {
 
 std::string noScreenReport(std::string_view why) {
   return "画面を開けません（" + std::string(why) +
-         "）。\n画面のない所では hakohige summary、explain、frequency、sheets、render、practice が使えます"
+         "）。\n画面のない所では hakohige summary、explain、frequency、surface、sheets、render、practice が使えます"
          "（使い方は hakohige --help で表示します）。";
 }
 
@@ -376,7 +376,7 @@ Failure moduleUnavailable(std::string_view module, ModuleProblem problem, std::s
     case ModuleProblem::Unloadable: why = "画面の部品を読み込めません"; break;
   }
   return Failure(FailureReason::NotFound, std::string(module) + "（" + why + "）",
-                 "画面の部品が使えないので、hakohige を入れ直してください（hakohige summary、explain、frequency、sheets と"
+                 "画面の部品が使えないので、hakohige を入れ直してください（hakohige summary、explain、frequency、surface、sheets と"
                  "practice --format json は、このままでも使えます）。");
 }
 

@@ -82,7 +82,7 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
       {"a text beyond a double", textBeyondDouble("B3", "1E999"),
        "セル B3 の「1E999」が極端に大きいので、ブックでそのセルを直してから、もう一度読み込んでください。"},
       {"a library of the window missing", moduleUnavailable("/p/libhakohige-qt.so", ModuleProblem::MissingLibrary, "libQt6Widgets.so.6"),
-       "画面の部品が使えないので、hakohige を入れ直してください（hakohige summary、explain、frequency、sheets と"
+       "画面の部品が使えないので、hakohige を入れ直してください（hakohige summary、explain、frequency、surface、sheets と"
        "practice --format json は、このままでも使えます）。"},
       {"no series to offer", noSuchSeries("B", "", {}), "この表には名前のある系列がないので、系列のあるシートを選んでください。"},
       {"an error value", errorValueIn("A1", "#DIV/0!"),

@@ -122,7 +122,7 @@ TEST(QtArguments, AFileLeftOverIsOpenedInTheWindow) {
 // SIGABRT; the commands that paint fall back to drawing offscreen.
 TEST(QtArguments, WithoutAScreenTheWindowSaysSoAndTheCommandsStillPaint) {
   const std::string advice =
-      "画面のない所では hakohige summary、explain、frequency、sheets、render、practice が使えます"
+      "画面のない所では hakohige summary、explain、frequency、surface、sheets、render、practice が使えます"
       "（使い方は hakohige --help で表示します）。\n";
   struct Case {
     const char* label;
