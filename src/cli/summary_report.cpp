@@ -107,11 +107,7 @@ SummaryReport makeSummaryReport(const DataSource& source, std::u16string_view sh
 
   lesson.table();
   for (SeriesReport& s : report.series) {
-    s.minimum = d.MinValue(s.index);
-    s.firstQuartile = d.FirstQuartile(s.index);
-    s.median = d.Median(s.index);
-    s.thirdQuartile = d.ThirdQuartile(s.index);
-    s.maximum = d.MaxValue(s.index);
+    s.five = fiveNumbersOf(d, s.index);
     if (hasSummary(d, s.index)) {
       s.spread = describeSpread(d, s.index);
       s.dispersion = describeDispersion(seriesValues(d, s.index), DispersionDetail::Results);
@@ -170,13 +166,11 @@ std::string formatJson(const SummaryReport& r) {
     json.key("values").beginArray();
     for (double v : s.values) json.number(v);
     json.endArray();
-    const Value* const results[kFiveNumberCount] = {&s.minimum, &s.firstQuartile, &s.median, &s.thirdQuartile,
-                                                    &s.maximum};
     for (FiveNumber n : kFiveNumbers) {
-      const Value* v = results[static_cast<int>(n)];
+      const Value& v = at(s.five, n);
       json.key(fiveNumberKey(n));
-      if (v->isEmpty()) json.null();
-      else json.number(v->toDouble());
+      if (v.isEmpty()) json.null();
+      else json.number(v.toDouble());
     }
     writeSpread(json, s.spread, s.dispersion);
     json.endObject();
@@ -226,10 +220,11 @@ std::string formatText(const SummaryReport& r) {
     // Column and name to the left, counts and values to the right, as in a ruled table.
     std::vector<std::vector<std::string>> rows;
     rows.push_back({"列", "名前", "個数", "最小値", "第１四分位数", "第２四分位数", "第３四分位数", "最大値"});
-    for (const SeriesReport& s : r.series)
-      rows.push_back({s.column, oneLine(s.name), std::to_string(s.count), resultText(s.minimum),
-                      resultText(s.firstQuartile), resultText(s.median), resultText(s.thirdQuartile),
-                      resultText(s.maximum)});
+    for (const SeriesReport& s : r.series) {
+      std::vector<std::string> row = {s.column, oneLine(s.name), std::to_string(s.count)};
+      for (FiveNumber n : kFiveNumbers) row.push_back(resultText(at(s.five, n)));
+      rows.push_back(std::move(row));
+    }
     std::vector<int> widths(rows[0].size(), 0);
     for (const auto& row : rows)
       for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));

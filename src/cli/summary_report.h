@@ -17,6 +17,7 @@
 #include "data/value.h"
 #include "stats/axis_scale.h"
 #include "stats/dispersion.h"
+#include "stats/five_number.h"
 #include "stats/spread.h"
 #include "import/data_file.h"
 #include "import/reading_note.h"
@@ -29,7 +30,7 @@ struct SeriesReport {
   std::u16string name;          // text form of the header
   int count = 0;                // DataCount(k)
   std::vector<double> values;   // DataValue(1..count, k) in sheet order
-  Value minimum, firstQuartile, median, thirdQuartile, maximum;  // empty when the series has no value
+  FiveNumbers five;             // each empty when the series has no value
   std::optional<Spread> spread;  // mean, 四分位範囲, 四分位偏差, fences, outliers; none without values
   std::optional<Dispersion> dispersion;  // 分散 and 標準偏差; none without values
 };

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/value.h"
+#include "stats/five_number.h"
 #include "stats/frequency_table.h"
 
 namespace hk {
@@ -106,8 +107,7 @@ struct Statement {
 struct ReadingSeries {
   std::u16string name;         // "A組"
   std::vector<double> values;  // in no particular order
-  // 最小値, 第1四分位数, 中央値, 第3四分位数, 最大値 as SummariseSeries gives them.
-  std::array<Value, 5> five;
+  FiveNumbers five;  // as SummariseSeries gives them
 };
 
 // The series of a reading problem have 4k+3 values each (27, 31, 35 or 39; 31 days for a month),

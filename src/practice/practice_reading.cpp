@@ -74,14 +74,15 @@ std::vector<double> drawSeries(PracticeRandom& random, int n, int low, int high,
   return values;
 }
 
-struct Five {
-  double min, q1, median, q3, max;
-  int n;
+struct Five : FiveValues {
+  int n = 0;
 };
 
 Five fiveOf(const ReadingSeries& s) {
-  return {s.five[0].toDouble(), s.five[1].toDouble(), s.five[2].toDouble(), s.five[3].toDouble(),
-          s.five[4].toDouble(), static_cast<int>(s.values.size())};
+  Five f;
+  static_cast<FiveValues&>(f) = fiveValuesOf(s.five);
+  f.n = static_cast<int>(s.values.size());
+  return f;
 }
 
 // The smallest and largest mean of any data with these five numbers.
@@ -393,7 +394,7 @@ void summariseReading(ReadingProblem& p) {
     ReadingSeries& s = p.series[i];
     const int k = static_cast<int>(i);
     loadSummarised(d, k, s.name, s.values);
-    s.five = {d.MinValue(k), d.FirstQuartile(k), d.Median(k), d.ThirdQuartile(k), d.MaxValue(k)};
+    s.five = fiveNumbersOf(d, k);
   }
   const AxisScale axis = ScaleAxis(d, AxisRule::Round);
   p.axisStep = axis.TickStep;

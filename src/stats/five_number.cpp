@@ -29,4 +29,16 @@ const Value& fiveNumberOf(const DataSet& d, FiveNumber n, int k) {
   return d.MinValue(k);
 }
 
+FiveNumbers fiveNumbersOf(const DataSet& d, int k) {
+  FiveNumbers five;
+  for (FiveNumber n : kFiveNumbers) five[static_cast<std::size_t>(n)] = fiveNumberOf(d, n, k);
+  return five;
+}
+
+FiveValues fiveValuesOf(const FiveNumbers& five) {
+  return {at(five, FiveNumber::Minimum).toDouble(), at(five, FiveNumber::FirstQuartile).toDouble(),
+          at(five, FiveNumber::Median).toDouble(), at(five, FiveNumber::ThirdQuartile).toDouble(),
+          at(five, FiveNumber::Maximum).toDouble()};
+}
+
 }  // namespace hk

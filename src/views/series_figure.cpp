@@ -14,11 +14,7 @@ std::vector<double> labelledValues(const SeriesFigure& f, MathOne mathOne) {
 
 SeriesFigure seriesFigure(const DataSet& d, int k, MathOne mathOne) {
   SeriesFigure f;
-  f.min = d.MinValue(k).toDouble();
-  f.q1 = d.FirstQuartile(k).toDouble();
-  f.median = d.Median(k).toDouble();
-  f.q3 = d.ThirdQuartile(k).toDouble();
-  f.max = d.MaxValue(k).toDouble();
+  static_cast<FiveValues&>(f) = fiveValuesOf(fiveNumbersOf(d, k));
   f.whiskerLow = f.min;
   f.whiskerHigh = f.max;
   if (mathOne == MathOne::On) {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "stats/five_number.h"
 #include "views/plot_options.h"
 
 namespace hk {
 
-struct SeriesFigure {
-  double min = 0, q1 = 0, median = 0, q3 = 0, max = 0;
+struct SeriesFigure : FiveValues {
   double whiskerLow = 0, whiskerHigh = 0;  // min and max unless 数学I moves them in
   double mean = 0;
   std::vector<double> outliers;  // ascending; empty unless 数学I

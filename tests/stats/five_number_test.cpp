@@ -1,6 +1,9 @@
 // The five numbers' one word, one JSON key and the record's field of each.
 #include "stats/five_number.h"
 
+#include <algorithm>
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace hk {
@@ -33,7 +36,14 @@ TEST(FiveNumber, EachHasItsWordItsKeyAndItsFieldOfTheRecord) {
     EXPECT_EQ(fiveNumberLabel(c.number), c.label);
     EXPECT_STREQ(fiveNumberKey(c.number), c.key);
     EXPECT_EQ(fiveNumberOf(d, c.number, k).toDouble(), c.field);
+    EXPECT_EQ(at(fiveNumbersOf(d, k), c.number).toDouble(), c.field);
   }
+  const FiveValues v = fiveValuesOf(fiveNumbersOf(d, k));
+  EXPECT_EQ((std::array<double, 5>{v.min, v.q1, v.median, v.q3, v.max}), (std::array<double, 5>{1, 2, 3, 4, 5}));
+  // A series without values has five empty numbers, read as 0.
+  const FiveNumbers none = fiveNumbersOf(d, 0);
+  EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](const Value& n) { return n.isEmpty(); }));
+  EXPECT_EQ(fiveValuesOf(none).max, 0);
 }
 
 }  // namespace

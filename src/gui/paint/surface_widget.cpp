@@ -9,7 +9,7 @@
 
 #include "gui/paint/surface_export.h"
 #include "gui/paint/surface_painter.h"
-#include "gui/windows/zoom.h"
+#include "gui/paint/window_zoom.h"
 #include "views/twips.h"
 
 namespace hk {

@@ -2,7 +2,7 @@
 // SurfaceWidget: shows one drawing surface of the window (Picture2, Picture3). It owns nothing
 // of the surface: it paints the model it was given, inside a single fixed border of one pixel,
 // so that its inner area is as many logical pixels as the surface's twips give, rounded up as
-// every picture of it is (views/twips.h), times the zoom of its window (gui/windows/zoom.h). The window calls
+// every picture of it is (views/twips.h), times the zoom of its window (gui/paint/window_zoom.h). The window calls
 // sync() after each handler to follow the model's Visible flag and size and repaint. A text cut
 // short (a long series name) shows its whole in a tool tip. Table and plot alike are black on
 // white whatever the desktop's colours, as every picture and print of them: on a dark desktop

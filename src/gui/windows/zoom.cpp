@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kFixed[] = {1.0, 1.25, 1.5, 2.0};
 constexpr double kSmallestFit = 0.5;
-const char* const kZoomProperty = "zoom";
 
 QSettings settings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("hakohige"), QStringLiteral("hakohige"));
@@ -114,13 +113,6 @@ void saveZoomChoice(ZoomChoice c) {
   QSettings s = settings();
   s.setValue(QStringLiteral("window/zoom"), zoomCaption(c));
 }
-
-double zoomOf(const QWidget* w) {
-  const QVariant v = w->window()->property(kZoomProperty);
-  return v.isValid() ? v.toDouble() : 1.0;
-}
-
-void setWindowZoom(QWidget* window, double factor) { window->setProperty(kZoomProperty, factor); }
 
 void ZoomedPlaces::place(QWidget* w, const Place& p) {
   kept_.push_back({w, p});

@@ -8,9 +8,8 @@
 // area. The choice is remembered in the user's settings; a first start has none, and the window
 // then takes 100 % where the layout fits the screen and 画面に合わせる where it does not.
 //
-// A window shows its zoom as its property "zoom" (a double, 1 when unset): the surfaces on it
-// (SurfaceWidget) read it from their window when they size and paint themselves, so a window
-// made later or a page added later follows without being told.
+// A window shows its zoom as its property "zoom" (gui/paint/window_zoom.h, with the surfaces
+// that read it); zoomOf and setWindowZoom come with this header.
 // ZoomedPlaces keeps the controls a window places in twips and places them again at a new zoom;
 // it holds plain pointers, so the controls must outlive it or never be placed after they die
 // (the window owns both).
@@ -19,6 +18,8 @@
 #include <QSize>
 #include <optional>
 #include <vector>
+
+#include "gui/paint/window_zoom.h"
 
 class QStyle;
 class QWidget;
@@ -63,10 +64,6 @@ void saveZoomChoice(ZoomChoice c);
 
 // The size of another window at `factor` from its size at 100 %, no larger than `available`.
 QSize zoomedWindowSize(QSize at100, double factor, QSize available);
-
-// The zoom a widget's window shows (its property "zoom"), and setting it.
-double zoomOf(const QWidget* w);
-void setWindowZoom(QWidget* window, double factor);
 
 // A style for tick boxes and radio buttons whose marks grow with the zoom (the desktop's style
 // draws them at a size of its own in pixels); the application's style draws everything else.
