@@ -134,7 +134,8 @@ void DrawHorizontalBoxPlot(const DataSet& d, const AxisScale& axis, const PlotOp
       std::vector<AxisLabel> labels;
       for (double v : labelledValues(f, options.mathOne)) labels.push_back({xOf(v), valueText(v)});
       const auto width = [&](const std::u16string& t) { return estimatedTextWidth(t, labelPoints); };
-      for (const AxisLabel& l : mergeLabels(labels, width, 60))
+      // Kept between the rules' left end and the surface's right edge.
+      for (const AxisLabel& l : mergeLabels(labels, width, 60, ruleLeft, W - kLabelGap))
         s.drawText(static_cast<float>(l.position), yc - half - static_cast<float>(kLabelGap), l.text, labelPoints,
                TextAnchor::BottomCentre,
                ItemRole::ValueLabel, k).ground =

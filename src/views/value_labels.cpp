@@ -63,26 +63,32 @@ std::vector<Group> gather(std::vector<AxisLabel> labels, Extent extent, Centre c
 
 double middle(const Group& g) { return (g.low + g.high) / 2; }
 
+// Where a group of that extent lies: on the middle of its positions, moved inside the band where
+// it would reach past an end, into the band's middle when it is longer than the band.
+double placed(const Group& g, double extent, double low, double high) {
+  if (extent >= high - low) return (low + high) / 2;
+  return std::clamp(middle(g), low + extent / 2, high - extent / 2);
+}
+
 }  // namespace
 
 std::vector<AxisLabel> mergeLabels(std::vector<AxisLabel> labels,
                                    const std::function<double(const std::u16string&)>& extent,
-                                   double gap) {
+                                   double gap, double low, double high) {
   const auto length = [&](const Group& g) { return extent(g.joined()); };
-  const auto centre = [](const Group& g, double) { return middle(g); };
+  const auto centre = [&](const Group& g, double e) { return placed(g, e, low, high); };
   std::vector<AxisLabel> result;
-  for (const Group& g : gather(std::move(labels), length, centre, gap)) result.push_back({middle(g), g.joined()});
+  for (const Group& g : gather(std::move(labels), length, centre, gap)) {
+    const std::u16string text = g.joined();
+    result.push_back({centre(g, extent(text)), text});
+  }
   return result;
 }
 
 std::vector<LabelBlock> stackLabels(std::vector<AxisLabel> labels, double pitch, double gap, double low,
                                     double high) {
   const auto length = [&](const Group& g) { return pitch * static_cast<double>(g.lines()); };
-  // Inside the band where it fits, else in its middle.
-  const auto centre = [&](const Group& g, double extent) {
-    if (extent >= high - low) return (low + high) / 2;
-    return std::clamp(middle(g), low + extent / 2, high - extent / 2);
-  };
+  const auto centre = [&](const Group& g, double extent) { return placed(g, extent, low, high); };
   std::vector<LabelBlock> result;
   for (const Group& g : gather(std::move(labels), length, centre, gap))
     result.push_back({centre(g, length(g)), g.distinct()});

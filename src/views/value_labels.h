@@ -10,6 +10,7 @@
 // Pure; no fonts: the caller says how long a text is along the axis.
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@ struct AxisLabel {
 
 // extent(text): the text's length along the axis in twips (its height on an upright axis, its
 // width on a lying one). gap: the least free space between two labels. The result is in
-// ascending order of position.
+// ascending order of position. A label that would reach past `low` or `high` is moved inside
+// (into the middle when it is longer than that), joining its neighbour where it then reaches it.
 std::vector<AxisLabel> mergeLabels(std::vector<AxisLabel> labels,
-                                   const std::function<double(const std::u16string&)>& extent,
-                                   double gap);
+                                   const std::function<double(const std::u16string&)>& extent, double gap,
+                                   double low = -std::numeric_limits<double>::infinity(),
+                                   double high = std::numeric_limits<double>::infinity());
 
 // Labels stacked in blocks of lines, each line `pitch` twips long along the axis: labels whose
 // lines would overlap (or come closer than `gap`) share one block, centred on the middle of their

@@ -44,6 +44,19 @@ TEST(MergeLabels, ResultNeverOverlaps) {
   for (std::size_t i = 0; i + 1 < got.size(); ++i) EXPECT_GE(got[i + 1].position - got[i].position, 120);
 }
 
+// Inside 0..1000: a label reaching past the end moves in; a joined one ("8 / 9", 250 long,
+// middle 930) moves in as far as 875.
+TEST(MergeLabels, KeptInsideTheBand) {
+  auto extent = [](const std::u16string& t) { return t.size() <= 2 ? 100.0 : 100.0 * static_cast<double>(t.size()) / 2; };
+  const std::vector<AxisLabel> one = mergeLabels({{980, u"9"}}, extent, 20, 0, 1000);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_DOUBLE_EQ(one[0].position, 950);
+  const std::vector<AxisLabel> joined = mergeLabels({{900, u"8"}, {960, u"9"}}, extent, 20, 0, 1000);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_EQ(joined[0].text, u"8 / 9");
+  EXPECT_DOUBLE_EQ(joined[0].position, 875);
+}
+
 // Lines 100 long, 10 apart, inside 0..1000: blocks closer than (their lengths) / 2 + 10 join.
 TEST(StackLabels, OneLineEachInBlocksKeptInsideTheBand) {
   struct Case {
