@@ -272,9 +272,35 @@ try {
   await step('答え合わせ');
   assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['○', '×'], 'the 度数分布表 problem');
   assert.match(await page.locator('#practice-feedback').textContent(), /^求め方:\n55 以上 60 未満の階級に入る値は 1 個/);
+  // 比べて説明する alone: problem 1 has A組 (31 values: 34 38 38 40×4 41×4 42 42 43 44×6 45×4 46 46
+  // 48 49 50 50 53 in order, ranks 1, 8, 16, 24, 31) and B組 (27 values: 41 42 45 47 47 49×5 51×7 52
+  // 53 53 54 54 56 56 57 57 58, ranks 1, 7, 14, 21, 27). B組 is better on all five numbers, so
+  // 中央値, 箱の位置 and 最大値・最小値 show it; 51 > 44 makes statement 1 正しい, and A組's 中央値
+  // 44 below 50 makes statement 2 正しくない.
+  await kindBox('比べて説明する').check();
+  await kindBox('度数分布表').uncheck();
+  await page.getByRole('img', { name: '練習の箱ひげ図' }).waitFor();
+  assert.deepEqual(await page.locator('#practice-work table.five tr').allInnerTexts(),
+    ['\t最小値\t第1四分位数\t中央値\t第3四分位数\t最大値', 'A組\t34\t41\t44\t45\t53', 'B組\t41\t49\t51\t54\t58']);
+  await page.getByRole('radiogroup', { name: '記録がよいといえる組' }).getByLabel('A組').check();
+  const features = page.getByRole('group', { name: '理由になる特徴' });
+  await features.getByLabel('中央値').check();
+  await step('答え合わせ');
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['×', '×', '選びましょう', '選びましょう']);
+  await page.getByRole('radiogroup', { name: '記録がよいといえる組' }).getByLabel('B組').check();
+  await features.getByLabel('箱の位置（第1四分位数から第3四分位数まで）').check();
+  await features.getByLabel('最大値・最小値').check();
+  const claims = page.locator('#practice-work .statement:not(.better)');
+  await claims.nth(0).getByLabel('正しい', { exact: true }).check();
+  await claims.nth(1).getByLabel('正しくない').check();
+  await step('答え合わせ');
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['○', '○', '○', '○'], 'the 比べて説明する problem');
+  assert.match(await claims.nth(1).locator('.reason').textContent(), /^答え: 正しくない。A組の中央値は 44 回で/);
+  assert.match(await page.locator('#practice-feedback').textContent(),
+    /^理由になる特徴: 中央値、箱の位置（第1四分位数から第3四分位数まで）、最大値・最小値\n解答例: B組の方が記録がよいといえます。/);
   await kindBox('計算').check();
   await kindBox('読み取り').check();
-  await kindBox('度数分布表').uncheck();
+  await kindBox('比べて説明する').uncheck();
 
   // A file the reader refuses: its message in the dialog, the page still there.
   const dialog = page.getByRole('dialog');

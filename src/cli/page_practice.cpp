@@ -38,8 +38,8 @@ Asked problemAsked(const std::string& number, const std::string& level, const st
   for (std::size_t at = 0; at < kinds.size();) {
     const std::size_t end = std::min(kinds.find(',', at), kinds.size());
     const std::optional<ProblemKind> k = kindFromKey(std::string_view(kinds).substr(at, end - at));
-    if (!k || *k == ProblemKind::Match || *k == ProblemKind::Compare)
-      return {std::nullopt, {2, {}, "問題の種類は compute read outlier frequency から選んでください: " + kinds + "\n"}};
+    if (!k || *k == ProblemKind::Match)
+      return {std::nullopt, {2, {}, "問題の種類は compute read outlier frequency compare から選んでください: " + kinds + "\n"}};
     chosen.add(*k);
     at = end + 1;
   }
@@ -77,6 +77,32 @@ constexpr const char* kFrequencyMembers[] = {"count", "relative", "cumulative"};
 
 // The keys of an 外れ値 problem's fields, in OutlierField's order.
 constexpr const char* kOutlierKeys[kOutlierFieldCount] = {"q1", "q3", "iqr", "lower", "upper", "outliers"};
+
+// A statement's choices as offered: the comparison's third says 読み取れない.
+std::u16string_view choiceText(Truth t, ProblemKind kind) {
+  return kind == ProblemKind::Compare ? claimChoice(t) : truthChoice(t);
+}
+
+void writeStatements(JsonWriter& json, const std::vector<Statement>& statements, std::size_t first, ProblemKind kind) {
+  json.key("statements").beginArray(JsonLayout::Inline);
+  for (std::size_t i = first; i < statements.size(); ++i) json.string(u8(statements[i].text));
+  json.endArray();
+  json.key("choices").beginArray(JsonLayout::Inline);
+  for (Truth t : kChoices) json.string(u8(choiceText(t, kind)));
+  json.endArray();
+}
+
+// A choice given as the index of one of `count` ("0", "1", …); none for anything else.
+int chosenIndex(std::string_view chosen, int count) {
+  int c = -1;
+  const auto [end, ec] = std::from_chars(chosen.data(), chosen.data() + chosen.size(), c);
+  return ec == std::errc() && end == chosen.data() + chosen.size() && c >= 0 && c < count ? c : -1;
+}
+
+// The mark of a choice: 選びましょう for none made.
+std::string choiceMark(int chosen, bool right) {
+  return chosen < 0 ? std::string("選びましょう") : u8(markText(right ? AnswerMark::Right : AnswerMark::Wrong));
+}
 
 void writeMarks(JsonWriter& json, bool allRight, const std::vector<std::string>& marks) {
   json.key("allRight").boolean(allRight);
@@ -146,13 +172,28 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level, 
       json.endObject();
     }
     json.endArray();
+  } else if (p.kind == ProblemKind::Compare) {
+    const CompareProblem& c = p.compare;
+    json.key("headers").beginArray(JsonLayout::Inline);
+    for (const char* h : {"最小値", "第1四分位数", "中央値", "第3四分位数", "最大値"}) json.string(h);
+    json.endArray();
+    json.key("groups").beginArray(JsonLayout::Lines);
+    for (const ReadingSeries& s : c.data.series) {
+      json.beginObject().key("name").string(u8(s.name)).key("five").beginArray();
+      for (const Value& v : s.five) json.string(u8(problemValueText(v.toDouble(), c.data.decimals)));
+      json.endArray().endObject();
+    }
+    json.endArray();
+    json.key("parts").beginArray(JsonLayout::Lines);
+    json.string("(1) 記録がよいといえる組を選び、その理由になる特徴をすべて選びましょう。");
+    json.string("(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを選びましょう。");
+    json.endArray();
+    json.key("features").beginArray(JsonLayout::Inline);
+    for (const CompareFeature& f : c.features) json.string(u8(f.text));
+    json.endArray();
+    writeStatements(json, c.claims, static_cast<std::size_t>(c.conclusions()), p.kind);
   } else {
-    json.key("statements").beginArray(JsonLayout::Inline);
-    for (const Statement& s : p.reading.statements) json.string(u8(s.text));
-    json.endArray();
-    json.key("choices").beginArray(JsonLayout::Inline);
-    for (Truth t : kChoices) json.string(u8(truthChoice(t)));
-    json.endArray();
+    writeStatements(json, p.reading.statements, 0, p.kind);
   }
   json.endObject();
   return {0, json.finish(), {}};
@@ -161,8 +202,9 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level, 
 PageAnswer practiceFigure(const std::string& number, const std::string& level, const std::string& kinds) {
   const Asked asked = problemAsked(number, level, kinds);
   if (!asked.problem) return asked.refusal;
-  if (asked.problem->kind != ProblemKind::Read) return {};
-  const PracticePlot plot = readingPlot(asked.problem->reading);
+  const Problem& p = *asked.problem;
+  if (p.kind != ProblemKind::Read && p.kind != ProblemKind::Compare) return {};
+  const PracticePlot plot = readingPlot(p.kind == ProblemKind::Compare ? p.compare.data : p.reading);
   JsonWriter used;
   used.number(plot.usedWidth);
   std::string out = surfaceJson(plot.surface);
@@ -223,25 +265,54 @@ PageAnswer practiceCheck(const std::string& number, const std::string& level, co
     writeMarks(json, allRight, marks);
     json.key("feedback").string(u8(stepsText(allRight, wrong, {})));
   } else {
-    std::vector<std::string> reasons;
-    const std::vector<Statement>& statements = p.reading.statements;
-    for (std::size_t i = 0; i < statements.size(); ++i) {
-      const std::string chosen = answer(i);
-      const int c = chosen.size() == 1 && chosen[0] >= '0' && chosen[0] <= '2' ? chosen[0] - '0' : -1;
-      if (c < 0) {
-        allRight = false;
-        marks.emplace_back("選びましょう");
-      } else {
-        const bool right = kChoices[c] == statements[i].truth;
-        if (!right) allRight = false;
-        marks.push_back(u8(markText(right ? AnswerMark::Right : AnswerMark::Wrong)));
+    // The statements to judge, after a comparison's group and features.
+    const bool compare = p.kind == ProblemKind::Compare;
+    const CompareProblem& c = p.compare;
+    std::size_t at = 0;
+    std::vector<std::string> featuresShown;
+    if (compare) {
+      const int group = chosenIndex(answer(0), c.conclusions());
+      if (group != c.better) allRight = false;
+      marks.push_back(choiceMark(group, group == c.better));
+      // The features ticked, against those that show the better group's conclusion.
+      std::vector<bool> ticked(c.features.size());
+      const std::string list = answer(1);
+      for (std::size_t from = 0; from < list.size();) {
+        const std::size_t end = std::min(list.find(',', from), list.size());
+        if (const int f = chosenIndex(std::string_view(list).substr(from, end - from), static_cast<int>(c.features.size())); f >= 0)
+          ticked[static_cast<std::size_t>(f)] = true;
+        from = end + 1;
       }
-      reasons.push_back("答え: " + u8(truthChoice(statements[i].truth)) + "。" + u8(statements[i].reason));
+      bool anyTicked = false, same = true;
+      for (std::size_t f = 0; f < c.features.size(); ++f) {
+        const std::vector<int>& supports = c.features[f].supports;
+        const bool shows = std::find(supports.begin(), supports.end(), c.better) != supports.end();
+        if (shows) featuresShown.push_back(u8(c.features[f].text));
+        anyTicked = anyTicked || ticked[f];
+        same = same && ticked[f] == shows;
+      }
+      if (!same) allRight = false;
+      marks.push_back(choiceMark(anyTicked ? 0 : -1, same));
+      at = 2;
+    }
+    const std::vector<Statement>& statements = compare ? c.claims : p.reading.statements;
+    std::vector<std::string> reasons;
+    for (std::size_t i = compare ? static_cast<std::size_t>(c.conclusions()) : 0; i < statements.size(); ++i, ++at) {
+      const int chosen = chosenIndex(answer(at), 3);
+      const bool right = chosen >= 0 && kChoices[chosen] == statements[i].truth;
+      if (!right) allRight = false;
+      marks.push_back(choiceMark(chosen, right));
+      reasons.push_back("答え: " + u8(choiceText(statements[i].truth, p.kind)) + "。" + u8(statements[i].reason));
     }
     writeMarks(json, allRight, marks);
     json.key("reasons").beginArray(JsonLayout::Lines);
     for (const std::string& r : reasons) json.string(r);
     json.endArray();
+    if (compare) {
+      std::string shown;
+      for (const std::string& f : featuresShown) shown += (shown.empty() ? "" : "、") + f;
+      json.key("feedback").string("理由になる特徴: " + shown + "\n解答例: " + u8(c.model));
+    }
   }
   json.endObject();
   return {0, json.finish(), {}};

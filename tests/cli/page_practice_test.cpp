@@ -94,6 +94,45 @@ TEST(PagePractice, FrequencyProblemMarksItsBlanks) {
   EXPECT_NE(wrong.out.find("\"feedback\": \"求め方:\\n35 以上 40 未満の階級に入る値は"), std::string::npos) << wrong.out;
 }
 
+// Problem 1 of やさしい among 比べて説明する problems: 反復横とびの回数, A組 31 values (40, 45, 38, 44, 41,
+// 38, 45, 45, 49, 44, 44, 42, 45, 48, 50, 42, 50, 34, 41, 44, 46, 43, 44, 46, 41, 40, 44, 40, 40, 41, 53),
+// in order 34 38 38 40×4 41×4 42 42 43 44×6 45×4 46 46 48 49 50 50 53, so ranks 1, 8, 16, 24, 31
+// give 34, 41, 44, 45, 53; B組 27 values in order 41 42 45 47 47 49×5 51×7 52 53 53 54 54 56 56 57 57
+// 58, ranks 1, 7, 14, 21, 27 give 41, 49, 51, 54, 58. B組 is better on every one of the five, so
+// 中央値, 箱の位置 and 最大値・最小値 show it; B組's 中央値 51 is greater than A組's 44 (正しい), and
+// A組's 中央値 44 is below 50, so 50 回以上 is not half of A組 (正しくない).
+TEST(PagePractice, CompareProblemMarksGroupFeaturesAndStatements) {
+  const PageAnswer shown = practiceProblem("1", "easy", "compare");
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find(R"({"name": "A組", "five": ["34", "41", "44", "45", "53"]})"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(R"({"name": "B組", "five": ["41", "49", "51", "54", "58"]})"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(R"("statements": ["B組の中央値は、A組の中央値より大きい。", "A組では、50 回以上の生徒が半分以上いる。"])"),
+            std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(R"("choices": ["正しい", "正しくない", "読み取れない"])"), std::string::npos) << shown.out;
+  EXPECT_EQ(practiceFigure("1", "easy", "compare").out.rfind("{\"usedWidth\": ", 0), 0u);
+  struct Case {
+    const char* label;
+    const char* answers;
+    const char* marks;
+  };
+  const Case cases[] = {
+      {"all right", "1\n0,1,4\n0\n1", R"("allRight": true,
+  "marks": ["○", "○", "○", "○"])"},
+      {"the other group, a feature missed", "0\n0,1\n0\n0", R"("marks": ["×", "×", "○", "×"])"},
+      {"nothing chosen", "", R"("marks": ["選びましょう", "選びましょう", "選びましょう", "選びましょう"])"},
+  };
+  for (const Case& c : cases) {
+    const PageAnswer a = practiceCheck("1", "easy", c.answers, "compare");
+    ASSERT_EQ(a.code, 0) << c.label;
+    EXPECT_NE(a.out.find(c.marks), std::string::npos) << c.label << "\n" << a.out;
+    EXPECT_NE(a.out.find("\"feedback\": \"理由になる特徴: 中央値、箱の位置（第1四分位数から第3四分位数まで）、最大値・最小値\\n解答例: "
+                         "B組の方が記録がよいといえます。"),
+              std::string::npos)
+        << c.label << "\n" << a.out;
+    EXPECT_NE(a.out.find("\"答え: 正しくない。A組の中央値は 44 回で"), std::string::npos) << c.label;
+  }
+}
+
 TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
   struct Case {
     const char* label;
@@ -109,7 +148,7 @@ TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
   };
   const PageAnswer kind = practiceProblem("4", "easy", "compute,match");
   EXPECT_EQ(kind.code, 2);
-  EXPECT_EQ(kind.err, "問題の種類は compute read outlier frequency から選んでください: compute,match\n");
+  EXPECT_EQ(kind.err, "問題の種類は compute read outlier frequency compare から選んでください: compute,match\n");
   for (const Case& c : cases) {
     for (const PageAnswer& a : {practiceProblem(c.number, c.level), practiceCheck(c.number, c.level, "")}) {
       EXPECT_EQ(a.code, 2) << c.label;

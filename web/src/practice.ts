@@ -1,6 +1,8 @@
 // 練習 in the page, as the desktop's 練習 window: one problem at a time by its number, level and
 // kinds (the same problem as the window's for the same choices), six fields for a compute or an
-// 外れ値 problem, the box plots and a choice per statement for a read problem; 答え合わせ marks each
+// 外れ値 problem, the box plots and a choice per statement for a read problem, and for a
+// 比べて説明する problem the box plots, the five numbers, the better group, the features that show
+// it and the statements to judge; 答え合わせ marks each
 // answer ○, × or 数で答えましょう / 選びましょう with the steps or reasons, and the score of the
 // sitting counts each problem once, with its first 答え合わせ. The problems, the marks and the
 // texts come from the core's module; the page shows them.
@@ -13,10 +15,11 @@ export interface PracticeCore {
   practiceCheck(number: number, level: string, answers: string[], kinds: string[]): Answer;
 }
 interface Problem {
-  number: number; level: string; kind: 'compute' | 'read' | 'outlier' | 'frequency'; question: string;
+  number: number; level: string; kind: 'compute' | 'read' | 'outlier' | 'frequency' | 'compare'; question: string;
   values?: string; unit?: string; fields?: { key: string; name: string }[];
   headers?: string[]; rows?: string[][]; blanks?: { row: number; column: number; name: string }[];
   statements?: string[]; choices?: string[];
+  groups?: { name: string; five: string[] }[]; parts?: string[]; features?: string[];
 }
 interface Checked { allRight: boolean; marks: string[]; feedback?: string; reasons?: string[] }
 
@@ -29,6 +32,17 @@ function element<K extends keyof HTMLElementTagNameMap>(name: K, cls: string, te
   if (cls) e.className = cls;
   if (text) e.textContent = text;
   return e;
+}
+
+// A radio button or check box with its text, in one label.
+function choice(type: 'radio' | 'checkbox', name: string, value: number, text: string): HTMLLabelElement {
+  const label = element('label', 'choice');
+  const input = element('input', '');
+  input.type = type;
+  input.name = name;
+  input.value = String(value);
+  label.append(input, ` ${text}`);
+  return label;
 }
 
 export function setUpPractice(core: PracticeCore, fail: (text: string) => void): () => void {
@@ -90,7 +104,7 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
       }
       work.append(table);
       feedback.textContent = '';
-    } else if (problem.kind !== 'read') {
+    } else if (problem.kind !== 'read' && problem.kind !== 'compare') {
       work.append(element('p', 'values', problem.values ?? ''));
       const grid = element('div', 'fields');
       for (const f of problem.fields ?? []) {
@@ -121,19 +135,44 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
         box.append(svg);
         work.append(box);
       }
+      if (problem.kind === 'compare') {
+        // The five numbers of each group, then (1): the group and the features that show it.
+        const table = element('table', 'five');
+        const head = element('tr', '');
+        head.append(element('th', ''), ...(problem.headers ?? []).map((h) => element('th', '', h)));
+        table.append(head);
+        for (const g of problem.groups ?? []) {
+          const tr = element('tr', '');
+          tr.append(element('th', '', g.name), ...g.five.map((v) => element('td', '', v)));
+          table.append(tr);
+        }
+        work.append(table);
+        const parts = problem.parts ?? [];
+        const better = element('fieldset', 'statement better');
+        better.append(element('legend', '', parts[0] ?? ''));
+        const groups = element('div', 'choices');
+        groups.setAttribute('role', 'radiogroup');
+        groups.setAttribute('aria-label', '記録がよいといえる組');
+        (problem.groups ?? []).forEach((g, j) => groups.append(choice('radio', 'better', j, g.name)));
+        const groupMark = element('span', 'mark');
+        groups.append(groupMark);
+        const features = element('div', 'features');
+        features.setAttribute('role', 'group');
+        features.setAttribute('aria-label', '理由になる特徴');
+        (problem.features ?? []).forEach((f, j) => features.append(choice('checkbox', 'feature', j, f)));
+        const featuresMark = element('span', 'mark');
+        features.append(featuresMark);
+        better.append(groups, features);
+        marks.push(groupMark, featuresMark);
+        work.append(better, element('p', 'part', parts[1] ?? ''));
+      }
+      // The comparison's parts are (1) and (2), so its statements are numbered 1., 2., ….
+      const numbered = problem.kind === 'compare' ? (i: number) => `${i + 1}. ` : (i: number) => `(${i + 1}) `;
       (problem.statements ?? []).forEach((text, i) => {
         const block = element('fieldset', 'statement');
-        const legend = element('legend', '', `(${i + 1}) ${text}`);
+        const legend = element('legend', '', numbered(i) + text);
         block.append(legend);
-        (problem!.choices ?? []).forEach((c, j) => {
-          const label = element('label', 'choice');
-          const radio = element('input', '');
-          radio.type = 'radio';
-          radio.name = `statement-${i}`;
-          radio.value = String(j);
-          label.append(radio, ` ${c}`);
-          block.append(label);
-        });
+        (problem!.choices ?? []).forEach((c, j) => block.append(choice('radio', `statement-${i}`, j, c)));
         const mark = element('span', 'mark');
         const reason = element('p', 'reason');
         reason.hidden = true;
@@ -148,10 +187,14 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
 
   function check(): void {
     if (!problem) return;
-    const answers = problem.kind !== 'read'
-      ? inputs.map((i) => i.value.replace(/\n/g, ' '))
-      : (problem.statements ?? []).map((_, i) =>
-        (work.querySelector(`input[name="statement-${i}"]:checked`) as HTMLInputElement | null)?.value ?? '');
+    const chosen = (name: string): string =>
+      (work.querySelector(`input[name="${name}"]:checked`) as HTMLInputElement | null)?.value ?? '';
+    const statements = (problem.statements ?? []).map((_, i) => chosen(`statement-${i}`));
+    const answers = problem.kind === 'read' ? statements
+      : problem.kind === 'compare'
+        ? [chosen('better'), Array.from(work.querySelectorAll<HTMLInputElement>('input[name="feature"]:checked'))
+          .map((b) => b.value).join(','), ...statements]
+        : inputs.map((i) => i.value.replace(/\n/g, ' '));
     const a = core.practiceCheck(problem.number, level.value, answers, kinds());
     if (a.code !== 0) {
       fail(a.err);
@@ -163,11 +206,9 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
       marks[i].textContent = m;
       marks[i].className = `mark ${m === '○' ? 'right' : m === '×' ? 'wrong' : 'missing'}`;
     });
-    if (problem.kind !== 'read') {
-      feedback.textContent = c.feedback ?? '';
-    } else {
-      feedback.textContent = '';
-      (c.reasons ?? []).forEach((r, i) => { if (reasons[i]) { reasons[i].textContent = r; reasons[i].hidden = false; } });
+    feedback.textContent = c.feedback ?? '';
+    if (c.reasons) {
+      c.reasons.forEach((r, i) => { if (reasons[i]) { reasons[i].textContent = r; reasons[i].hidden = false; } });
     }
     const key = `${problem.number} ${level.value} ${kinds().join(',')}`;
     if (!checked.has(key)) {
