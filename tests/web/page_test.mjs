@@ -15,6 +15,12 @@ let passed = 0, failed = 0;
 function same(label, answer, args, cwd) {
   const r = spawnSync(program, args, { cwd, encoding: 'buffer' });
   const want = { code: r.status, out: r.stdout.toString('utf8'), err: r.stderr.toString('utf8') };
+  // A handout is dated by the clock: a run that spans midnight gives two dates, not a fault.
+  if (args[1] === 'handout') {
+    const undated = (t) => t.replace(/\d+年\d+月\d+日/g, 'DATE');
+    want.out = undated(want.out);
+    answer = { ...answer, out: undated(answer.out) };
+  }
   if (want.code === answer.code && want.out === answer.out && want.err === answer.err) { ++passed; return; }
   ++failed;
   console.log(`differs: ${label}`);

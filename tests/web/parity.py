@@ -16,6 +16,7 @@ NEC and IBM signs), every hostile file, the view options, practice problems and 
 import concurrent.futures
 import json
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -36,6 +37,12 @@ def run(command, args):
         return done.returncode, done.stdout, done.stderr
     except subprocess.TimeoutExpired:
         return "no answer within %d s" % WAIT_SECONDS, b"", b""
+
+
+def undated(result):
+    """A handout is dated by the clock: a run that spans midnight gives two dates, not a fault."""
+    code, out, err = result
+    return code, re.sub(rb"\d+\xe5\xb9\xb4\d+\xe6\x9c\x88\d+\xe6\x97\xa5", b"DATE", out), err
 
 
 def ods_of_workbook(native, path):
@@ -206,6 +213,8 @@ def main():
             futures = [(args, pool.submit(run, [native], args), pool.submit(run, node, args)) for args in todo]
             for args, a, b in futures:
                 a, b = a.result(), b.result()
+                if args[:2] == ["surface", "handout"]:
+                    a, b = undated(a), undated(b)
                 if a == b:
                     passed += 1
                     continue
