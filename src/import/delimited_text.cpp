@@ -138,9 +138,16 @@ bool DelimitedReader::next(std::vector<std::u16string>& fields) {
     }
     add(c);
   }
-  // The text ended inside a quoted field: it is read as running to the end, and the lines it took
-  // are told (openQuoteLine), not silently lost.
-  if (inQuotes && line_ != quoteLine) openQuoteLine_ = quoteLine;
+  // The text ended inside a quoted field. When the lines it ran over hold separators, they were
+  // rows (a quote left open swallowed the rest of the class): refused. Otherwise it is one long
+  // cell read to the end, and the lines it took are told (openQuoteLine), not silently lost.
+  if (inQuotes && line_ != quoteLine) {
+    const std::u16string& field = fields.back();
+    const std::size_t lineBreak = field.find_first_of(u"\r\n");
+    if (fields.size() > kMaxFields || (lineBreak != std::u16string::npos && field.find(sep, lineBreak) != std::u16string::npos))
+      throw unclosedQuote(text_.name(), quoteLine);
+    openQuoteLine_ = quoteLine;
+  }
   if (fields.size() > kMaxFields) fields.resize(kMaxFields);
   return true;
 }

@@ -5,8 +5,9 @@
 // holds separators, line breaks and doubled quotes ("" for one "). Lines end in LF, CRLF or CR.
 // A quote that is not closed where its field should end is refused naming the line it opened on
 // (its field ran over line breaks and its "closing" quote is followed by more text: another
-// field's opening quote closed it); a text that ends inside a quoted field reads that field to
-// the end and says on which line it opened (openQuoteLine).
+// field's opening quote closed it, or the text ends inside it and the lines it ran over hold
+// separators, so they were rows); a text that ends inside a quoted field of plain lines reads
+// that field to the end and says on which line it opened (openQuoteLine).
 // Bounds: a record longer than kMaxRecordChars is refused (an endless line, a quote never
 // closed); fields right of kMaxFields are dropped and counted. Refusals are Failure 1004.
 

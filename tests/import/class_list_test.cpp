@@ -287,14 +287,26 @@ TEST_F(ClassList, AQuoteLeftOpenIsRefusedNamingItsLine) {
   ASSERT_TRUE(pasted);
   EXPECT_EQ(pasted->detail(), "貼り付けたデータ は表として読み込めません: 6 行目の引用符 \" が閉じていません");
 
-  // A file that ends inside its one quoted field is read, and the lines it swallowed are told.
-  const std::string open = "番号,国語\r\n1,50\r\n2,55\r\n3,\"60\r\n4,70\r\n5,80\r\n";
+  // Only pupil 5's name quoted and never closed: the file ends inside that field, and the 35
+  // pupils below it would be read as one cell. Refused the same way.
+  std::string one = "番号,氏名,国語,数学\r\n";
+  for (int i = 1; i <= 40; ++i) {
+    const std::string n = std::to_string(i);
+    one += i == 5 ? "5,\"生徒5,55,65\r\n" : n + ",生徒" + n + "," + std::to_string(40 + i) + ",60\r\n";
+  }
+  const std::optional<Failure> swallowed = test::failureFrom([&] { load(d, write("1組.csv", one)); });
+  ASSERT_TRUE(swallowed);
+  EXPECT_EQ(swallowed->detail(), pathText(dir / "1組.csv") + " は表として読み込めません: 6 行目の引用符 \" が閉じていません");
+
+  // A file that ends inside a quoted field of plain lines (a long remark) is read, and the lines
+  // it took are told.
+  const std::string open = "番号,国語,感想\r\n1,50,よい\r\n2,55,\"長い\r\n感想\r\n";
   DataSet e;
   const ImportNotes notes = load(e, write("開.csv", open));
   EXPECT_EQ(valuesOf(e, 0), (std::vector<double>{50, 55}));
   EXPECT_EQ(notes.table.front(),
-            "4 行目の引用符 \" が閉じていないので、そこからファイルの終わり（6 行目）までを一つのセルとして読みました。"
-            "5 行目から後は表の行として読んでいません。");
+            "3 行目の引用符 \" が閉じていないので、そこからファイルの終わり（4 行目）までを一つのセルとして読みました。"
+            "4 行目から後は表の行として読んでいません。");
 }
 
 TEST_F(ClassList, TextsAreToldByWhatTheyHoldNotByTheirFirstBytes) {
