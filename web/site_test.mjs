@@ -245,7 +245,7 @@ try {
   await page.getByRole('img', { name: '練習の箱ひげ図' }).waitFor();
   await step('答え合わせ');
   const marks = await page.locator('#practice-work .mark').allTextContents();
-  assert.ok(marks.length >= 2 && marks.every((m) => m === '選びましょう'), 'nothing chosen');
+  assert.ok(marks.length >= 2 && marks.every((m) => m === '選んでください'), 'nothing chosen');
   await page.locator('#practice-work .statement').first().getByRole('radio').first().check();
   await step('答え合わせ');
   assert.match((await page.locator('#practice-work .mark').allTextContents())[0], /^[○×]$/);
@@ -286,7 +286,7 @@ try {
   const features = page.getByRole('group', { name: '理由になる特徴' });
   await features.getByLabel('中央値').check();
   await step('答え合わせ');
-  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['×', '×', '選びましょう', '選びましょう']);
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['×', '×', '選んでください', '選んでください']);
   await page.getByRole('radiogroup', { name: '記録がよいといえる組' }).getByLabel('B組').check();
   await features.getByLabel('箱の位置（第1四分位数から第3四分位数まで）').check();
   await features.getByLabel('最大値・最小値').check();

@@ -99,9 +99,9 @@ int chosenIndex(std::string_view chosen, int count) {
   return ec == std::errc() && end == chosen.data() + chosen.size() && c >= 0 && c < count ? c : -1;
 }
 
-// The mark of a choice: 選びましょう for none made.
+// The mark of a choice: 選んでください for none made, as the window says.
 std::string choiceMark(int chosen, bool right) {
-  return chosen < 0 ? std::string("選びましょう") : u8(markText(right ? AnswerMark::Right : AnswerMark::Wrong));
+  return chosen < 0 ? std::string("選んでください") : u8(markText(right ? AnswerMark::Right : AnswerMark::Wrong));
 }
 
 void writeMarks(JsonWriter& json, bool allRight, const std::vector<std::string>& marks) {

@@ -30,7 +30,7 @@ PageAnswer practiceFigure(const std::string& number, const std::string& level, c
 // frequency problem (the text typed; the 外れ値 a list, 「なし」 for none) or per statement of a read problem (the index of the choice,
 // empty for none); for compare the index of the group chosen, the indexes of the features ticked
 // ("0,1"), then the statements' choices. out: {"allRight", "marks" (○, ×, 数で答えましょう or
-// 選びましょう per line; for compare the group's, the features' as one, then the statements'), and
+// 選んでください per line; for compare the group's, the features' as one, then the statements'), and
 // for compute, outlier and frequency "feedback" (全部正解です。, or the explanation's opening and
 // the step of each wrong field), for read and compare "reasons" (答え: … per statement), for
 // compare "feedback" (理由になる特徴: … and 解答例: …, the model answer)}.

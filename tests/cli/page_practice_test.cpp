@@ -51,7 +51,7 @@ TEST(PagePractice, ReadProblemWithNothingChosen) {
   EXPECT_EQ(figure.out.rfind("{\"usedWidth\": ", 0), 0u) << figure.out.substr(0, 80);
   const PageAnswer a = practiceCheck("3", "easy", "");
   EXPECT_NE(a.out.find("\"allRight\": false"), std::string::npos);
-  EXPECT_NE(a.out.find("\"marks\": [\"選びましょう\""), std::string::npos) << a.out;
+  EXPECT_NE(a.out.find("\"marks\": [\"選んでください\""), std::string::npos) << a.out;
   EXPECT_NE(a.out.find("\"答え: "), std::string::npos) << a.out;
 }
 
@@ -119,7 +119,7 @@ TEST(PagePractice, CompareProblemMarksGroupFeaturesAndStatements) {
       {"all right", "1\n0,1,4\n0\n1", R"("allRight": true,
   "marks": ["○", "○", "○", "○"])"},
       {"the other group, a feature missed", "0\n0,1\n0\n0", R"("marks": ["×", "×", "○", "×"])"},
-      {"nothing chosen", "", R"("marks": ["選びましょう", "選びましょう", "選びましょう", "選びましょう"])"},
+      {"nothing chosen", "", R"("marks": ["選んでください", "選んでください", "選んでください", "選んでください"])"},
   };
   for (const Case& c : cases) {
     const PageAnswer a = practiceCheck("1", "easy", c.answers, "compare");

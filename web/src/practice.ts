@@ -3,7 +3,7 @@
 // 外れ値 problem, the box plots and a choice per statement for a read problem, and for a
 // 比べて説明する problem the box plots, the five numbers, the better group, the features that show
 // it and the statements to judge; 答え合わせ marks each
-// answer ○, × or 数で答えましょう / 選びましょう with the steps or reasons, and the score of the
+// answer ○, × or 数で答えましょう / 選んでください with the steps or reasons, and the score of the
 // sitting counts each problem once, with its first 答え合わせ. The problems, the marks and the
 // texts come from the core's module; the page shows them.
 import { SurfaceJson, surfaceSvg } from './surface_svg.js';
