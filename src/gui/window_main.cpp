@@ -58,10 +58,16 @@ int runWindow(int argc, char** argv, const std::filesystem::path& workbook) {
   installJapaneseTranslations(app);
   installFontSubstitutions();
   Form1 form(workbook);
-  // On a screen smaller than the layout the window is no larger than the screen, so that its
-  // content scrolls even where no window manager maximises it.
-  if (const QScreen* screen = form.screen())
-    form.resize(form.size().boundedTo(screen->availableGeometry().size()));
+  // The window asks to be maximised. Where nothing maximises it (no window manager), and as its
+  // size when it is restored, it takes most of the screen, never less than its layout where that
+  // fits, and never more than the screen, so that its content scrolls on a small one; in the
+  // middle of the screen, with room left for a frame.
+  if (const QScreen* screen = form.screen()) {
+    const QRect room = screen->availableGeometry();
+    const QSize most(room.width() * 9 / 10, room.height() * 9 / 10);
+    form.resize(form.size().expandedTo(most).boundedTo(room.size()));
+    form.move(room.center() - QPoint(form.width() / 2, form.height() / 2));
+  }
   form.showMaximized();
   // Opened once the window is up, so that a failure is reported over it.
   if (own) QTimer::singleShot(0, &form, [&form, file = *own] { form.ownDataPanel()->openFile(file); });

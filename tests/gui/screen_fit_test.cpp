@@ -131,7 +131,7 @@ TEST_F(ScreenFit, OtherWindowsOpenAtTheZoomsSizeBesideTheStepButtonsAndOnScreen)
   struct Window { const char* label; QSize at100; std::function<QWidget*(Form1&)> open; };
   const Window windows[] = {
       {"求め方", {840, 640}, [](Form1& f) -> QWidget* { f.onExplain(); return f.explanationWindow(); }},
-      {"練習", {760, 720}, [](Form1& f) -> QWidget* { f.onPractice(); return f.practiceWindow(); }},
+      {"練習", {820, 1000}, [](Form1& f) -> QWidget* { f.onPractice(); return f.practiceWindow(); }},
       {"印刷", {900, 700}, [](Form1& f) -> QWidget* { f.onPrint(); return f.handoutDialog(); }},
   };
   for (ZoomChoice zoom : {ZoomChoice::Percent100, ZoomChoice::Percent125})
@@ -157,7 +157,28 @@ TEST_F(ScreenFit, OtherWindowsOpenAtTheZoomsSizeBesideTheStepButtonsAndOnScreen)
       // The zoom changed while it is open: it follows.
       form->applyZoom(ZoomChoice::Percent100);
       EXPECT_TRUE(screen.contains(window->frameGeometry()));
-      EXPECT_EQ(window->size(), w.at100.boundedTo(screen.size()));
+      // No larger than the screen with the frame a window takes there.
+      const QSize frame = form->frameGeometry().size() - form->geometry().size();
+      EXPECT_EQ(window->size(), w.at100.boundedTo(screen.size() - frame));
+    }
+}
+
+// The practice window at the large zooms, with a problem of each page: its plot gives way before
+// the window grows past the screen.
+TEST_F(ScreenFit, PracticeWindowStaysOnTheScreenAtLargeZooms) {
+  for (ZoomChoice zoom : {ZoomChoice::Percent150, ZoomChoice::Percent200})
+    for (const char* kind : {"compute", "read", "compare"}) {
+      SCOPED_TRACE(std::string(kind) + " at " + zoomCaption(zoom).toStdString());
+      clearSettings();
+      QSettings(QSettings::IniFormat, QSettings::UserScope, "hakohige", "hakohige").setValue("practice/kinds", kind);
+      std::unique_ptr<Form1> form = openWindow(false);
+      form->onPractice();
+      form->applyZoom(zoom);
+      QApplication::processEvents();
+      PracticeWindow* window = form->practiceWindow();
+      ASSERT_TRUE(window);
+      EXPECT_TRUE(available().contains(window->frameGeometry()))
+          << window->frameGeometry().width() << "x" << window->frameGeometry().height();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QBuffer>
 #include <functional>
 
@@ -166,7 +167,10 @@ bool paintPracticeSheet(const std::vector<Problem>& problems, PracticeLevel leve
   if (!painter.begin(&device)) return false;
   // Laid out in pixels of 96 to the inch, whatever the device's resolution.
   painter.scale(device.logicalDpiX() / kResolution, device.logicalDpiY() / kResolution);
-  painter.setPen(Qt::black);
+  // Lines a pixel wide at 96 to the inch (0.26 mm) on any device. Without antialiasing the PDF
+  // engine takes a pen of one pixel for a hairline, one of the printer's dots, too faint to read.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 1));
   Pages pages(device, painter);
   const double width = pages.width();
   const QString range = problems.empty() ? QString()

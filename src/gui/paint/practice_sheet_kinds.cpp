@@ -184,7 +184,8 @@ double matchFigure(QPainter* p, const MatchProblem& m, double top, double width,
     hi = std::max(hi, histograms.back().classes.back().upper);
     most = std::max(most, histograms.back().largestCount);
   }
-  const double left = 40, right = std::min(width, 560.0) - 10;
+  // Room beyond the last edge for half of its label, which is centred on it.
+  const double left = 40, right = std::min(width, 560.0) - 22;
   auto xOf = [&](double v) { return left + (v - lo) / (hi - lo) * (right - left); };
   auto axis = [&](double at) {
     if (!p) return;
@@ -193,8 +194,10 @@ double matchFigure(QPainter* p, const MatchProblem& m, double top, double width,
     for (double v = lo; v <= hi + m.classWidth / 2; v += m.classWidth)
       p->drawText(QRectF(xOf(v) - 30, at + 2, 60, 16), Qt::AlignHCenter, number(toFifteenDigits(v)));
   };
-  const double histogramHeight = 80;
+  // The tallest bar stays clear of what lies above it (the question, the axis labels before).
+  const double headroom = 10, histogramHeight = 80;
   for (std::size_t i = 0; i < m.datasets.size(); ++i) {
+    y += headroom;
     if (p) {
       p->setFont(f.bold);
       p->drawText(QRectF(0, y, 36, 20), Qt::AlignLeft, q(m.datasets[i].name));
@@ -255,9 +258,9 @@ QStringList kindKeyLines(const Problem& problem) {
       const QString value = member == "count" ? QString::number(row.count)
                             : member == "relative" ? q(shareText(row.relative))
                                                    : QString::number(row.cumulative);
-      cells << q(classRange(row)) + QStringLiteral(" の") + what + QStringLiteral(" ") + value;
+      cells << q(classRange(row)) + QStringLiteral("の") + what + QStringLiteral(" ") + value;
     }
-    lines << cells.join(QStringLiteral("　"));
+    lines << cells.join(QStringLiteral("、"));
   } else if (problem.kind == ProblemKind::Compare) {
     const CompareProblem& c = problem.compare;
     QStringList shown;

@@ -128,30 +128,38 @@ protected:
   }
 };
 
-// The histograms and box plots of a 対応 problem as the sheet draws them, at the window's zoom.
+// The histograms and box plots of a 対応 problem as the sheet draws them, at the window's zoom;
+// narrowed as a whole, its height with its width, where the window is narrower than that.
 class MatchFigureWidget : public ZoomedFigure {
 public:
   MatchFigureWidget(const MatchProblem& m, QWidget* parent) : ZoomedFigure(parent), match_(m) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
   }
   QSize sizeHint() const override {
     const double zoom = zoomOf(this);
-    return {static_cast<int>(std::ceil(kWidth * zoom)), static_cast<int>(std::ceil(matchFigure(nullptr, match_, 0, kWidth, fonts()) * zoom))};
+    return {static_cast<int>(std::ceil(kWidth * zoom)), static_cast<int>(std::ceil(figureHeight() * zoom))};
   }
+  QSize minimumSizeHint() const override { return {0, 0}; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return static_cast<int>(std::ceil(figureHeight() * scaleAt(width))); }
 
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
-    const double zoom = zoomOf(this);
-    painter.scale(zoom, zoom);
+    const double scale = scaleAt(width());
+    painter.scale(scale, scale);
     painter.setPen(Qt::black);
     matchFigure(&painter, match_, 0, kWidth, fonts());
   }
 
 private:
   static constexpr double kWidth = 560;
+  double figureHeight() const { return matchFigure(nullptr, match_, 0, kWidth, fonts()); }
+  double scaleAt(int width) const { return std::min(zoomOf(this), width / kWidth); }
   static SheetFonts fonts() {
     QFont body = layoutFont(9.75);  // 13 pixels, as on the sheet
     body.setPixelSize(13);
@@ -162,12 +170,18 @@ private:
   const MatchProblem& match_;
 };
 
+// How a plot gives way where the window has too little room: above a scrolling page it may
+// shrink to a third of its height (so that a large zoom on a low screen still leaves a window that fits
+// the screen); inside one it keeps its size and the page scrolls.
+enum class PlotRoom { MayShrink, Whole };
+
 // The reading problem's box plots from their twips at the window's zoom, as the main window's
-// surfaces, cut after the last series; narrowed to the widget's width only where it is narrower.
+// surfaces, cut after the last series; narrowed to the widget's width or height only where it is
+// smaller.
 class PracticePlotWidget : public ZoomedFigure {
 public:
-  explicit PracticePlotWidget(QWidget* parent) : ZoomedFigure(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  PracticePlotWidget(QWidget* parent, PlotRoom room) : ZoomedFigure(parent), room_(room) {
+    setSizePolicy(QSizePolicy::Expanding, room == PlotRoom::Whole ? QSizePolicy::Fixed : QSizePolicy::Maximum);
   }
   void setPlot(PracticePlot plot) {
     plot_ = std::move(plot);
@@ -179,7 +193,9 @@ public:
     return {static_cast<int>(std::ceil(pixelsFromTwips(plot_.usedWidth) * zoom)),
             static_cast<int>(std::ceil(pixelsFromTwips(plot_.surface.ScaleHeight()) * zoom))};
   }
-  QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+  QSize minimumSizeHint() const override {
+    return {0, room_ == PlotRoom::Whole ? sizeHint().height() : sizeHint().height() / 3};
+  }
 
 protected:
   void paintEvent(QPaintEvent*) override {
@@ -196,6 +212,7 @@ protected:
   }
 
 private:
+  PlotRoom room_;
   PracticePlot plot_;
 };
 
@@ -212,15 +229,22 @@ PracticeWindow::PracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   const std::optional<PracticeLevel> remembered =
       levelFromName(settings().value(QString::fromLatin1(kLevelKey)).toString().toStdU16String());
   showProblem(kFirstProblemNumber, remembered.value_or(PracticeLevel::Easy));
-  resize(760, 720);
+  // Tall enough at 100 % for a comparison's plot, table, choices and marks with little scrolling;
+  // the main window bounds it to the screen beside its step buttons.
+  resize(820, 1000);
 }
 
 void PracticeWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::FontChange || !values_ || !plot_) return;
+  keepStatementsInView();
   values_->setFont(layoutFont(kValuesPointSize, zoomOf(this)));
   if (auto* kindValues = findChild<QLabel*>(QStringLiteral("kindValues"))) kindValues->setFont(values_->font());
 }
+
+// Where the window is low for its zoom, the plot gives way before the statements do: about two
+// of them stay in view below it, as far as the screen has room.
+void PracticeWindow::keepStatementsInView() { statementsScroll_->setMinimumHeight(fontMetrics().height() * 7); }
 
 void PracticeWindow::buildControls() {
   auto* layout = new QVBoxLayout(this);
@@ -323,15 +347,16 @@ void PracticeWindow::buildControls() {
   // Reading: the plot, then the statements with their choices, marks and reasons.
   auto* reading = new QWidget;
   auto* readingLayout = new QVBoxLayout(reading);
-  plot_ = new PracticePlotWidget(reading);
+  plot_ = new PracticePlotWidget(reading, PlotRoom::MayShrink);
   readingLayout->addWidget(plot_);
-  auto* scroll = new QScrollArea(reading);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  statementsScroll_ = new QScrollArea(reading);
+  statementsScroll_->setWidgetResizable(true);
+  statementsScroll_->setFrameShape(QFrame::NoFrame);
   statements_ = new QWidget;
   statementsLayout_ = new QVBoxLayout(statements_);
-  scroll->setWidget(statements_);
-  readingLayout->addWidget(scroll, 1);
+  statementsScroll_->setWidget(statements_);
+  keepStatementsInView();
+  readingLayout->addWidget(statementsScroll_, 1);
   pages_->addWidget(reading);
 
   // The other kinds: one scrolling page, its content made anew for each problem.
@@ -477,6 +502,9 @@ void PracticeWindow::clearKindPage() {
   delete scroll->takeWidget();
   kindPage_ = new QWidget;
   kindLayout_ = new QVBoxLayout(kindPage_);
+  // The window's own margin lies above the page already.
+  const QMargins m = kindLayout_->contentsMargins();
+  kindLayout_->setContentsMargins(m.left(), 0, m.right(), m.bottom());
   fields_.clear();
   boxChoices_.clear();
   fieldMarks_.clear();
@@ -581,7 +609,7 @@ void PracticeWindow::fillKind() {
     }
     case ProblemKind::Compare: {
       const CompareProblem& c = problem_.compare;
-      auto* plot = new PracticePlotWidget(page);
+      auto* plot = new PracticePlotWidget(page, PlotRoom::Whole);
       plot->setPlot(readingPlot(c.data));
       kindLayout_->addWidget(plot);
       // The five numbers of each group.
@@ -619,7 +647,9 @@ void PracticeWindow::fillKind() {
         featureBoxes_.push_back(box);
       }
       featuresMark_ = new QLabel(page);
-      features->addWidget(featuresMark_, static_cast<int>(c.features.size() + 1) / 2, 0, 1, 2, Qt::AlignLeft);
+      // The mark in the first free cell after the features: beside the last one where it stands alone.
+      const int n = static_cast<int>(c.features.size());
+      features->addWidget(featuresMark_, n / 2, n % 2, Qt::AlignLeft);
       kindLayout_->addLayout(features);
       // (2): the statements.
       kindLayout_->addWidget(wrapped(QStringLiteral("(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを選びましょう。"), page));

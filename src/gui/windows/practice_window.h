@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class QVBoxLayout;
@@ -85,6 +86,7 @@ protected:
 
 private:
   void buildControls();
+  void keepStatementsInView();
   void fillCompute();
   void fillReading();
   void fillKind();
@@ -120,6 +122,7 @@ private:
   QLabel* feedback_ = nullptr;
   QLabel* feedbackHint_ = nullptr;  // what the explanation area will show, until the first check
   PracticePlotWidget* plot_ = nullptr;
+  QScrollArea* statementsScroll_ = nullptr;
   QWidget* statements_ = nullptr;
   QVBoxLayout* statementsLayout_ = nullptr;
   std::vector<QButtonGroup*> choices_;
