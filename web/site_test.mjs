@@ -298,9 +298,31 @@ try {
   assert.match(await claims.nth(1).locator('.reason').textContent(), /^答え: 正しくない。A組の中央値は 44 回で/);
   assert.match(await page.locator('#practice-feedback').textContent(),
     /^理由になる特徴: 中央値、箱の位置（第1四分位数から第3四分位数まで）、最大値・最小値\n解答例: B組の方が記録がよいといえます。/);
+  // 対応 alone: problem 1's histograms on classes of 5 from 30 to 65. ア (21 values) has 11 in
+  // 30–35, 4, 3, 1, 1, 1 in the next five classes: six bars; its 中央値 is the 11th value, 34.
+  // イ's 中央値 is 57 (the 14th of 27), ウ's 48 (the 11th of 21); the box plots show イ's, ウ's,
+  // ア's, so ア ③, イ ①, ウ ②.
+  await kindBox('対応').check();
+  await kindBox('比べて説明する').uncheck();
+  const matchHistogram = page.getByRole('img', { name: 'アのヒストグラム' });
+  await matchHistogram.waitFor();
+  assert.equal(await matchHistogram.locator('rect:not(.background)').count(), 6, 'ア\'s bars');
+  await page.getByRole('img', { name: '箱ひげ図 ①、②、③' }).waitFor();
+  await page.getByLabel('アの箱ひげ図').selectOption('①');
+  await page.getByLabel('イの箱ひげ図').selectOption('①');
+  await step('答え合わせ');
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['×', '○', '選んでください'], 'the 対応 problem');
+  assert.equal(await page.locator('#practice-feedback').textContent(),
+    'アのヒストグラムでは、中央値は 30 以上 35 未満の階級にあります。中央値がこの階級にある箱ひげ図は ③ だけです。\n' +
+    'ウのヒストグラムでは、中央値は 45 以上 50 未満の階級にあります。中央値がこの階級にある箱ひげ図は ② だけです。');
+  await page.getByLabel('アの箱ひげ図').selectOption('③');
+  await page.getByLabel('ウの箱ひげ図').selectOption('②');
+  await step('答え合わせ');
+  assert.deepEqual(await page.locator('#practice-work .mark').allTextContents(), ['○', '○', '○'], 'the 対応 problem answered');
+  assert.equal(await page.locator('#practice-feedback').textContent(), '全部正解です。');
   await kindBox('計算').check();
   await kindBox('読み取り').check();
-  await kindBox('比べて説明する').uncheck();
+  await kindBox('対応').uncheck();
 
   // A file the reader refuses: its message in the dialog, the page still there.
   const dialog = page.getByRole('dialog');

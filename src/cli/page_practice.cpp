@@ -38,8 +38,8 @@ Asked problemAsked(const std::string& number, const std::string& level, const st
   for (std::size_t at = 0; at < kinds.size();) {
     const std::size_t end = std::min(kinds.find(',', at), kinds.size());
     const std::optional<ProblemKind> k = kindFromKey(std::string_view(kinds).substr(at, end - at));
-    if (!k || *k == ProblemKind::Match)
-      return {std::nullopt, {2, {}, "問題の種類は compute read outlier frequency compare から選んでください: " + kinds + "\n"}};
+    if (!k)
+      return {std::nullopt, {2, {}, "問題の種類は compute read match outlier frequency compare から選んでください: " + kinds + "\n"}};
     chosen.add(*k);
     at = end + 1;
   }
@@ -172,6 +172,14 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level, 
       json.endObject();
     }
     json.endArray();
+  } else if (p.kind == ProblemKind::Match) {
+    json.key("names").beginArray(JsonLayout::Inline);
+    for (const MatchDataset& d : p.match.datasets) json.string(u8(d.name));
+    json.endArray();
+    json.key("boxes").beginArray(JsonLayout::Inline);
+    for (std::size_t pos = 0; pos < p.match.boxOrder.size(); ++pos)
+      json.string(u8(std::u16string(1, static_cast<char16_t>(0x2460 + pos))));
+    json.endArray();
   } else if (p.kind == ProblemKind::Compare) {
     const CompareProblem& c = p.compare;
     json.key("headers").beginArray(JsonLayout::Inline);
@@ -203,6 +211,12 @@ PageAnswer practiceFigure(const std::string& number, const std::string& level, c
   const Asked asked = problemAsked(number, level, kinds);
   if (!asked.problem) return asked.refusal;
   const Problem& p = *asked.problem;
+  if (p.kind == ProblemKind::Match) {
+    const MatchPlots plots = matchPlots(p.match);
+    std::string out = "{\"histograms\": [";
+    for (std::size_t i = 0; i < plots.histograms.size(); ++i) out += (i ? ", " : "") + surfaceJson(plots.histograms[i]);
+    return {0, out + "], \"boxes\": " + surfaceJson(plots.boxes) + "}", {}};
+  }
   if (p.kind != ProblemKind::Read && p.kind != ProblemKind::Compare) return {};
   const PracticePlot plot = readingPlot(p.kind == ProblemKind::Compare ? p.compare.data : p.reading);
   JsonWriter used;
@@ -264,6 +278,21 @@ PageAnswer practiceCheck(const std::string& number, const std::string& level, co
     }
     writeMarks(json, allRight, marks);
     json.key("feedback").string(u8(stepsText(allRight, wrong, {})));
+  } else if (p.kind == ProblemKind::Match) {
+    // Each histogram's box plot, by its position; each wrong one with the number that decides it.
+    const MatchProblem& m = p.match;
+    std::string reasons;
+    for (std::size_t i = 0; i < m.datasets.size(); ++i) {
+      const int chosen = chosenIndex(answer(i), static_cast<int>(m.boxOrder.size()));
+      const bool right = chosen == m.answer[i];
+      if (!right) {
+        allRight = false;
+        reasons += (reasons.empty() ? "" : "\n") + u8(matchReason(m, static_cast<int>(i)));
+      }
+      marks.push_back(choiceMark(chosen, right));
+    }
+    writeMarks(json, allRight, marks);
+    json.key("feedback").string(allRight ? std::string("全部正解です。") : reasons);
   } else {
     // The statements to judge, after a comparison's group and features.
     const bool compare = p.kind == ProblemKind::Compare;

@@ -133,6 +133,40 @@ TEST(PagePractice, CompareProblemMarksGroupFeaturesAndStatements) {
   }
 }
 
+// Problem 1 of やさしい among 対応 problems: by hand, ア's 中央値 is 34 (class 30 以上 35 未満),
+// イ's 57, ウ's 48 (45 以上 50 未満); the box plots show イ's, ウ's, ア's, so ア ③, イ ①, ウ ②.
+// The figures' bars are counted in the practice layer's test.
+TEST(PagePractice, MatchProblemMarksEachHistogramsBoxPlot) {
+  const PageAnswer shown = practiceProblem("1", "easy", "match");
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find(R"("kind": "match")"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(R"("names": ["ア", "イ", "ウ"],
+  "boxes": ["①", "②", "③"])"), std::string::npos) << shown.out;
+  const PageAnswer figure = practiceFigure("1", "easy", "match");
+  EXPECT_EQ(figure.out.rfind("{\"histograms\": [{", 0), 0u) << figure.out.substr(0, 80);
+  EXPECT_NE(figure.out.find("], \"boxes\": {"), std::string::npos);
+  struct Case {
+    const char* label;
+    const char* answers;
+    const char* marks;
+    const char* feedback;
+  };
+  const Case cases[] = {
+      {"all right", "2\n0\n1", R"("allRight": true,
+  "marks": ["○", "○", "○"])", "全部正解です。"},
+      {"one wrong, one not chosen", "1\n0\n", R"("allRight": false,
+  "marks": ["×", "○", "選んでください"])",
+       "アのヒストグラムでは、中央値は 30 以上 35 未満の階級にあります。中央値がこの階級にある箱ひげ図は ③ だけです。\\n"
+       "ウのヒストグラムでは、中央値は 45 以上 50 未満の階級にあります。中央値がこの階級にある箱ひげ図は ② だけです。"},
+  };
+  for (const Case& c : cases) {
+    const PageAnswer a = practiceCheck("1", "easy", c.answers, "match");
+    ASSERT_EQ(a.code, 0) << c.label;
+    EXPECT_NE(a.out.find(c.marks), std::string::npos) << c.label << "\n" << a.out;
+    EXPECT_NE(a.out.find(std::string("\"feedback\": \"") + c.feedback + "\""), std::string::npos) << c.label << "\n" << a.out;
+  }
+}
+
 TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
   struct Case {
     const char* label;
@@ -146,9 +180,9 @@ TEST(PagePractice, RefusesNumbersAndLevelsThatAreNone) {
       {"not a whole number", "4.5", "easy", "問題番号は 1 から 999999 までの整数にしてください。\n"},
       {"no such level", "4", "とても", "レベルは やさしい、ふつう、むずかしい のどれかにしてください。\n"},
   };
-  const PageAnswer kind = practiceProblem("4", "easy", "compute,match");
+  const PageAnswer kind = practiceProblem("4", "easy", "compute,matching");
   EXPECT_EQ(kind.code, 2);
-  EXPECT_EQ(kind.err, "問題の種類は compute read outlier frequency compare から選んでください: compute,match\n");
+  EXPECT_EQ(kind.err, "問題の種類は compute read match outlier frequency compare から選んでください: compute,matching\n");
   for (const Case& c : cases) {
     for (const PageAnswer& a : {practiceProblem(c.number, c.level), practiceCheck(c.number, c.level, "")}) {
       EXPECT_EQ(a.code, 2) << c.label;

@@ -2,7 +2,8 @@
 // kinds (the same problem as the window's for the same choices), six fields for a compute or an
 // 外れ値 problem, the box plots and a choice per statement for a read problem, and for a
 // 比べて説明する problem the box plots, the five numbers, the better group, the features that show
-// it and the statements to judge; 答え合わせ marks each
+// it and the statements to judge, for a 対応 problem the histograms, each with a choice of its box
+// plot, over the box plots on the same axis; 答え合わせ marks each
 // answer ○, × or 数で答えましょう / 選んでください with the steps or reasons, and the score of the
 // sitting counts each problem once, with its first 答え合わせ. The problems, the marks and the
 // texts come from the core's module; the page shows them.
@@ -15,12 +16,14 @@ export interface PracticeCore {
   practiceCheck(number: number, level: string, answers: string[], kinds: string[]): Answer;
 }
 interface Problem {
-  number: number; level: string; kind: 'compute' | 'read' | 'outlier' | 'frequency' | 'compare'; question: string;
+  number: number; level: string; kind: 'compute' | 'read' | 'match' | 'outlier' | 'frequency' | 'compare'; question: string;
   values?: string; unit?: string; fields?: { key: string; name: string }[];
   headers?: string[]; rows?: string[][]; blanks?: { row: number; column: number; name: string }[];
   statements?: string[]; choices?: string[];
   groups?: { name: string; five: string[] }[]; parts?: string[]; features?: string[];
+  names?: string[]; boxes?: string[];
 }
+interface MatchFigures { histograms: SurfaceJson[]; boxes: SurfaceJson }
 interface Checked { allRight: boolean; marks: string[]; feedback?: string; reasons?: string[] }
 
 function byId<T extends HTMLElement>(id: string): T {
@@ -58,6 +61,7 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
   const kinds = (): string[] => kindBoxes.filter((b) => b.checked).map((b) => b.value);
   let problem: Problem | null = null;
   let inputs: HTMLInputElement[] = [];
+  let selects: HTMLSelectElement[] = [];
   let marks: HTMLElement[] = [];
   let reasons: HTMLElement[] = [];
   const checked = new Set<string>();
@@ -76,9 +80,44 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
     work.replaceChildren();
     feedback.textContent = '';
     inputs = [];
+    selects = [];
     marks = [];
     reasons = [];
-    if (problem.kind === 'frequency') {
+    if (problem.kind === 'match') {
+      // Each histogram with the choice of its box plot under it, then the box plots, all on one axis.
+      const figure = core.practiceFigure(problem.number, level.value, kinds());
+      if (figure.code !== 0) {
+        fail(figure.err);
+        return;
+      }
+      const figures = JSON.parse(figure.out) as MatchFigures;
+      const names = problem.names ?? [];
+      figures.histograms.forEach((h, i) => {
+        const box = element('div', 'picture match');
+        box.append(surfaceSvg(h, `${names[i] ?? ''}のヒストグラム`));
+        const label = element('label', 'match-choice', `${names[i] ?? ''}の箱ひげ図 `);
+        const select = element('select', '');
+        select.append(element('option', '', '選ぶ'));
+        (problem!.boxes ?? []).forEach((b, j) => {
+          const option = element('option', '', b);
+          option.value = String(j);
+          select.append(option);
+        });
+        select.options[0].value = '';
+        label.append(select);
+        const mark = element('span', 'mark');
+        mark.setAttribute('aria-live', 'polite');
+        label.append(mark);
+        box.append(label);
+        work.append(box);
+        selects.push(select);
+        marks.push(mark);
+      });
+      const boxes = element('div', 'picture match');
+      boxes.append(surfaceSvg(figures.boxes, '箱ひげ図 ' + (problem.boxes ?? []).join('、')));
+      work.append(boxes);
+      feedback.textContent = 'ヒストグラムごとに箱ひげ図を選んで「答え合わせ」を押しましょう。';
+    } else if (problem.kind === 'frequency') {
       work.append(element('p', 'values', problem.values ?? ''));
       // The 度数分布表 with its blank cells to fill in, each with its mark beside it.
       const table = element('table', 'frequency');
@@ -182,7 +221,7 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
         work.append(block);
       });
     }
-    inputs[0]?.focus();
+    (inputs[0] ?? selects[0])?.focus();
   }
 
   function check(): void {
@@ -191,6 +230,7 @@ export function setUpPractice(core: PracticeCore, fail: (text: string) => void):
       (work.querySelector(`input[name="${name}"]:checked`) as HTMLInputElement | null)?.value ?? '';
     const statements = (problem.statements ?? []).map((_, i) => chosen(`statement-${i}`));
     const answers = problem.kind === 'read' ? statements
+      : problem.kind === 'match' ? selects.map((s) => s.value)
       : problem.kind === 'compare'
         ? [chosen('better'), Array.from(work.querySelectorAll<HTMLInputElement>('input[name="feature"]:checked'))
           .map((b) => b.value).join(','), ...statements]

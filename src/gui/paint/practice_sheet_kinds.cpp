@@ -173,17 +173,10 @@ double compareBody(QPainter* p, const CompareProblem& c, double top, double widt
 double matchFigure(QPainter* p, const MatchProblem& m, double top, double width, const SheetFonts& f) {
   double y = top;
   // One value axis for every figure: from the first class edge to the last of all data sets.
-  double lo = 1e300, hi = -1e300;
-  int most = 1;
-  std::vector<Histogram> histograms;
-  for (const MatchDataset& d : m.datasets) {
-    std::vector<double> sorted = d.values;
-    std::sort(sorted.begin(), sorted.end());
-    histograms.push_back(makeHistogram(sorted, m.classWidth));
-    lo = std::min(lo, histograms.back().classes.front().lower);
-    hi = std::max(hi, histograms.back().classes.back().upper);
-    most = std::max(most, histograms.back().largestCount);
-  }
+  const MatchScale scale = matchScale(m);
+  const std::vector<Histogram>& histograms = scale.histograms;
+  const double lo = scale.lo, hi = scale.hi;
+  const int most = scale.most;
   // Room beyond the last edge for half of its label, which is centred on it.
   const double left = 40, right = std::min(width, 560.0) - 22;
   auto xOf = [&](double v) { return left + (v - lo) / (hi - lo) * (right - left); };
