@@ -12,6 +12,7 @@
 #include "practice/practice_feedback.h"
 #include "practice/practice_plot.h"
 #include "practice/practice_problem.h"
+#include "stats/five_number.h"
 #include "stats/frequency_table.h"
 #include "views/surface_json.h"
 
@@ -44,18 +45,6 @@ Asked problemAsked(const std::string& number, const std::string& level, const st
     at = end + 1;
   }
   return {makeProblem(n, *l, chosen.empty() ? ProblemKinds::levelDefault() : chosen), {}};
-}
-
-// 全部正解です。, 答えを数で書きましょう。 where nothing wrong was a number, else the steps: the
-// explanation's opening, then the step of each wrong answer; as the window says it.
-std::u16string stepsText(bool allRight, const std::vector<std::u16string>& wrong,
-                         const std::vector<std::u16string>& opening) {
-  if (allRight) return u"全部正解です。";
-  if (wrong.empty()) return u"答えを数で書きましょう。";
-  std::u16string text = u"求め方:";
-  for (const std::u16string& line : opening) text += u"\n" + line;
-  for (const std::u16string& line : wrong) text += u"\n" + line;
-  return text;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -183,7 +172,7 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level, 
   } else if (p.kind == ProblemKind::Compare) {
     const CompareProblem& c = p.compare;
     json.key("headers").beginArray(JsonLayout::Inline);
-    for (const char* h : {"最小値", "第1四分位数", "中央値", "第3四分位数", "最大値"}) json.string(h);
+    for (FiveNumber n : kFiveNumbers) json.string(u8(compareHeading(n)));
     json.endArray();
     json.key("groups").beginArray(JsonLayout::Lines);
     for (const ReadingSeries& s : c.data.series) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/dataset.h"
 #include "data/notation.h"
@@ -108,6 +109,16 @@ std::u16string blankStep(const FrequencyProblem& p, const FrequencyBlank& b) {
   const bool exact = 100LL * row.count % p.table.total == 0;
   return u"相対度数 = 度数 ÷ 度数の合計 = " + countText(row.count) + u" ÷ " + countText(p.table.total) + (exact ? u" = " : u" ≒ ") +
          shown;
+}
+
+std::u16string stepsText(bool allRight, const std::vector<std::u16string>& wrong,
+                         const std::vector<std::u16string>& opening) {
+  if (allRight) return u"全部正解です。";
+  if (wrong.empty()) return u"答えを数で書きましょう。";
+  std::u16string text = u"求め方:";
+  for (const std::u16string& line : opening) text += u"\n" + line;
+  for (const std::u16string& line : wrong) text += u"\n" + line;
+  return text;
 }
 
 }  // namespace hk

@@ -45,4 +45,10 @@ std::u16string_view blankMemberName(const FrequencyBlank& b);
 Value blankAnswer(const FrequencyProblem& p, const FrequencyBlank& b);
 std::u16string blankStep(const FrequencyProblem& p, const FrequencyBlank& b);
 
+// What 答え合わせ of typed answers says, in the window and on the page alike: 全部正解です。, or
+// 答えを数で書きましょう。 where no wrong answer was a number, else 求め方: with the opening lines
+// and the step of each wrong answer, a line each.
+std::u16string stepsText(bool allRight, const std::vector<std::u16string>& wrong,
+                         const std::vector<std::u16string>& opening);
+
 }  // namespace hk

@@ -42,6 +42,10 @@ std::u16string_view answerFieldName(AnswerField f) {
   return fiveNumberLabel(static_cast<FiveNumber>(f));
 }
 
+std::u16string_view compareHeading(FiveNumber n) {
+  return n == FiveNumber::Median ? u"中央値" : fiveNumberLabel(n);
+}
+
 const char* answerFieldKey(AnswerField f) {
   if (f == AnswerField::InterquartileRange) return "iqr";
   return fiveNumberKey(static_cast<FiveNumber>(f));

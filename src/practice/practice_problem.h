@@ -185,13 +185,16 @@ struct CompareFeature {
   std::u16string text;        // "中央値", "箱の位置（第1四分位数から第3四分位数まで）", ...
   std::vector<int> supports;  // the claims (indexes) this feature shows to be true on this data
 };
+// The head of a column of the groups' five numbers, under the plot: the numbers' names, 中央値
+// without its （第2四分位数） so that five columns fit beside the groups' names.
+std::u16string_view compareHeading(FiveNumber n);  // "最小値", "第1四分位数", "中央値", ...
 struct CompareProblem {
   // The groups as the series of a plot: context, unit, member, the five numbers and the round
   // axis; its statements stay empty.
   ReadingProblem data;
   RecordSense sense = RecordSense::HigherIsBetter;
   int better = 0;  // the group whose records are better
-  // The first data.series.size() claims are the conclusions, one a group ("A組の記録の方がよい
+  // The first data.series.size() claims are the conclusions, one a group ("A組の方が、記録がよい
   // といえる。"), only `better`'s true; the statements to judge follow.
   std::vector<Statement> claims;
   int conclusions() const { return static_cast<int>(data.series.size()); }

@@ -6,7 +6,7 @@
 // Everything a surface shows is one list of items, bottom first. An item is a shape (a line, a
 // rectangle, a mark, a text) with what it stands for (its role: tick, box, name, value label…),
 // the series it belongs to, whether it is shown, and, for the figures the window's surfaces come
-// with, their seed name: the array and index ("Line5(2)", "Shape1(0)") by which the spec's
+// with, their seed name: the array and index ("Line5(2)", "Shape1(0)") by which the window's
 // routines move, show and hide them and by which failures and the JSON name them. A surface
 // declares its named arrays once (their stacking is data, a list topmost first); a layout then
 // adds the other items as it draws. Texts come in two kinds: printed ones (Print, retained until

@@ -104,6 +104,8 @@ TEST(PagePractice, FrequencyProblemMarksItsBlanks) {
 TEST(PagePractice, CompareProblemMarksGroupFeaturesAndStatements) {
   const PageAnswer shown = practiceProblem("1", "easy", "compare");
   ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find(R"("headers": ["最小値", "第1四分位数", "中央値", "第3四分位数", "最大値"])"), std::string::npos)
+      << shown.out;
   EXPECT_NE(shown.out.find(R"({"name": "A組", "five": ["34", "41", "44", "45", "53"]})"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find(R"({"name": "B組", "five": ["41", "49", "51", "54", "58"]})"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find(R"("statements": ["B組の中央値は、A組の中央値より大きい。", "A組では、50 回以上の生徒が半分以上いる。"])"),

@@ -1,7 +1,8 @@
 // Draws a Surface's JSON (the core's surfaceJson) as SVG, as the desktop's painter does: the
-// printed texts first, each at its top-left corner; then the figures from the bottom of the
-// stacking order up (the JSON lists the top first); then the sketch's figures, and the sketch's
-// knockout texts on white boxes measured from their drawn text. Lengths are twips (15 to a CSS
+// printed texts first, each at its top-left corner, and the placed texts (`sketchTexts`); then
+// the named figures from the bottom of the stacking order up (the JSON lists the top first); then
+// the added figures (`sketchFigures`), and the knockout texts on white boxes measured from their
+// drawn text. Lengths are twips (15 to a CSS
 // pixel at 100 %), y downwards; the viewBox keeps twips, so the SVG scales as a whole.
 // Every text from a file reaches the page as a text node, never as markup.
 

@@ -9,7 +9,9 @@
 #include "gui/paint/surface_export.h"
 #include "gui/paint/surface_painter.h"
 #include "practice/practice_plot.h"
+#include "practice/practice_problem.h"
 #include "views/twips.h"
+#include "stats/five_number.h"
 #include "stats/histogram.h"
 #include "stats/spread.h"
 #include "stats/summary.h"
@@ -128,12 +130,10 @@ double compareBody(QPainter* p, const CompareProblem& c, double top, double widt
   double y = top;
   y += plotFigure(p, c.data, y);
   // The five numbers of each group under the plot, a row a group.
-  const QString heads[] = {QString(), QStringLiteral("最小値"), QStringLiteral("第1四分位数"), QStringLiteral("中央値"),
-                           QStringLiteral("第3四分位数"), QStringLiteral("最大値")};
   const double cell = std::min((width - 16) / 6, 96.0), rowHeight = 22;
   for (int r = -1; r < static_cast<int>(c.data.series.size()); ++r) {
     for (int col = 0; col < 6; ++col) {
-      QString t = heads[col];
+      QString t = col == 0 ? QString() : q(compareHeading(static_cast<FiveNumber>(col - 1)));
       if (r >= 0) {
         const ReadingSeries& s = c.data.series[static_cast<std::size_t>(r)];
         t = col == 0 ? q(s.name) : q(problemValueText(s.five[static_cast<std::size_t>(col - 1)].toDouble(), c.data.decimals));

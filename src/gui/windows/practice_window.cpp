@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/failure_catcher.h"
 #include "gui/paint/fonts.h"
@@ -35,6 +37,8 @@
 #include "practice/practice_answer.h"
 #include "practice/practice_feedback.h"
 #include "practice/practice_plot.h"
+#include "practice/practice_problem.h"
+#include "stats/five_number.h"
 #include "stats/frequency_table.h"
 #include "gui/windows/zoom.h"
 #include "views/twips.h"
@@ -74,17 +78,6 @@ void showChoiceMark(QLabel* label, int chosen, bool right) {
   } else {
     showMark(label, right ? AnswerMark::Right : AnswerMark::Wrong);
   }
-}
-
-// What the explanation area says after 答え合わせ of fields: all right, only no numbers, or the
-// opening lines and the steps of the wrong answers.
-QString stepsText(bool allRight, const QStringList& wrong, const std::vector<std::u16string>& opening) {
-  if (allRight) return QStringLiteral("全部正解です。");
-  if (wrong.isEmpty()) return QStringLiteral("答えを数で書きましょう。");
-  QStringList lines;
-  for (const std::u16string& line : opening) lines << q(line);
-  lines << wrong;
-  return QStringLiteral("求め方:\n") + lines.join(u'\n');
 }
 
 // The kinds remembered, as "compute,read"; the level's own mix where nothing usable is written.
@@ -614,9 +607,8 @@ void PracticeWindow::fillKind() {
       kindLayout_->addWidget(plot);
       // The five numbers of each group.
       auto* numbers = new QGridLayout;
-      const QString heads[] = {QStringLiteral("最小値"), QStringLiteral("第1四分位数"), QStringLiteral("中央値"),
-                               QStringLiteral("第3四分位数"), QStringLiteral("最大値")};
-      for (int col = 0; col < 5; ++col) numbers->addWidget(new QLabel(heads[col], page), 0, col + 1, Qt::AlignRight);
+      for (int col = 0; col < 5; ++col)
+        numbers->addWidget(new QLabel(q(compareHeading(static_cast<FiveNumber>(col))), page), 0, col + 1, Qt::AlignRight);
       for (std::size_t g = 0; g < c.data.series.size(); ++g) {
         const ReadingSeries& s = c.data.series[g];
         numbers->addWidget(new QLabel(q(s.name), page), static_cast<int>(g) + 1, 0);
@@ -685,17 +677,17 @@ void PracticeWindow::check() {
 
 void PracticeWindow::checkCompute(bool& allRight) {
   const ComputeSteps steps = computeSteps(problem_.compute);
-  QStringList wrong;
+  std::vector<std::u16string> wrong;
   for (int i = 0; i < kAnswerFieldCount; ++i) {
     const AnswerField f = static_cast<AnswerField>(i);
     const std::u16string typed = answers_[i]->text().toStdU16String();
     const AnswerMark mark = checkAnswer(withoutUnit(typed, problem_.compute.unit), problem_.compute.answer(f));
     showMark(marks_[i], mark);
     if (mark != AnswerMark::Right) allRight = false;
-    if (mark == AnswerMark::Wrong) wrong << q(steps.step(f));
+    if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(f));
   }
   feedbackHint_->hide();
-  feedback_->setText(stepsText(allRight, wrong, steps.opening));
+  feedback_->setText(q(stepsText(allRight, wrong, steps.opening)));
 }
 
 void PracticeWindow::checkReading(bool& allRight) { checkStatements(problem_.reading.statements, 0, false, allRight); }
@@ -717,7 +709,7 @@ void PracticeWindow::checkStatements(const std::vector<Statement>& statements, s
 void PracticeWindow::checkOutlier(bool& allRight) {
   const OutlierProblem& o = problem_.outlier;
   const OutlierSteps steps = outlierSteps(o);
-  QStringList wrong;
+  std::vector<std::u16string> wrong;
   for (int f = 0; f < kOutlierFieldCount && f < static_cast<int>(fields_.size()); ++f) {
     const OutlierField field = static_cast<OutlierField>(f);
     const std::u16string typed = fields_[static_cast<std::size_t>(f)]->text().toStdU16String();
@@ -725,22 +717,22 @@ void PracticeWindow::checkOutlier(bool& allRight) {
                                                             : checkAnswer(withoutUnit(typed, o.unit), outlierAnswer(o, field));
     showMark(fieldMarks_[static_cast<std::size_t>(f)], mark);
     if (mark != AnswerMark::Right) allRight = false;
-    if (mark == AnswerMark::Wrong) wrong << q(steps.step(field));
+    if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(field));
   }
-  kindFeedback_->setText(stepsText(allRight, wrong, steps.opening));
+  kindFeedback_->setText(q(stepsText(allRight, wrong, steps.opening)));
   kindFeedback_->show();
 }
 
 void PracticeWindow::checkFrequency(bool& allRight) {
   const FrequencyProblem& fr = problem_.frequency;
-  QStringList wrong;
+  std::vector<std::u16string> wrong;
   for (std::size_t i = 0; i < fr.blanks.size() && i < fields_.size(); ++i) {
     const AnswerMark mark = checkAnswer(fields_[i]->text().toStdU16String(), blankAnswer(fr, fr.blanks[i]));
     showMark(fieldMarks_[i], mark);
     if (mark != AnswerMark::Right) allRight = false;
-    if (mark == AnswerMark::Wrong) wrong << q(blankStep(fr, fr.blanks[i]));
+    if (mark == AnswerMark::Wrong) wrong.push_back(blankStep(fr, fr.blanks[i]));
   }
-  kindFeedback_->setText(stepsText(allRight, wrong, {}));
+  kindFeedback_->setText(q(stepsText(allRight, wrong, {})));
   kindFeedback_->show();
 }
 
