@@ -182,8 +182,7 @@ PageAnswer practiceProblem(const std::string& number, const std::string& level, 
     }
     json.endArray();
     json.key("parts").beginArray(JsonLayout::Lines);
-    json.string("(1) 記録がよいといえる組を選び、その理由になる特徴をすべて選びましょう。");
-    json.string("(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを選びましょう。");
+    json.string(u8(kCompareGroupTask)).string(u8(kCompareClaimTask));
     json.endArray();
     json.key("features").beginArray(JsonLayout::Inline);
     for (const CompareFeature& f : c.features) json.string(u8(f.text));

@@ -188,6 +188,10 @@ struct CompareFeature {
 // The head of a column of the groups' five numbers, under the plot: the numbers' names, 中央値
 // without its （第2四分位数） so that five columns fit beside the groups' names.
 std::u16string_view compareHeading(FiveNumber n);  // "最小値", "第1四分位数", "中央値", ...
+// The two tasks of a compare problem as the window and the page set them above their choices.
+inline constexpr std::u16string_view kCompareGroupTask = u"(1) 記録がよいといえる組を選び、その理由になる特徴をすべて選びましょう。";
+inline constexpr std::u16string_view kCompareClaimTask =
+    u"(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを選びましょう。";
 struct CompareProblem {
   // The groups as the series of a plot: context, unit, member, the five numbers and the round
   // axis; its statements stay empty.

@@ -110,6 +110,10 @@ TEST(PagePractice, CompareProblemMarksGroupFeaturesAndStatements) {
   EXPECT_NE(shown.out.find(R"({"name": "B組", "five": ["41", "49", "51", "54", "58"]})"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find(R"("statements": ["B組の中央値は、A組の中央値より大きい。", "A組では、50 回以上の生徒が半分以上いる。"])"),
             std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(R"("parts": [
+    "(1) 記録がよいといえる組を選び、その理由になる特徴をすべて選びましょう。",
+    "(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを選びましょう。"
+  ])"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find(R"("choices": ["正しい", "正しくない", "読み取れない"])"), std::string::npos) << shown.out;
   EXPECT_EQ(practiceFigure("1", "easy", "compare").out.rfind("{\"usedWidth\": ", 0), 0u);
   struct Case {

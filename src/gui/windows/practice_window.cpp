@@ -620,7 +620,7 @@ void PracticeWindow::fillKind() {
       numbers->setHorizontalSpacing(18);
       kindLayout_->addLayout(numbers);
       // (1): the group, then the features that show it.
-      kindLayout_->addWidget(wrapped(QStringLiteral("(1) 記録がよいといえる組を選び、その理由になる特徴をすべて選びましょう。"), page));
+      kindLayout_->addWidget(wrapped(q(kCompareGroupTask), page));
       auto* groups = new QHBoxLayout;
       betterChoice_ = new QButtonGroup(page);
       for (std::size_t g = 0; g < c.data.series.size(); ++g) {
@@ -644,7 +644,7 @@ void PracticeWindow::fillKind() {
       features->addWidget(featuresMark_, n / 2, n % 2, Qt::AlignLeft);
       kindLayout_->addLayout(features);
       // (2): the statements.
-      kindLayout_->addWidget(wrapped(QStringLiteral("(2) それぞれの文が「正しい」「正しくない」「読み取れない」のどれかを選びましょう。"), page));
+      kindLayout_->addWidget(wrapped(q(kCompareClaimTask), page));
       for (std::size_t i = static_cast<std::size_t>(c.conclusions()); i < c.claims.size(); ++i)
         kindLayout_->addWidget(statementBox(page, static_cast<int>(i) - c.conclusions(), c.claims[i], true));
       break;
