@@ -198,7 +198,8 @@ Failure noSuchSeries(std::string_view asked, std::string_view sheet, const std::
                                    : "系列「" + quotedText(asked) + "」が" + where + "にありません";
   if (series.empty())
     return Failure(FailureReason::OutOfRange, std::move(detail),
-                   (sheet.empty() ? std::string("この表") : "このシート") + "には名前のある系列がないので、系列のあるシートを選んでください。");
+                   sheet.empty() ? "この表には名前のある系列がないので、1 行目に列の名前を入れてください。"
+                                 : "このシートには名前のある系列がないので、系列のあるシートを選んでください。");
   return Failure(FailureReason::OutOfRange, std::move(detail),
                  "系列の名前か列の文字を確かめてください（" + (sheet.empty() ? std::string("この表") : "このシート") +
                      "の系列: " + listedNames(series, "、") + "）。");

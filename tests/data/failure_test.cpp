@@ -84,7 +84,9 @@ TEST(Failure, TheAdviceSaysWhatHappenedAndWhatToDo) {
       {"a library of the window missing", moduleUnavailable("/p/libhakohige-qt.so", ModuleProblem::MissingLibrary, "libQt6Widgets.so.6"),
        "画面の部品が使えないので、hakohige を入れ直してください（hakohige summary、explain、frequency、surface、sheets と"
        "practice --format json は、このままでも使えます）。"},
-      {"no series to offer", noSuchSeries("B", "", {}), "この表には名前のある系列がないので、系列のあるシートを選んでください。"},
+      {"no series to offer in a table", noSuchSeries("B", "", {}), "この表には名前のある系列がないので、1 行目に列の名前を入れてください。"},
+      {"no series to offer in a sheet", noSuchSeries("B", "サンプル", {}),
+       "このシートには名前のある系列がないので、系列のあるシートを選んでください。"},
       {"an error value", errorValueIn("A1", "#DIV/0!"),
        "A1 のセルがエラー値 #DIV/0! なので、ブックでそのセルを直してから、もう一度読み込んでください。"},
       {"a table without numbers", tableWithoutSeries("/h/a.csv", TableLack::NoNumberColumn),
