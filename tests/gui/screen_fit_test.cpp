@@ -182,5 +182,35 @@ TEST_F(ScreenFit, PracticeWindowStaysOnTheScreenAtLargeZooms) {
     }
 }
 
+// 印刷 at the large zooms: it stays on the screen, and back at 100 % it takes its own size again,
+// as large as the screen allows.
+TEST_F(ScreenFit, HandoutDialogStaysOnTheScreenAtLargeZoomsAndComesBackAt100Percent) {
+  for (ZoomChoice zoom : {ZoomChoice::Percent150, ZoomChoice::Percent200}) {
+    SCOPED_TRACE(zoomCaption(zoom).toStdString());
+    clearSettings();
+    std::unique_ptr<Form1> form = openWindow(false);
+    form->onPrint();
+    QWidget* window = form->handoutDialog();
+    ASSERT_TRUE(window);
+    form->applyZoom(zoom);
+    QApplication::processEvents();
+    const QRect screen = available();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " min "
+        << window->minimumSizeHint().width() << "x" << window->minimumSizeHint().height();
+    for (const char* name : {"HandoutPrint", "HandoutPdf", "HandoutClose", "HandoutFileName", "HandoutPages"}) {
+      SCOPED_TRACE(name);
+      auto* w = childNamed<QWidget>(*window, name);
+      EXPECT_TRUE(window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())));
+    }
+    form->applyZoom(ZoomChoice::Percent100);
+    QApplication::processEvents();
+    const QSize frame = form->frameGeometry().size() - form->geometry().size();
+    EXPECT_EQ(window->size(), QSize(900, 700).boundedTo(screen.size() - frame));
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+  }
+}
+
 }  // namespace
 }  // namespace hk

@@ -12,6 +12,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <exception>
@@ -72,6 +73,11 @@ HandoutDialog::HandoutDialog(Maker maker, QWidget* parent)
   printers_->setObjectName(QStringLiteral("HandoutPrinters"));
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("HandoutStatus"));
+  // At a large zoom on a narrow screen the notes wrap beside the buttons rather than widen the window.
+  for (QLabel* note : {printers_, status_}) {
+    note->setWordWrap(true);
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
   auto* printButton = new QPushButton(QStringLiteral("印刷..."), this);
   printButton->setObjectName(QStringLiteral("HandoutPrint"));
   auto* pdfButton = new QPushButton(QStringLiteral("PDF に保存..."), this);
@@ -93,9 +99,11 @@ HandoutDialog::HandoutDialog(Maker maker, QWidget* parent)
   pages_->setObjectName(QStringLiteral("HandoutPages"));
   ticks->addWidget(pages_);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(printers_);
-  buttons->addWidget(status_);
-  buttons->addStretch();
+  // The notes, one above the other, take the room the buttons leave, and wrap in it.
+  auto* notes = new QVBoxLayout;
+  notes->addWidget(printers_);
+  notes->addWidget(status_);
+  buttons->addLayout(notes, 1);
   buttons->addWidget(printButton);
   buttons->addWidget(pdfButton);
   buttons->addWidget(closeButton);

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QPushButton>
@@ -46,6 +47,9 @@ void Form1::adoptWindow(QWidget* window, Adoption adoption) const {
   setWindowZoom(window, zoom());
   window->setFont(layoutFont(kDefaultPointSize, zoom()));
   for (SurfaceWidget* s : window->findChildren<SurfaceWidget*>()) s->sync();
+  // The layout learns the new font's sizes only when it next runs: run it now, or the resize
+  // below is held to the minimum of the zoom before (a window would not come back to its size).
+  if (QLayout* l = window->layout()) l->activate();
   const QSize size = window->property(at100).toSize();
   if (adoption == Adoption::New) placeWindow(window, size);
   else if (size.isValid()) keepOnScreen(window, zoomedWindowSize(size, zoom(), freeArea().size()));
@@ -79,7 +83,8 @@ void Form1::keepOnScreen(QWidget* window, QSize size) const {
   if (!s) return;
   const QRect area = s->availableGeometry();
   const QSize frame = frameGeometry().size() - geometry().size();
-  QRect r(window->pos(), size + frame);
+  // What cannot shrink keeps the window larger than asked: the screen takes the size it has.
+  QRect r(window->pos(), window->size() + frame);
   if (r.right() > area.right()) r.moveRight(area.right());
   if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
   if (r.left() < area.left()) r.moveLeft(area.left());
