@@ -227,45 +227,14 @@ PageAnswer practiceCheck(const std::string& number, const std::string& level, co
   JsonWriter json;
   json.beginObject(JsonLayout::Lines);
   std::vector<std::string> marks;
-  if (p.kind == ProblemKind::Compute) {
-    const ComputeSteps steps = computeSteps(p.compute);
-    std::vector<std::u16string> wrong;
-    for (int i = 0; i < kAnswerFieldCount; ++i) {
-      const AnswerField f = static_cast<AnswerField>(i);
-      const std::u16string typed = fromUtf8(answer(static_cast<std::size_t>(i)));
-      const AnswerMark mark = checkAnswer(withoutUnit(typed, p.compute.unit), p.compute.answer(f));
-      marks.push_back(u8(markText(mark)));
-      if (mark != AnswerMark::Right) allRight = false;
-      if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(f));
-    }
+  if (p.kind == ProblemKind::Compute || p.kind == ProblemKind::Outlier || p.kind == ProblemKind::Frequency) {
+    std::vector<std::u16string> typed;
+    for (const std::string& g : given) typed.push_back(fromUtf8(g));
+    const TypedMarks typedMarks = markTypedAnswers(p, typed);
+    for (AnswerMark m : typedMarks.marks) marks.push_back(u8(markText(m)));
+    allRight = typedMarks.allRight;
     writeMarks(json, allRight, marks);
-    json.key("feedback").string(u8(stepsText(allRight, wrong, steps.opening)));
-  } else if (p.kind == ProblemKind::Outlier) {
-    const OutlierProblem& o = p.outlier;
-    const OutlierSteps steps = outlierSteps(o);
-    std::vector<std::u16string> wrong;
-    for (int i = 0; i < kOutlierFieldCount; ++i) {
-      const OutlierField f = static_cast<OutlierField>(i);
-      const std::u16string typed = fromUtf8(answer(static_cast<std::size_t>(i)));
-      const AnswerMark mark = f == OutlierField::Outliers ? checkAnswerList(typed, o.outliers, o.unit)
-                                                          : checkAnswer(withoutUnit(typed, o.unit), outlierAnswer(o, f));
-      marks.push_back(u8(markText(mark)));
-      if (mark != AnswerMark::Right) allRight = false;
-      if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(f));
-    }
-    writeMarks(json, allRight, marks);
-    json.key("feedback").string(u8(stepsText(allRight, wrong, steps.opening)));
-  } else if (p.kind == ProblemKind::Frequency) {
-    const FrequencyProblem& fr = p.frequency;
-    std::vector<std::u16string> wrong;
-    for (std::size_t i = 0; i < fr.blanks.size(); ++i) {
-      const AnswerMark mark = checkAnswer(fromUtf8(answer(i)), blankAnswer(fr, fr.blanks[i]));
-      marks.push_back(u8(markText(mark)));
-      if (mark != AnswerMark::Right) allRight = false;
-      if (mark == AnswerMark::Wrong) wrong.push_back(blankStep(fr, fr.blanks[i]));
-    }
-    writeMarks(json, allRight, marks);
-    json.key("feedback").string(u8(stepsText(allRight, wrong, {})));
+    json.key("feedback").string(u8(typedMarks.feedback));
   } else if (p.kind == ProblemKind::Match) {
     // Each histogram's box plot, by its position; each wrong one with the number that decides it.
     const MatchProblem& m = p.match;

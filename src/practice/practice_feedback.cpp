@@ -121,4 +121,44 @@ std::u16string stepsText(bool allRight, const std::vector<std::u16string>& wrong
   return text;
 }
 
+TypedMarks markTypedAnswers(const Problem& p, const std::vector<std::u16string>& typed) {
+  TypedMarks out;
+  std::vector<std::u16string> wrong;
+  const auto answer = [&](std::size_t i) { return i < typed.size() ? typed[i] : std::u16string(); };
+  const auto mark = [&](AnswerMark m, const auto& step) {
+    out.marks.push_back(m);
+    if (m != AnswerMark::Right) out.allRight = false;
+    if (m == AnswerMark::Wrong) wrong.push_back(step());
+  };
+  std::vector<std::u16string> opening;
+  if (p.kind == ProblemKind::Compute) {
+    const ComputeSteps steps = computeSteps(p.compute);
+    for (int i = 0; i < kAnswerFieldCount; ++i) {
+      const AnswerField f = static_cast<AnswerField>(i);
+      mark(checkAnswer(withoutUnit(answer(static_cast<std::size_t>(i)), p.compute.unit), p.compute.answer(f)),
+           [&] { return steps.step(f); });
+    }
+    opening = steps.opening;
+  } else if (p.kind == ProblemKind::Outlier) {
+    const OutlierProblem& o = p.outlier;
+    const OutlierSteps steps = outlierSteps(o);
+    for (int i = 0; i < kOutlierFieldCount; ++i) {
+      const OutlierField f = static_cast<OutlierField>(i);
+      const std::u16string t = answer(static_cast<std::size_t>(i));
+      mark(f == OutlierField::Outliers ? checkAnswerList(t, o.outliers, o.unit)
+                                       : checkAnswer(withoutUnit(t, o.unit), outlierAnswer(o, f)),
+           [&] { return steps.step(f); });
+    }
+    opening = steps.opening;
+  } else if (p.kind == ProblemKind::Frequency) {
+    const FrequencyProblem& fr = p.frequency;
+    for (std::size_t i = 0; i < fr.blanks.size(); ++i)
+      mark(checkAnswer(answer(i), blankAnswer(fr, fr.blanks[i])), [&] { return blankStep(fr, fr.blanks[i]); });
+  } else {
+    return out;
+  }
+  out.feedback = stepsText(out.allRight, wrong, opening);
+  return out;
+}
+
 }  // namespace hk

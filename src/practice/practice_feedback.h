@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/value.h"
+#include "practice/practice_answer.h"
 #include "practice/practice_problem.h"
 
 namespace hk {
@@ -50,5 +51,15 @@ std::u16string blankStep(const FrequencyProblem& p, const FrequencyBlank& b);
 // and the step of each wrong answer, a line each.
 std::u16string stepsText(bool allRight, const std::vector<std::u16string>& wrong,
                          const std::vector<std::u16string>& opening);
+
+// The marks of typed answers to a problem of fields (計算, 外れ値, 度数分布表): one mark a field in
+// the order they are asked (a missing text counts as blank), whether all are right, and what
+// 答え合わせ says (stepsText). Other kinds give no marks.
+struct TypedMarks {
+  std::vector<AnswerMark> marks;
+  bool allRight = true;
+  std::u16string feedback;
+};
+TypedMarks markTypedAnswers(const Problem& p, const std::vector<std::u16string>& typed);
 
 }  // namespace hk

@@ -667,8 +667,8 @@ void PracticeWindow::check() {
   switch (problem_.kind) {
     case ProblemKind::Compute: checkCompute(allRight); break;
     case ProblemKind::Read: checkReading(allRight); break;
-    case ProblemKind::Outlier: checkOutlier(allRight); break;
-    case ProblemKind::Frequency: checkFrequency(allRight); break;
+    case ProblemKind::Outlier:
+    case ProblemKind::Frequency: checkFields(allRight); break;
     case ProblemKind::Match: checkMatch(allRight); break;
     case ProblemKind::Compare: checkCompare(allRight); break;
   }
@@ -676,18 +676,13 @@ void PracticeWindow::check() {
 }
 
 void PracticeWindow::checkCompute(bool& allRight) {
-  const ComputeSteps steps = computeSteps(problem_.compute);
-  std::vector<std::u16string> wrong;
-  for (int i = 0; i < kAnswerFieldCount; ++i) {
-    const AnswerField f = static_cast<AnswerField>(i);
-    const std::u16string typed = answers_[i]->text().toStdU16String();
-    const AnswerMark mark = checkAnswer(withoutUnit(typed, problem_.compute.unit), problem_.compute.answer(f));
-    showMark(marks_[i], mark);
-    if (mark != AnswerMark::Right) allRight = false;
-    if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(f));
-  }
+  std::vector<std::u16string> typed;
+  for (int i = 0; i < kAnswerFieldCount; ++i) typed.push_back(answers_[i]->text().toStdU16String());
+  const TypedMarks typedMarks = markTypedAnswers(problem_, typed);
+  for (int i = 0; i < kAnswerFieldCount; ++i) showMark(marks_[i], typedMarks.marks[static_cast<std::size_t>(i)]);
+  allRight = allRight && typedMarks.allRight;
   feedbackHint_->hide();
-  feedback_->setText(q(stepsText(allRight, wrong, steps.opening)));
+  feedback_->setText(q(typedMarks.feedback));
 }
 
 void PracticeWindow::checkReading(bool& allRight) { checkStatements(problem_.reading.statements, 0, false, allRight); }
@@ -706,33 +701,15 @@ void PracticeWindow::checkStatements(const std::vector<Statement>& statements, s
   }
 }
 
-void PracticeWindow::checkOutlier(bool& allRight) {
-  const OutlierProblem& o = problem_.outlier;
-  const OutlierSteps steps = outlierSteps(o);
-  std::vector<std::u16string> wrong;
-  for (int f = 0; f < kOutlierFieldCount && f < static_cast<int>(fields_.size()); ++f) {
-    const OutlierField field = static_cast<OutlierField>(f);
-    const std::u16string typed = fields_[static_cast<std::size_t>(f)]->text().toStdU16String();
-    const AnswerMark mark = field == OutlierField::Outliers ? checkAnswerList(typed, o.outliers, o.unit)
-                                                            : checkAnswer(withoutUnit(typed, o.unit), outlierAnswer(o, field));
-    showMark(fieldMarks_[static_cast<std::size_t>(f)], mark);
-    if (mark != AnswerMark::Right) allRight = false;
-    if (mark == AnswerMark::Wrong) wrong.push_back(steps.step(field));
-  }
-  kindFeedback_->setText(q(stepsText(allRight, wrong, steps.opening)));
-  kindFeedback_->show();
-}
-
-void PracticeWindow::checkFrequency(bool& allRight) {
-  const FrequencyProblem& fr = problem_.frequency;
-  std::vector<std::u16string> wrong;
-  for (std::size_t i = 0; i < fr.blanks.size() && i < fields_.size(); ++i) {
-    const AnswerMark mark = checkAnswer(fields_[i]->text().toStdU16String(), blankAnswer(fr, fr.blanks[i]));
-    showMark(fieldMarks_[i], mark);
-    if (mark != AnswerMark::Right) allRight = false;
-    if (mark == AnswerMark::Wrong) wrong.push_back(blankStep(fr, fr.blanks[i]));
-  }
-  kindFeedback_->setText(q(stepsText(allRight, wrong, {})));
+// 外れ値 and 度数分布表: the typed fields, marked by the practice layer.
+void PracticeWindow::checkFields(bool& allRight) {
+  std::vector<std::u16string> typed;
+  for (QLineEdit* field : fields_) typed.push_back(field->text().toStdU16String());
+  const TypedMarks typedMarks = markTypedAnswers(problem_, typed);
+  for (std::size_t i = 0; i < typedMarks.marks.size() && i < fieldMarks_.size(); ++i)
+    showMark(fieldMarks_[i], typedMarks.marks[i]);
+  allRight = allRight && typedMarks.allRight;
+  kindFeedback_->setText(q(typedMarks.feedback));
   kindFeedback_->show();
 }
 

@@ -94,8 +94,7 @@ private:
   void clearKindPage();
   void checkCompute(bool& allRight);
   void checkReading(bool& allRight);
-  void checkOutlier(bool& allRight);
-  void checkFrequency(bool& allRight);
+  void checkFields(bool& allRight);  // 外れ値 and 度数分布表
   void checkMatch(bool& allRight);
   void checkCompare(bool& allRight);
   void checkStatements(const std::vector<Statement>& statements, std::size_t first, bool compare, bool& allRight);
